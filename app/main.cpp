@@ -1,0 +1,28 @@
+#include "Forms.h"
+#include "QtServices.h"
+#include "Icons.h"
+#include "Startup.h"
+
+#include <QApplication>
+
+// Each program registers its windows here.
+// (program registration headers)
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TWFreeHexaloom"));
+    QApplication::setOrganizationName(QStringLiteral("TW Hexaloom"));
+    QApplication::setWindowIcon(hexaloom::suiteIcon());
+
+    hexaloom::RealServices real;
+    hexaloom::Services services = real.services();
+    hexaloom::Forms forms(services);
+
+    hexaloom::registerShellForms(forms);
+    // (program registrations)
+
+    if (!hexaloom::startUp(forms))
+        return 0;
+    return app.exec();
+}

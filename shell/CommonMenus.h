@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace hexaloom {
+
+class Forms;
+class Label;
+
+// The Help menu, the "Make Money Online" item and the promotional link labels
+// that every window of the suite carries.
+namespace CommonMenus {
+
+// Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
+// to the bar, wired to their pages and the About window.
+QMenu *addHelpMenu(QMenuBar *bar, Forms &forms);
+
+// Adds the "Make Money &Online" item after Help. It is created unavailable and
+// nothing enables it; were it chosen it would open the full-branding page.
+QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName = QStringLiteral("mnuMakeMoney"));
+
+// A link label that opens the forum home page (Label14, Label61, lblTallowinBanner).
+Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, bool clickable = true,
+                      bool discussionBoard = false);
+
+// The frame fraFullBrand with lblFullBrand and lblCobrand, placed at the given twips.
+QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int width, int height);
+
+} // namespace CommonMenus
+} // namespace hexaloom

@@ -1,0 +1,177 @@
+#include "Controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace hexaloom {
+
+int typedCharCode(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return ctrl ? 127 : 8;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return 0;
+    const QChar c = text.at(0);
+    if (c == QChar(0x7f))
+        return 127;
+    if (c.unicode() < 32 && c != QLatin1Char('\t'))
+        return c.unicode();
+    if (c == QLatin1Char('\t'))
+        return 0;
+    return c.unicode();
+}
+
+QString captionText(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&')) {
+                shown += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setMouseTracking(true);
+}
+
+Label::Label(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setMouseTracking(true);
+}
+
+void Label::setHandPointer()
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void Label::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+namespace {
+// Runs a key filter; true when the key may go on to the box.
+bool filterKey(const KeyPressHandler &handler, QKeyEvent *event)
+{
+    if (!handler)
+        return true;
+    int code = typedCharCode(event);
+    if (code == 0)
+        return true;
+    handler(code);
+    return code != 0;
+}
+} // namespace
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!filterKey(m_keyPress, event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+void MultiLineTextBox::setText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+}
+
+QString MultiLineTextBox::text() const
+{
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!filterKey(m_keyPress, event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    emit lostFocus();
+}
+
+} // namespace hexaloom

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+namespace hexaloom {
+
+class Forms;
+struct Services;
+
+// Why a window closes; its Form_Unload decides from this what follows.
+enum class CloseCause {
+    CloseBox,   // the window's close box
+    Exit,       // the window's own Exit command or button
+    Next,       // a start window handing over to its reading window
+    StartAgain, // a reading window going back to its start window
+    Switch,     // the main window closing program windows to open another program
+    MainClosing,// the main window closing with its children
+    EndProgram, // the suite ending
+};
+
+// A window of the suite: created and loaded through Forms, unloaded with a cause.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    Form(Forms &forms, const QString &name, QWidget *parent = nullptr);
+
+    Forms &forms() const { return m_forms; }
+    Services &services() const;
+    QString formName() const { return objectName(); }
+
+    // Runs once, right after the window is created.
+    virtual void Form_Load() {}
+    // Runs as the window unloads, before it goes.
+    virtual void Form_Unload(CloseCause cause) { Q_UNUSED(cause); }
+
+    // Whether the main window hosts this one in its client area.
+    virtual bool isProgramWindow() const { return false; }
+
+    // Unloads this window; nothing of it may be used afterwards but through a QPointer.
+    void unload(CloseCause cause);
+    bool isUnloading() const { return m_unloading; }
+
+    // The client area is the space below the menu bar.
+    QWidget *client() const;
+    void setClientSizeTwips(int width, int height);
+
+    // Outer geometry in twips; for a hosted window, relative to the host's client area.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void moveTwips(int left, int top);
+    void resizeTwips(int width, int height);
+    // Left = (screen width - window width) / 2, top = 0.
+    void placeTopCentre();
+
+    template <class T = QWidget>
+    T *control(const QString &name) const { return findChild<T *>(name); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    QWidget *frameWidget() const;
+    QMargins frameMargins() const;
+
+private:
+    friend class Forms;
+    Forms &m_forms;
+    bool m_unloading = false;
+};
+
+} // namespace hexaloom

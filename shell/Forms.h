@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QDialog;
+#include <QMdiArea>
+
+namespace hexaloom {
+
+struct Services;
+
+// The suite's windows by name: asking for one that is not loaded creates it and
+// runs its Form_Load; unloading runs Form_Unload and deletes it.
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<Form *(Forms &)>;
+
+    explicit Forms(Services &services);
+    ~Forms() override;
+
+    Services &services() const { return m_services; }
+
+    void registerForm(const QString &name, Factory factory);
+    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
+
+    // The loaded window of that name, loading it first if needed. Null when the
+    // name is unknown or the suite is ending (also when Form_Load ended it).
+    Form *load(const QString &name);
+    template <class T>
+    T *load(const QString &name) { return qobject_cast<T *>(load(name)); }
+
+    // The loaded window of that name, or null; never loads.
+    Form *find(const QString &name) const;
+    template <class T>
+    T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
+    bool isLoaded(const QString &name) const { return find(name) != nullptr; }
+
+    // Shows a window modeless, loading it first; program windows go into the
+    // main window's client area when there is one.
+    Form *show(const QString &name);
+    void show(Form *form);
+
+    void unload(const QString &name, CloseCause cause);
+    void unload(Form *form, CloseCause cause);
+
+    // Windows in the order they were loaded.
+    QList<Form *> loaded() const;
+
+    // The main window's client area that hosts program windows.
+    void setHost(QMdiArea *area) { m_host = area; }
+    QMdiArea *host() const { return m_host; }
+
+    // Shows the main window's program chooser again; the main window installs it.
+    void setChooserHandler(std::function<void()> handler) { m_showChooser = std::move(handler); }
+    void showChooser();
+
+    // Runs a modal window through the dialogs service.
+    int execModal(QDialog &dialog);
+
+    // Set by EndProgram: from here on nothing loads.
+    bool isEnding() const { return m_ending; }
+    void setEnding() { m_ending = true; }
+
+signals:
+    void formLoaded(const QString &name);
+    void formUnloaded(const QString &name);
+
+private:
+    Services &m_services;
+    QHash<QString, Factory> m_factories;
+    QList<QPointer<Form>> m_loaded;
+    QPointer<QMdiArea> m_host;
+    std::function<void()> m_showChooser;
+    bool m_ending = false;
+};
+
+} // namespace hexaloom

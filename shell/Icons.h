@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace hexaloom {
+
+// Pictures of the shell, drawn here with QPainter.
+QPixmap coinPixmap(int size = 60);      // a Chinese coin with a square hole
+QIcon suiteIcon();                      // the window and About icon
+QPixmap programIcon(int index, int size = 32); // 0 coin, 1 green script, 2 orange blocks, 3 purple serif
+
+} // namespace hexaloom

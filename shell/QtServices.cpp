@@ -1,0 +1,168 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace hexaloom {
+
+MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons,
+                             const QString &title)
+{
+    QMessageBox box;
+    // A lone CR is the old line break of these messages.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(shown);
+    box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+std::optional<QString> QtDialogs::openFile(const QString &title, const QString &filter,
+                                           const QString &defaultExtension, int flags)
+{
+    Q_UNUSED(flags);
+    QFileDialog dialog(nullptr, title, QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtDialogs::execModal(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+void QtBrowser::open(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+namespace {
+QString settingsKey(const QString &section, const QString &key)
+{
+    return section + QLatin1Char('/') + key;
+}
+} // namespace
+
+QString QtSettingsStore::value(const QString &app, const QString &section, const QString &key) const
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TW Hexaloom"), app);
+    return store.value(settingsKey(section, key)).toString();
+}
+
+void QtSettingsStore::setValue(const QString &app, const QString &section, const QString &key,
+                               const QString &value)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TW Hexaloom"), app);
+    store.setValue(settingsKey(section, key), value);
+    store.sync();
+}
+
+ClockSeededRandom::ClockSeededRandom()
+{
+    reseed();
+}
+
+void ClockSeededRandom::reseed()
+{
+    // The counter keeps two re-seeds within one clock tick apart.
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<unsigned>(ticks), static_cast<unsigned>(ticks >> 32), ++m_reseeds};
+    m_engine.seed(seq);
+}
+
+float ClockSeededRandom::next()
+{
+    // 24 random bits make every float step of [0, 1) equally likely and never 1.
+    return static_cast<float>(m_engine() >> 8) * (1.0f / 16777216.0f);
+}
+
+LockFileInstanceGuard::LockFileInstanceGuard(QString lockPath)
+    : m_lock(std::move(lockPath))
+{
+    m_lock.setStaleLockTime(0);
+}
+
+bool LockFileInstanceGuard::anotherRunning()
+{
+    if (!m_tried) {
+        m_tried = true;
+        // QLockFile takes over a lock whose process has died, so a crashed copy
+        // never blocks the next start. A lock that cannot be made at all
+        // (no writable folder) does not refuse the start either.
+        m_held = m_lock.tryLock(0);
+        m_refused = !m_held && m_lock.error() == QLockFile::LockFailedError;
+    }
+    return m_refused;
+}
+
+QString ProcessEnvironment::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+int ProcessEnvironment::screenWidthTwips() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() * 15 : 1024 * 15;
+}
+
+void ProcessEnvironment::endProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+QString defaultLockPath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QStringLiteral("/tw-hexaloom.lock");
+}
+
+RealServices::RealServices()
+    : instance(defaultLockPath())
+{
+}
+
+Services RealServices::services()
+{
+    return Services{&dialogs, &browser, &settings, &clock, &random, &instance, &environment};
+}
+
+} // namespace hexaloom

@@ -1,0 +1,31 @@
+#include "Startup.h"
+
+#include "Forms.h"
+#include "Services.h"
+#include "modHelp.h"
+
+namespace hexaloom {
+
+void registerShellForms(Forms &forms)
+{
+    Q_UNUSED(forms);
+}
+
+bool startUp(Forms &forms)
+{
+    Services &services = forms.services();
+    if (services.instance->anotherRunning()) {
+        services.dialogs->message(QStringLiteral("Application is already running"), MsgIcon::Information,
+                                  MsgButtons::Ok, kAppTitle);
+        modHelp::EndProgram(forms);
+        return false;
+    }
+    modHelp::RemindUpdate(services);
+    Form *main = forms.load(QStringLiteral("frmMDI"));
+    if (!main)
+        return false;
+    main->showMaximized();
+    return true;
+}
+
+} // namespace hexaloom

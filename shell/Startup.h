@@ -1,0 +1,14 @@
+#pragma once
+
+namespace hexaloom {
+
+class Forms;
+
+// Registers the shell's own windows (main window, farewell window).
+void registerShellForms(Forms &forms);
+
+// Start-up: a second copy is refused, the update reminder runs, the main window
+// shows maximized. False when the suite ended during start-up.
+bool startUp(Forms &forms);
+
+} // namespace hexaloom

@@ -1,0 +1,117 @@
+#include "frmAbout.h"
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "Icons.h"
+#include "Twips.h"
+#include "modHelp.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace hexaloom {
+
+namespace {
+// The grey rule above the button row.
+class Line : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
+        painter.drawLine(0, height() / 2, width(), height() / 2);
+    }
+};
+
+Label *whiteLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+Label *linkLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setFont(verdana(8.25, false, true));
+    label->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
+    label->setHandPointer();
+    return label;
+}
+} // namespace
+
+frmAbout::frmAbout(Forms &forms, QWidget *parent)
+    : QDialog(parent)
+    , m_forms(forms)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("TW Hexaloom v1.15"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setModal(true);
+    setFixedSize(px(6810), px(3870));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Picture1"));
+    icon->setPixmap(suiteIcon().pixmap(32, 32));
+    placeTwips(icon, 120, 120, 480, 480);
+
+    auto *title = whiteLabel(this, QStringLiteral("Label2"), QStringLiteral("TW Hexaloom v1.15"), verdana(9.75, true));
+    title->move(px(840), px(240));
+    title->adjustSize();
+
+    auto *description = whiteLabel(this, QStringLiteral("Label1"),
+        QStringLiteral("TW Hexaloom is a complete resource for everything related to the I Ching or the ancient "
+                       "Chinese Book of Wisdom. This software includes tools for I Ching divination and also "
+                       "relates the I Ching with astrology, numerology and tarot."),
+        verdana(8.25));
+    description->setWordWrap(true);
+    placeTwips(description, 240, 840, 6465, 855);
+
+    const Services &services = forms.services();
+    auto *home = linkLabel(this, QStringLiteral("lblHomePage"),
+                           QStringLiteral("Click here to visit ") + modHelp::address(services, modHelp::Page::HomePage));
+    home->move(px(2640), px(1920));
+    home->adjustSize();
+    Forms *f = &forms;
+    connect(home, &Label::clicked, this, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
+
+    auto *offer = whiteLabel(this, QStringLiteral("Label3"),
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website. "),
+        verdana(8.25, true));
+    offer->setWordWrap(true);
+    placeTwips(offer, 240, 2280, 6105, 675);
+
+    auto *cobrand = linkLabel(this, QStringLiteral("lblCobrand"), QStringLiteral("Click here for more details."));
+    cobrand->move(px(4320), px(2880));
+    cobrand->adjustSize();
+    connect(cobrand, &Label::clicked, this, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
+
+    auto *line = new Line(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(0, px(3240) - 2, px(6900), 4);
+
+    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setFont(verdana(8.25, true));
+    ok->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
+    placeTwips(ok, 5400, 3360, 1260, 345);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    ok->setFocus();
+    // Escape rejects the dialog, Enter presses the default button: both close it.
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace hexaloom

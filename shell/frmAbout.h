@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace hexaloom {
+
+class Forms;
+
+// The About window: title, description, the home business offer and two links.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(Forms &forms, QWidget *parent = nullptr);
+
+private:
+    Forms &m_forms;
+};
+
+} // namespace hexaloom

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "Forms.h"
+#include "Services.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace hexaloom::test {
+
+// A message box as a window asked for it.
+struct MessageBoxRecord {
+    QString text;
+    MsgIcon icon;
+    MsgButtons buttons;
+    QString title;
+};
+
+// Records every box and answers from a script; an unscripted box fails the test.
+class FakeDialogs : public Dialogs {
+public:
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
+    std::optional<QString> openFile(const QString &title, const QString &filter,
+                                    const QString &defaultExtension, int flags) override;
+    int execModal(QDialog &dialog) override;
+
+    // Queues the answers of the next boxes, in order.
+    void answer(MsgAnswer answer, int times = 1);
+    // Queues the result of the next file dialog (nullopt: cancelled).
+    void chooseFile(std::optional<QString> path) { fileScript.append(path); }
+
+    QList<MessageBoxRecord> boxes;
+    QList<MsgAnswer> script;
+    QStringList fileDialogs;              // "title|filter|extension|flags" of each one shown
+    QList<std::optional<QString>> fileScript;
+    QStringList modals;                   // objectName of each modal window run
+    // Runs while a modal window is "open"; the default leaves it at once.
+    std::function<int(QDialog &)> onModal;
+};
+
+class FakeBrowser : public Browser {
+public:
+    void open(const QString &address) override { opened.append(address); }
+    QStringList opened;
+};
+
+class FakeSettingsStore : public SettingsStore {
+public:
+    QString value(const QString &app, const QString &section, const QString &key) const override
+    {
+        return values.value(app + QLatin1Char('/') + section + QLatin1Char('/') + key);
+    }
+    void setValue(const QString &app, const QString &section, const QString &key, const QString &value) override
+    {
+        ++writes;
+        if (!failWrites)
+            values.insert(app + QLatin1Char('/') + section + QLatin1Char('/') + key, value);
+    }
+    QMap<QString, QString> values;
+    int writes = 0;
+    bool failWrites = false;
+};
+
+class FakeClock : public Clock {
+public:
+    QDate today() const override { return date; }
+    QDate date{2026, 12, 16};
+};
+
+// Gives scripted draws; a draw nobody scripted fails the test.
+class FakeRandom : public Random {
+public:
+    void reseed() override { ++reseeds; }
+    float next() override;
+    // Draws for one toss: heads is 0.75, tails 0.25.
+    void queueCoins(bool heads0, bool heads1, bool heads2);
+    // Draws that cast the given line value (6, 7, 8 or 9).
+    void queueLine(int value);
+    QList<float> draws;
+    int reseeds = 0;
+};
+
+class FakeInstanceGuard : public InstanceGuard {
+public:
+    bool anotherRunning() override { return another; }
+    bool another = false;
+};
+
+class FakeEnvironment : public Environment {
+public:
+    QString programFolder() const override { return folder; }
+    int screenWidthTwips() const override { return screenWidth; }
+    void endProcess(int code) override { ++ends; exitCode = code; }
+    QString folder;
+    int screenWidth = 1280 * 15;
+    int ends = 0;
+    int exitCode = -1;
+};
+
+// One of each fake, a window registry on them, and a program folder of its own.
+struct FakeSuite {
+    FakeSuite();
+    ~FakeSuite();
+    // Creates pics/ with the four coin face files in the program folder.
+    void makePics();
+
+    FakeDialogs dialogs;
+    FakeBrowser browser;
+    FakeSettingsStore settings;
+    FakeClock clock;
+    FakeRandom random;
+    FakeInstanceGuard instance;
+    FakeEnvironment environment;
+    QTemporaryDir folder;
+    Services services;
+    Forms *forms = nullptr;
+};
+
+} // namespace hexaloom::test

@@ -1,0 +1,43 @@
+#include "TestHelpers.h"
+
+namespace hexaloom::test {
+
+bool press(QWidget *window, const QString &name, QString *why)
+{
+    if (!window) {
+        *why = QStringLiteral("no window to press %1 in").arg(name);
+        return false;
+    }
+    auto *button = window->findChild<QAbstractButton *>(name);
+    if (!button) {
+        *why = QStringLiteral("%1 has no button %2").arg(window->objectName(), name);
+        return false;
+    }
+    if (!button->isEnabled()) {
+        *why = QStringLiteral("%1 is disabled").arg(name);
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+bool choose(QWidget *window, const QString &name, QString *why)
+{
+    if (!window) {
+        *why = QStringLiteral("no window to choose %1 in").arg(name);
+        return false;
+    }
+    auto *action = window->findChild<QAction *>(name);
+    if (!action) {
+        *why = QStringLiteral("%1 has no menu entry %2").arg(window->objectName(), name);
+        return false;
+    }
+    if (!action->isEnabled()) {
+        *why = QStringLiteral("%1 is unavailable").arg(name);
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+} // namespace hexaloom::test

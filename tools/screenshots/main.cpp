@@ -1,0 +1,27 @@
+// Renders each window of the suite to PNG: hexaloom_screenshots [folder] [shot names...]
+#include "Shots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStringList>
+#include <cstdio>
+#include <utility>
+
+namespace hexaloom::shots {
+QList<std::pair<QString, ShotFunction>> &registry();
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QStringList args = QApplication::arguments().mid(1);
+    const QString folder = args.isEmpty() ? QStringLiteral("docs/screenshots") : args.takeFirst();
+    QDir().mkpath(folder);
+    for (const auto &[name, shot] : hexaloom::shots::registry()) {
+        if (!args.isEmpty() && !args.contains(name))
+            continue;
+        shot(folder);
+    }
+    return 0;
+}
