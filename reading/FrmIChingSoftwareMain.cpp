@@ -1,0 +1,257 @@
+#include "FrmIChingSoftwareMain.h"
+
+#include "CommonMenus.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "HexagramTable.h"
+#include "Icons.h"
+#include "LineModel.h"
+#include "Services.h"
+#include "Twips.h"
+#include "frmIChingSoftwareStart.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace hexaloom;
+
+namespace {
+
+// Everything but a maximize button.
+constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr int kCoinSize = 60; // pixels
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                  int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                        int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(captionText(caption));
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(name);
+    placeTwips(frame, left, top, width, height);
+    return frame;
+}
+
+MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName, int left,
+                              int top, int width, int height)
+{
+    auto *box = new MultiLineTextBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setReadOnly(true);
+    placeTwips(box, left, top, width, height);
+    return box;
+}
+
+} // namespace
+
+FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
+    : Form(forms, QStringLiteral("FrmIChingSoftwareMain"))
+{
+    setWindowTitle(QStringLiteral("TW I Ching Software"));
+    setWindowFlags(Qt::Window | kFrameHints);
+    setFont(verdana(8.25));
+    buildMenus();
+    buildControls();
+    setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);
+}
+
+void FrmIChingSoftwareMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    // Start Again is reached through its button; the entry stays greyed.
+    QAction *start = file->addAction(QStringLiteral("&Start Again"));
+    start->setObjectName(QStringLiteral("mnuStart"));
+    start->setEnabled(false);
+    connect(start, &QAction::triggered, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
+
+    CommonMenus::addHelpMenu(menuBar(), forms());
+    CommonMenus::addMakeMoney(menuBar(), forms());
+}
+
+void FrmIChingSoftwareMain::buildControls()
+{
+    QWidget *area = client();
+
+    QLabel *banner = CommonMenus::addForumBanner(area, forms(), QStringLiteral("Label14"));
+    placeTwips(banner, 660, 120, 5520, 465);
+
+    // The two figures: line 6 at the top of each frame, line 1 at the bottom.
+    const QFont glyphFont = designFont(QStringLiteral("Arial Black"), 12, true);
+    const int lineTops[] = {150, 420, 690, 960, 1230, 1500};
+    QGroupBox *figure1 = makeFrame(area, QStringLiteral("fraHexagram1"), 60, 570, 1920, 1845);
+    QGroupBox *figure2 = makeFrame(area, QStringLiteral("fraHaxagram2"), 5340, 570, 1920, 1845);
+    for (int n = 1; n <= 12; ++n) {
+        QGroupBox *frame = n <= 6 ? figure1 : figure2;
+        const int top = n <= 6 ? lineTops[n - 1] : lineTops[12 - n];
+        QLabel *label = makeLabel(frame, QStringLiteral("Label%1").arg(n), QString(), 60, top, 1800, 285);
+        label->setFont(glyphFont);
+        label->setAlignment(Qt::AlignCenter);
+        m_lineLabels[static_cast<size_t>(n - 1)] = label;
+    }
+
+    QGroupBox *coins = makeFrame(area, QStringLiteral("fraCoins"), 1995, 780, 3315, 1635);
+    const QPixmap coin = coinPixmap(kCoinSize);
+    const int coinLefts[] = {90, 1170, 2280};
+    for (int i = 0; i < 3; ++i) {
+        auto *picture = new QLabel(coins);
+        picture->setObjectName(QStringLiteral("picCoin_%1").arg(i));
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setPixmap(coin);
+        placeTwips(picture, coinLefts[i], 60, 900, 900);
+        m_picCoin[static_cast<size_t>(i)] = picture;
+    }
+    m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
+    connect(m_cmdToss, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdToss_Click);
+
+    m_txtUserInfo = makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60,
+                                2835, 2355);
+
+    // The lower part comes into view when the sixth toss grows the window.
+    makeLabel(area, QStringLiteral("Label13"), QStringLiteral("The Judgement:"), 60, 2640, 1740, 300);
+    m_lblJudgement = makeLabel(area, QStringLiteral("lblJudgement"), QString(), 1830, 2640, 7815, 300);
+    m_lblJudgement->setFont(verdana(8.25, true));
+    m_lblJudgement->setAccessibleDescription(QStringLiteral("The hexagram's title"));
+    m_txtJudgement =
+        makeTextBox(area, QStringLiteral("txtJudgement"), QStringLiteral("The Judgement"), 60, 2940, 10155, 795);
+    makeLabel(area, QStringLiteral("Label15"), QStringLiteral("The Image"), 60, 3750, 2175, 300);
+    m_txtImage = makeTextBox(area, QStringLiteral("txtImage"), QStringLiteral("The Image"), 60, 4050, 6825, 795);
+    makeLabel(area, QStringLiteral("Label17"), QStringLiteral("Changing Lines"), 6960, 3750, 2175, 300);
+    m_txtChangeLines = makeTextBox(area, QStringLiteral("txtChangeLines"), QStringLiteral("Changing Lines"), 6930,
+                                   4050, 3285, 795);
+
+    QPushButton *exit = makeButton(area, QStringLiteral("cmdExit_1"), QStringLiteral("Exit"), 5670, 4950, 1485, 375);
+    connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(1); });
+    QPushButton *startAgain =
+        makeButton(area, QStringLiteral("cmdStartAgain"), QStringLiteral("Start Again"), 8730, 4950, 1485, 375);
+    connect(startAgain, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
+
+    CommonMenus::addBrandFrame(area, forms(), 0, 5400, 10185, 735);
+}
+
+void FrmIChingSoftwareMain::Form_Load()
+{
+    placeTopCentre();
+    // The start window is still open when its Next shows this window.
+    if (auto *start = forms().find<frmIChingSoftwareStart>(QStringLiteral("frmIChingSoftwareStart"))) {
+        m_userName = start->userName;
+        m_userQuestion = start->userQuestion;
+    }
+    m_txtUserInfo->setText(QStringLiteral("Name: ") + m_userName + QStringLiteral("\r\n\r\nQuestion: ")
+                           + m_userQuestion);
+}
+
+void FrmIChingSoftwareMain::cmdToss_Click()
+{
+    Random *random = services().random;
+    random->reseed(); // at every toss
+    const core::Toss toss = core::throwCoins([random] { return random->next(); });
+    for (int i = 0; i < 3; ++i)
+        showCoin(i, toss.coins[static_cast<size_t>(i)] == 1);
+
+    if (m_cast.store(toss.value)) {
+        // The sixth line: no more tossing, and the window grows to show the reading.
+        m_cmdToss->setEnabled(false);
+        moveTwips(centredLeft(services().environment->screenWidthTwips(), widthTwips()), 0);
+        resizeTwips(kFullWidth, kFullHeight);
+    }
+    DisplayChangedLines(m_cast.intLines);
+}
+
+void FrmIChingSoftwareMain::showCoin(int index, bool heads)
+{
+    // Read afresh at every toss; a face that cannot be read leaves the built-in coin.
+    const QString file = services().environment->programFolder()
+        + (heads ? QStringLiteral("/pics/heads.gif") : QStringLiteral("/pics/tails.gif"));
+    QPixmap face;
+    if (!face.load(file))
+        face = coinPixmap(kCoinSize);
+    m_picCoin[static_cast<size_t>(index)]->setPixmap(face);
+}
+
+void FrmIChingSoftwareMain::DisplayChangedLines(const core::LineValues &marksArray)
+{
+    const core::LineDisplay display = core::displayLines(marksArray);
+    for (int i = 0; i < 6; ++i) {
+        if (!display.drawn[static_cast<size_t>(i)])
+            continue; // a line not cast keeps its captions
+        m_lineLabels[static_cast<size_t>(5 - i)]->setText(display.firstGlyph[static_cast<size_t>(i)]);
+        m_lineLabels[static_cast<size_t>(6 + i)]->setText(display.secondGlyph[static_cast<size_t>(i)]);
+    }
+    m_txtChangeLines->setText(display.changedLines);
+    Find_Hexagrams1(display.Bottom_H1, display.Top_H1);
+}
+
+void FrmIChingSoftwareMain::Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1,
+                                            const std::array<QString, 3> &Top_H1)
+{
+    Display_Judgement(core::composePattern(Bottom_H1, Top_H1));
+}
+
+void FrmIChingSoftwareMain::Display_Judgement(const QString &strVal)
+{
+    // Until the sixth line the pattern is too short to match, and the texts stay.
+    const core::Hexagram *hexagram = core::findHexagram(strVal);
+    if (!hexagram)
+        return;
+    m_lblJudgement->setText(hexagram->title);
+    m_txtJudgement->setText(hexagram->judgementText());
+    m_txtImage->setText(hexagram->imageText());
+}
+
+void FrmIChingSoftwareMain::cmdStartAgain_Click()
+{
+    m_cast.intLineNo = 0;
+    for (QLabel *label : m_lineLabels)
+        label->clear();
+    forms().show(QStringLiteral("frmIChingSoftwareStart"));
+    // Does nothing when the start window ended the suite: this window is already going.
+    unload(CloseCause::StartAgain);
+}
+
+void FrmIChingSoftwareMain::cmdExit_Click(int index)
+{
+    Q_UNUSED(index); // the array's one element
+    unload(CloseCause::Exit);
+}
+
+void FrmIChingSoftwareMain::Form_Unload(CloseCause cause)
+{
+    m_cast.intLines.fill(0);
+    // Start Again hands over to the start window; when the suite or the main
+    // window is closing, there is no chooser to come back to.
+    if (cause == CloseCause::StartAgain || cause == CloseCause::EndProgram || cause == CloseCause::MainClosing)
+        return;
+    forms().showChooser();
+}

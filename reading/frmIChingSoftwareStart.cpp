@@ -1,0 +1,189 @@
+#include "frmIChingSoftwareStart.h"
+
+#include "CommonMenus.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "FrmIChingSoftwareMain.h"
+#include "Forms.h"
+#include "Icons.h"
+#include "Services.h"
+#include "Twips.h"
+#include "modHelp.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace hexaloom;
+
+namespace {
+
+// Everything but a maximize button.
+constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                  int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                        int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(captionText(caption));
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
+    : Form(forms, QStringLiteral("frmIChingSoftwareStart"))
+{
+    setWindowTitle(QStringLiteral("TW I Ching Software"));
+    setWindowFlags(Qt::Window | kFrameHints);
+    setFont(verdana(8.25));
+    buildMenus();
+    buildControls();
+    setClientSizeTwips(7380, 3615);
+}
+
+void frmIChingSoftwareStart::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    // Next is reached through its button; the entry stays greyed.
+    QAction *next = file->addAction(QStringLiteral("&Next"));
+    next->setObjectName(QStringLiteral("mnuNext"));
+    next->setEnabled(false);
+    connect(next, &QAction::triggered, this, &frmIChingSoftwareStart::cmdProceed_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    QAction *exit = file->addAction(QStringLiteral("&Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &frmIChingSoftwareStart::cmdExit_Click);
+
+    CommonMenus::addHelpMenu(menuBar(), forms());
+    CommonMenus::addMakeMoney(menuBar(), forms());
+}
+
+void frmIChingSoftwareStart::buildControls()
+{
+    QWidget *area = client();
+
+    // The banner is shown here but does not open the forum.
+    QLabel *banner = CommonMenus::addForumBanner(area, forms(), QStringLiteral("Label14"), false);
+    placeTwips(banner, 495, 90, 5520, 465);
+
+    QLabel *nameLabel = makeLabel(area, QStringLiteral("Label1"), QStringLiteral("Name:"), 150, 570, 705, 240);
+    m_txtName = new TextBox(area);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setAccessibleName(QStringLiteral("Name"));
+    placeTwips(m_txtName, 1290, 570, 5055, 360);
+    m_txtName->setKeyPress([this](int &keyAscii) { txtName_KeyPress(keyAscii); });
+    nameLabel->setBuddy(m_txtName);
+
+    QLabel *questionLabel =
+        makeLabel(area, QStringLiteral("Label2"), QStringLiteral("Question:"), 150, 1020, 1050, 240);
+    m_txtQuestion = new MultiLineTextBox(area);
+    m_txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    m_txtQuestion->setAccessibleName(QStringLiteral("Question"));
+    placeTwips(m_txtQuestion, 1290, 960, 5055, 1245);
+    questionLabel->setBuddy(m_txtQuestion);
+
+    QPushButton *exit = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("&Exit"), 3690, 2280, 1305, 405);
+    connect(exit, &QPushButton::clicked, this, &frmIChingSoftwareStart::cmdExit_Click);
+    QPushButton *next =
+        makeButton(area, QStringLiteral("cmdProceed"), QStringLiteral("&Next"), 5070, 2280, 1305, 405);
+    connect(next, &QPushButton::clicked, this, &frmIChingSoftwareStart::cmdProceed_Click);
+
+    setTabOrder(m_txtName, m_txtQuestion);
+    setTabOrder(m_txtQuestion, exit);
+    setTabOrder(exit, next);
+
+    // Three coins down the right-hand side, for decoration.
+    const QPixmap coin = coinPixmap(60);
+    const int tops[] = {37, 967, 1897};
+    for (int i = 0; i < 3; ++i) {
+        auto *picture = new QLabel(area);
+        picture->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
+        picture->setPixmap(coin);
+        placeTwips(picture, 6450, tops[i], 900, 900);
+    }
+
+    CommonMenus::addBrandFrame(area, forms(), 0, 2760, 7425, 855);
+    m_txtName->setFocus();
+}
+
+void frmIChingSoftwareStart::Form_Load()
+{
+    modHelp::RemindUpdate(services());
+    placeTopCentre();
+
+    // The coin faces of the reading window come from this folder.
+    const QString pics = services().environment->programFolder() + QStringLiteral("/pics/");
+    if (!QFileInfo(pics).isDir()) {
+        services().dialogs->message(QStringLiteral("Files Needed To Run TW Free I Ching Software Are Missing\r"
+                                                   "Please Reinstall Software."),
+                                    MsgIcon::Information, MsgButtons::Ok,
+                                    QStringLiteral("TW Free I Ching Software"));
+        modHelp::EndProgram(forms());
+        return;
+    }
+    m_txtName->setFocus();
+}
+
+void frmIChingSoftwareStart::cmdProceed_Click()
+{
+    if (m_txtName->text().isEmpty()) {
+        services().dialogs->message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
+        m_txtName->setFocus();
+        return;
+    }
+    if (m_txtQuestion->text().isEmpty()) {
+        services().dialogs->message(QStringLiteral("Please Enter Your Question"), MsgIcon::Information);
+        m_txtQuestion->setFocus();
+        return;
+    }
+    userName = m_txtName->text().trimmed();
+    userQuestion = m_txtQuestion->text().trimmed();
+    forms().show(QStringLiteral("FrmIChingSoftwareMain"));
+    unload(CloseCause::Next);
+}
+
+void frmIChingSoftwareStart::cmdExit_Click()
+{
+    unload(CloseCause::Exit);
+}
+
+void frmIChingSoftwareStart::txtName_KeyPress(int &keyAscii)
+{
+    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
+    if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
+        return;
+    keyAscii = 0;
+    services().dialogs->message(QStringLiteral("Please Enter Only Characters"), MsgIcon::None);
+    m_txtName->setFocus();
+}
+
+void frmIChingSoftwareStart::Form_Unload(CloseCause cause)
+{
+    // Next hands over to the reading window; when the suite or the main window is
+    // closing, there is no chooser to come back to.
+    if (cause == CloseCause::Next || cause == CloseCause::EndProgram || cause == CloseCause::MainClosing)
+        return;
+    // Leaving any other way ends the reading program: the reading window's Exit
+    // takes the user back to the chooser. That window is loaded but never shown.
+    if (auto *reading = forms().load<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain")))
+        reading->cmdExit_Click(1);
+}
