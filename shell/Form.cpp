@@ -39,21 +39,25 @@ QWidget *Form::client() const
 
 void Form::setClientSizeTwips(int width, int height)
 {
-    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    const QMargins frame = frameMargins();
-    frameWidget()->resize(px(width) + frame.left() + frame.right(),
-                          px(height) + menuHeight + frame.top() + frame.bottom());
+    // The menu bar and the window's own margins take what they take; the client
+    // area gets the size asked for.
+    if (layout())
+        layout()->activate();
+    const QSize chrome = size() - client()->size();
+    frameWidget()->resize(QSize(px(width), px(height)) + chrome + frameExtra());
+    if (layout())
+        layout()->activate();
 }
 
-QMargins Form::frameMargins() const
+QSize Form::frameExtra() const
 {
-    // A hosted window's frame and title bar are the margins of its sub-window.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        if (sub->layout())
-            return sub->layout()->contentsMargins();
-        return sub->contentsMargins();
-    }
-    return {};
+    // A hosted window's frame and title bar are what its sub-window adds round it.
+    QWidget *frame = frameWidget();
+    if (frame == this)
+        return QSize(0, 0);
+    if (frame->layout())
+        frame->layout()->activate();
+    return frame->size() - size();
 }
 
 QWidget *Form::frameWidget() const
@@ -63,13 +67,23 @@ QWidget *Form::frameWidget() const
     return const_cast<Form *>(this);
 }
 
-int Form::leftTwips() const { return twips(frameWidget()->x()); }
-int Form::topTwips() const { return twips(frameWidget()->y()); }
-int Form::widthTwips() const { return twips(frameWidget()->frameGeometry().width()); }
-int Form::heightTwips() const { return twips(frameWidget()->frameGeometry().height()); }
+namespace {
+// The twips last asked for while the pixels still match them, so that a value
+// set in twips reads back the same; otherwise the pixels in twips.
+int asTwips(int pixels, int lastTwips)
+{
+    return px(lastTwips) == pixels ? lastTwips : twips(pixels);
+}
+} // namespace
+
+int Form::leftTwips() const { return asTwips(frameWidget()->x(), m_asked.left()); }
+int Form::topTwips() const { return asTwips(frameWidget()->y(), m_asked.top()); }
+int Form::widthTwips() const { return asTwips(frameWidget()->frameGeometry().width(), m_asked.width()); }
+int Form::heightTwips() const { return asTwips(frameWidget()->frameGeometry().height(), m_asked.height()); }
 
 void Form::moveTwips(int left, int top)
 {
+    m_asked.moveTo(left, top);
     frameWidget()->move(px(left), px(top));
 }
 
@@ -80,6 +94,7 @@ void Form::resizeTwips(int width, int height)
     const int extraW = frame->frameGeometry().width() - frame->width();
     const int extraH = frame->frameGeometry().height() - frame->height();
     frame->resize(px(width) - extraW, px(height) - extraH);
+    m_asked.setSize(QSize(width, height));
 }
 
 void Form::placeTopCentre()

@@ -61,12 +61,13 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     QWidget *frameWidget() const;
-    QMargins frameMargins() const;
+    QSize frameExtra() const;
 
 private:
     friend class Forms;
     Forms &m_forms;
     bool m_unloading = false;
+    QRect m_asked; // the outer geometry last set in twips
 };
 
 } // namespace hexaloom

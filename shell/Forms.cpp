@@ -82,10 +82,12 @@ void Forms::show(Form *form)
         QMdiSubWindow *sub = m_host->addSubWindow(form);
         sub->setObjectName(form->objectName() + QStringLiteral("_frame"));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        const QMargins m = sub->layout() ? sub->layout()->contentsMargins() : sub->contentsMargins();
-        sub->resize(inner.width() + m.left() + m.right(), inner.height() + m.top() + m.bottom());
-        sub->move(at);
         sub->show();
+        // The frame and title bar are what the sub-window adds round the window.
+        if (sub->layout())
+            sub->layout()->activate();
+        sub->resize(sub->size() + (inner - form->size()));
+        sub->move(at);
     }
     form->show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
