@@ -371,4 +371,4 @@ void TestCore::realRandomSpread()
 }
 
 QTEST_GUILESS_MAIN(TestCore)
-#include "test_core.moc"
+#include "tst_core.moc"
