@@ -7,6 +7,7 @@
 
 // Each program registers its windows here.
 // (program registration headers)
+#include "ReadingForms.h"
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
 
     hexaloom::registerShellForms(forms);
     // (program registrations)
+    registerReadingForms(forms);
 
     if (!hexaloom::startUp(forms))
         return 0;
