@@ -1,0 +1,328 @@
+#include "frmIChingNumerologyMain.h"
+
+#include "CommonMenus.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "Services.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace hexaloom;
+
+namespace {
+
+const QColor kPageColour(0xFF, 0x80, 0x00);
+const QColor kDarkGreen(0x00, 0x40, 0x00);
+const QColor kNavy(0x00, 0x00, 0x80);
+
+// Everything but a maximize button.
+constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// What the result labels read before the first reading: the fixed start of each line.
+const std::array<QString, NameReading::ResultLineCount> kDesignCaptions{
+    QStringLiteral("First Name is "),
+    QStringLiteral("Middle Name is "),
+    QStringLiteral("Last Name is "),
+    QStringLiteral("First Name + 1 is "),
+    QStringLiteral("First Name + Last Name is "),
+    QStringLiteral("Middle Name + Last Name is "),
+    QStringLiteral("First Name + Middle Name + Last Name is "),
+    QStringLiteral("Probable Lucky Number for First Name are "),
+    QStringLiteral("Probable Lucky Number for Middle Name are "),
+};
+
+// Lines 0 to 6 size themselves to their text; lines 7 and 8 keep their box and wrap.
+constexpr int kLastAutoSizedLine = 6;
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    widget->setPalette(pal);
+}
+
+QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *page = new QGroupBox(caption, parent);
+    page->setObjectName(name);
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, kPageColour);
+    page->setPalette(pal);
+    placeTwips(page, 150, 600, 8520, 3735);
+    return page;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    // Names pasted in are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    setTextColour(label, colour);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        int left, int top, int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setAccessibleName(captionText(caption));
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
+    : Form(forms, QStringLiteral("frmIChingNumerologyMain"))
+{
+    setWindowTitle(QStringLiteral("TW IChing Numerology"));
+    setWindowFlags(Qt::Window | kFrameHints);
+    setFont(verdana(8.25));
+    buildMenus();
+    buildBanners();
+    buildInputPage();
+    buildResultPage();
+    setClientSizeTwips(8820, 5205);
+}
+
+void frmIChingNumerologyMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
+
+    QMenu *help = CommonMenus::addHelpMenu(menuBar(), forms());
+    // This window words the update entry its own way.
+    if (auto *update = help->findChild<QAction *>(QStringLiteral("mnuUpdate")))
+        update->setText(QStringLiteral("&Check for Software Update"));
+    CommonMenus::addMakeMoney(menuBar(), forms());
+}
+
+void frmIChingNumerologyMain::buildBanners()
+{
+    Label *banner = CommonMenus::addForumBanner(client(), forms(), QStringLiteral("Label61"), true, true);
+    banner->setFont(font());
+    banner->setTextFormat(Qt::PlainText);
+    placeTwips(banner, 23, 0, 8775, 435);
+
+    QWidget *brand = CommonMenus::addBrandFrame(client(), forms(), 150, 4320, 8520, 855);
+    // Here the co-branding offer lies over the full-branding one, white on black.
+    for (const QString &name : {QStringLiteral("lblFullBrand"), QStringLiteral("lblCobrand")}) {
+        auto *label = brand->findChild<QLabel *>(name);
+        if (!label)
+            continue;
+        label->setFont(verdana(8.25, true));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(pal);
+        placeTwips(label, 120, 165, 8265, 615);
+        label->raise();
+    }
+}
+
+void frmIChingNumerologyMain::buildInputPage()
+{
+    m_frame1 = makePage(client(), QStringLiteral("Frame1"), QString());
+
+    auto *intro = makeLabel(m_frame1, QStringLiteral("lblLabel_3"),
+                            QStringLiteral("TW IChing Numerology tells you how lucky your name is based on I Ching "
+                                           "form of divination. Enter your name and know how lucky it is!"),
+                            verdana(8.25, true), Qt::white);
+    intro->setWordWrap(true);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTwips(intro, 225, 360, 8025, 435);
+
+    struct NameRow {
+        const char *label;
+        const char *box;
+        const char *caption;
+        int top;
+        void (frmIChingNumerologyMain::*keyPress)(int &);
+    };
+    const NameRow rows[] = {
+        {"lblLabel_0", "txtNameFirst", "First Name", 1560, &frmIChingNumerologyMain::txtNameFirst_KeyPress},
+        {"lblLabel_1", "txtNameMiddle", "Middle Name", 2040, &frmIChingNumerologyMain::txtNameMiddle_KeyPress},
+        {"lblLabel_2", "txtNameLast", "Last Name", 2520, &frmIChingNumerologyMain::txtNameLast_KeyPress},
+    };
+    TextBox **boxes[] = {&m_txtNameFirst, &m_txtNameMiddle, &m_txtNameLast};
+    for (int i = 0; i < 3; ++i) {
+        const NameRow &row = rows[i];
+        const QString caption = QString::fromLatin1(row.caption);
+        QLabel *label = makeLabel(m_frame1, QString::fromLatin1(row.label), caption, verdana(8.25, true),
+                                  kDarkGreen);
+        label->move(px(2003), px(row.top + 75));
+        label->adjustSize();
+
+        auto *box = new TextBox(m_frame1);
+        box->setObjectName(QString::fromLatin1(row.box));
+        box->setAccessibleName(caption);
+        label->setBuddy(box);
+        placeTwips(box, 3818, row.top, 3000, 350);
+        const auto keyPress = row.keyPress;
+        box->setKeyPress([this, keyPress](int &keyAscii) { (this->*keyPress)(keyAscii); });
+        *boxes[i] = box;
+    }
+
+    auto *next = makeButton(m_frame1, QStringLiteral("cmdNext"), QStringLiteral("&Get My IChing Numerology Reading"),
+                            verdana(8.25, true), 1988, 3120, 4845, 345);
+    connect(next, &QPushButton::clicked, this, &frmIChingNumerologyMain::cmdNext_Click);
+
+    // Below the window's bottom edge: out of sight, reached only by its access key.
+    auto *open = makeButton(m_frame1, QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"),
+                            verdana(9.75, true), 1988, 5880, 4845, 345);
+    open->setFocusPolicy(Qt::NoFocus);
+
+    setTabOrder(m_txtNameFirst, m_txtNameMiddle);
+    setTabOrder(m_txtNameMiddle, m_txtNameLast);
+    setTabOrder(m_txtNameLast, next);
+}
+
+void frmIChingNumerologyMain::buildResultPage()
+{
+    m_frame2 = makePage(client(), QStringLiteral("Frame2"), QStringLiteral("TW IChing Numerology Results"));
+
+    for (int k = 0; k < NameReading::ResultLineCount; ++k) {
+        const QString name = QStringLiteral("lblResult_%1").arg(k);
+        const int top = 240 + 345 * k;
+        QLabel *label = nullptr;
+        if (k <= 2) {
+            label = makeLabel(m_frame2, name, kDesignCaptions[k], verdana(8.25, true), kDarkGreen);
+        } else if (k <= kLastAutoSizedLine) {
+            label = makeLabel(m_frame2, name, kDesignCaptions[k], font(), kDarkGreen);
+        } else {
+            label = makeLabel(m_frame2, name, kDesignCaptions[k], verdana(k == 7 ? 9 : 8.25, true), kNavy);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        if (k <= kLastAutoSizedLine) {
+            label->move(px(240), px(top));
+            label->adjustSize();
+        } else {
+            placeTwips(label, 240, k == 7 ? 2655 : 3240, 8160, 435);
+        }
+        m_lblResult[k] = label;
+    }
+
+    auto *back = makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(),
+                            7320, 240, 1000, 350);
+    connect(back, &QPushButton::clicked, this, &frmIChingNumerologyMain::cmdBack_Click);
+}
+
+bool frmIChingNumerologyMain::event(QEvent *event)
+{
+    // Hosted in the main window, the frame around this window loses its maximize button too.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->setWindowFlags(Qt::SubWindow | kFrameHints);
+    }
+    return Form::event(event);
+}
+
+void frmIChingNumerologyMain::Form_Load()
+{
+    bringToFront(m_frame1);
+    placeTopCentre();
+    m_txtNameFirst->setFocus();
+}
+
+void frmIChingNumerologyMain::Form_Unload(CloseCause cause)
+{
+    Q_UNUSED(cause);
+    forms().showChooser();
+}
+
+void frmIChingNumerologyMain::filterNameKey(TextBox *box, int &keyAscii)
+{
+    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
+    if (letter || keyAscii == 8)
+        return;
+    services().dialogs->message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
+    keyAscii = 0;
+    box->setFocus();
+}
+
+void frmIChingNumerologyMain::txtNameFirst_KeyPress(int &keyAscii)
+{
+    filterNameKey(m_txtNameFirst, keyAscii);
+}
+
+void frmIChingNumerologyMain::txtNameMiddle_KeyPress(int &keyAscii)
+{
+    filterNameKey(m_txtNameMiddle, keyAscii);
+}
+
+void frmIChingNumerologyMain::txtNameLast_KeyPress(int &keyAscii)
+{
+    filterNameKey(m_txtNameLast, keyAscii);
+}
+
+bool frmIChingNumerologyMain::Check_Names()
+{
+    if (m_txtNameFirst->text().isEmpty()) {
+        services().dialogs->message(QStringLiteral("Please enter your first name"), MsgIcon::Critical);
+        m_txtNameFirst->setFocus();
+        return false;
+    }
+    if (m_txtNameLast->text().isEmpty()) {
+        services().dialogs->message(QStringLiteral("Please enter your last name"), MsgIcon::Critical);
+        m_txtNameLast->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmIChingNumerologyMain::cmdNext_Click()
+{
+    if (!Check_Names())
+        return;
+    const QStringList lines = m_reading.Display_NameReading(m_txtNameFirst->text(), m_txtNameMiddle->text(),
+                                                            m_txtNameLast->text());
+    for (int k = 0; k < NameReading::ResultLineCount; ++k) {
+        m_lblResult[k]->setText(lines.at(k));
+        if (k <= kLastAutoSizedLine)
+            m_lblResult[k]->adjustSize();
+    }
+    bringToFront(m_frame2);
+}
+
+void frmIChingNumerologyMain::cmdBack_Click()
+{
+    m_txtNameFirst->clear();
+    m_txtNameMiddle->clear();
+    m_txtNameLast->clear();
+    bringToFront(m_frame1);
+    m_txtNameFirst->setFocus();
+}
+
+void frmIChingNumerologyMain::bringToFront(QGroupBox *page)
+{
+    // The page behind is hidden as well, so neither the Tab key nor an access
+    // key reaches its controls.
+    QGroupBox *other = page == m_frame1 ? m_frame2 : m_frame1;
+    page->show();
+    page->raise();
+    other->hide();
+}
