@@ -70,11 +70,15 @@ void Label::setHandPointer()
     setCursor(Qt::PointingHandCursor);
 }
 
+// A label takes its own mouse events: a plain QLabel lets them through to its
+// container, so a label on a clickable picture would run both click handlers,
+// and the container would see every move over the label.
 void Label::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
     QLabel::mousePressEvent(event);
+    event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -82,6 +86,7 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
@@ -89,6 +94,7 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
     QLabel::mouseMoveEvent(event);
+    event->accept();
     emit mouseMoved();
 }
 

@@ -2,13 +2,16 @@
 
 #include "Forms.h"
 #include "Services.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
 #include "modHelp.h"
 
 namespace hexaloom {
 
 void registerShellForms(Forms &forms)
 {
-    Q_UNUSED(forms);
+    forms.registerForm(QStringLiteral("frmMDI"), [](Forms &f) { return new frmMDI(f); });
+    forms.registerForm(QStringLiteral("frmNagScreen2"), [](Forms &f) { return new frmNagScreen2(f); });
 }
 
 bool startUp(Forms &forms)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QList>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QPushButton;
+
+namespace hexaloom {
+
+class Label;
+
+// The suite's frame window: banner, program buttons, the chooser panel, the
+// promotion bar, and the client area in which the program windows open.
+class frmMDI : public Form {
+    Q_OBJECT
+public:
+    explicit frmMDI(Forms &forms, QWidget *parent = nullptr);
+
+    // The programs by the index of their cmdSelectOption button.
+    enum Program { Astrology = 0, Numerology = 1, Reading = 2, Tarot = 3 };
+
+    // The windows of every program, in the order a switch closes them.
+    static const QStringList &programWindowNames();
+    // The window that opens a program.
+    static QString programWindowName(int program);
+
+    // The chooser panel; visible while no program is open.
+    QWidget *picMain() const { return m_picMain; }
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+
+    void Form_Load() override;           // MDIForm_Load
+    void Form_Unload(CloseCause cause) override; // MDIForm_Unload
+
+    void cmdSelectOption_Click(int index);
+    void lblCaption_Click(int index);
+    void lblCaption_MouseMove(int index);
+    void picMain_MouseMove();
+    void Picture6_Click();
+    void lblTallowinBanner_Click();
+    void Label7_Click();
+    void cmdMdiExit_Click();
+    void mnuExit_Click();
+
+private:
+    void buildBanner(QWidget *client);
+    void buildButtonBar(QWidget *client);
+    void buildChooser(QWidget *middle);
+    void buildCoBrand(QWidget *client);
+    void buildMenus();
+    void closeProgramWindows(CloseCause cause);
+    void openProgram(int program);
+
+    QWidget *m_picture6 = nullptr;
+    Label *m_banner = nullptr;
+    QWidget *m_buttonContainer = nullptr;
+    QList<QPushButton *> m_selectOption;
+    QWidget *m_picMain = nullptr;
+    QList<Label *> m_caption;
+    QWidget *m_coBrand = nullptr;
+    QPushButton *m_exit = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+};
+
+} // namespace hexaloom

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace hexaloom {
+
+struct Services;
+
+// The "Refer A Friend" form of the farewell window: its placeholders, its checks
+// and the referral page address built from the typed values.
+namespace modTellAFriend {
+
+inline const QString kNamePlaceholder = QStringLiteral("Your Name");
+inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
+inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
+inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+
+// The five values read from the form, each trimmed of blanks.
+struct Referral {
+    QString name;
+    QString email;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+};
+
+// Removes leading and trailing blanks only; line breaks and tabs stay.
+QString trimBlanks(const QString &text);
+
+// The form's checks of the two e-mail addresses (distinct, with "@" and "."):
+// the message of the first that fails, or an empty string.
+QString addressError(const Referral &referral);
+
+// The check of each value in turn (empty or still its placeholder): the message
+// of the first that fails, or an empty string.
+QString missingValueError(const Referral &referral);
+
+// The referral page with the values as query parameters taf1 to taf6; every value
+// is percent-encoded so that a typed "&" or "#" stays part of its value.
+QString referralAddress(const Services &services, const Referral &referral);
+
+// Checks the values (name, e-mail, message, friend's name, friend's e-mail) and
+// opens the referral page; a failed check shows its message and sends nothing.
+// True when the page was opened.
+bool SendReferral(const Services &services, const Referral &referral);
+
+} // namespace modTellAFriend
+} // namespace hexaloom

@@ -1,0 +1,116 @@
+#pragma once
+
+// Stand-in program windows for the shell's tests: they record their life in a
+// shared log, the way the real program windows would go through it.
+
+#include "Form.h"
+#include "Forms.h"
+#include "Services.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <stdexcept>
+
+namespace hexaloom::test {
+
+inline QString causeName(CloseCause cause)
+{
+    switch (cause) {
+    case CloseCause::CloseBox: return QStringLiteral("CloseBox");
+    case CloseCause::Exit: return QStringLiteral("Exit");
+    case CloseCause::Next: return QStringLiteral("Next");
+    case CloseCause::StartAgain: return QStringLiteral("StartAgain");
+    case CloseCause::Switch: return QStringLiteral("Switch");
+    case CloseCause::MainClosing: return QStringLiteral("MainClosing");
+    case CloseCause::EndProgram: return QStringLiteral("EndProgram");
+    }
+    return {};
+}
+
+class StandInForm : public Form {
+    Q_OBJECT
+public:
+    StandInForm(Forms &forms, const QString &name, QStringList &log, bool reading, bool program = true)
+        : Form(forms, name)
+        , m_log(log)
+        , m_program(program)
+    {
+        setClientSizeTwips(9000, 6000);
+        if (reading) {
+            // Twelve line labels that hold text from an earlier reading, and Start Again.
+            for (int i = 1; i <= 12; ++i) {
+                auto *label = new QLabel(QStringLiteral("old"), client());
+                label->setObjectName(QStringLiteral("Label%1").arg(i));
+            }
+            auto *startAgain = new QPushButton(QStringLiteral("Start Again"), client());
+            startAgain->setObjectName(QStringLiteral("cmdStartAgain"));
+            connect(startAgain, &QPushButton::clicked, this, [this] {
+                m_log.append(QStringLiteral("startAgain:%1:%2").arg(objectName(), labelsState()));
+            });
+        }
+    }
+
+    bool isProgramWindow() const override { return m_program; }
+    void Form_Load() override { m_log.append(QStringLiteral("load:") + objectName()); }
+    void Form_Unload(CloseCause cause) override
+    {
+        m_log.append(QStringLiteral("unload:%1:%2").arg(objectName(), causeName(cause)));
+        if (throwOnUnload)
+            throw std::runtime_error("unload failed");
+        // A program window closing on its own brings the chooser back.
+        if (cause == CloseCause::Exit || cause == CloseCause::CloseBox)
+            forms().showChooser();
+    }
+
+    // "empty" when all twelve line labels are empty, else "filled"; "none" without labels.
+    QString labelsState() const
+    {
+        const QList<QLabel *> labels = findChildren<QLabel *>();
+        int lines = 0;
+        bool empty = true;
+        for (QLabel *label : labels) {
+            if (!label->objectName().startsWith(QLatin1String("Label")))
+                continue;
+            ++lines;
+            empty = empty && label->text().isEmpty();
+        }
+        if (lines == 0)
+            return QStringLiteral("none");
+        return empty ? QStringLiteral("empty") : QStringLiteral("filled");
+    }
+
+    bool throwOnUnload = false;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        m_log.append(QStringLiteral("show:%1:%2").arg(objectName(), labelsState()));
+        Form::showEvent(event);
+    }
+
+private:
+    QStringList &m_log;
+    bool m_program;
+};
+
+// The seven program windows, by name; the two reading windows carry lines and Start Again.
+inline void registerStandIns(Forms &forms, QStringList &log)
+{
+    const QStringList names = {
+        QStringLiteral("frmIChingAstrologyMain"), QStringLiteral("frmIChingNumerologyMain"),
+        QStringLiteral("FrmIChingSoftwareMain"),  QStringLiteral("frmIChingSoftwareStart"),
+        QStringLiteral("frmIChingTarotDisplay"),  QStringLiteral("FrmIChingTarotMain"),
+        QStringLiteral("frmIChingTarotStart"),
+    };
+    for (const QString &name : names) {
+        const bool reading = name == QLatin1String("FrmIChingSoftwareMain") || name == QLatin1String("FrmIChingTarotMain");
+        QStringList *target = &log;
+        forms.registerForm(name, [name, reading, target](Forms &f) {
+            return new StandInForm(f, name, *target, reading);
+        });
+    }
+}
+
+} // namespace hexaloom::test

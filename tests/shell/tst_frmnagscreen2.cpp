@@ -1,0 +1,367 @@
+// The farewell window: its support message, the referral form and its checks,
+// the links, and the end of the suite when it closes.
+#include "FakeServices.h"
+#include "StandInForms.h"
+#include "TestHelpers.h"
+
+#include "Controls.h"
+#include "Startup.h"
+#include "frmNagScreen2.h"
+#include "modHelp.h"
+#include "modTellAFriend.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+using namespace hexaloom;
+using namespace hexaloom::test;
+
+class TestFrmNagScreen2 : public QObject {
+    Q_OBJECT
+
+private:
+    struct Suite {
+        FakeSuite fakes;
+        frmNagScreen2 *window = nullptr;
+        explicit Suite(float draw = 0.0f)
+        {
+            registerShellForms(*fakes.forms);
+            fakes.random.draws.append(draw);
+            window = qobject_cast<frmNagScreen2 *>(fakes.forms->show(QStringLiteral("frmNagScreen2")));
+        }
+        TextBox *box(const char *name) { return window->findChild<TextBox *>(QString::fromLatin1(name)); }
+        MultiLineTextBox *messageBox() { return window->findChild<MultiLineTextBox *>(QStringLiteral("txtMessage")); }
+    };
+
+    static QString referAddress() { return modHelp::defaultAddress(modHelp::Page::ReferAFriendPage); }
+
+private slots:
+    void supportMessageIsDrawnAtLoad_data()
+    {
+        QTest::addColumn<float>("draw");
+        QTest::addColumn<int>("message");
+        QTest::newRow("0") << 0.0f << 1;
+        QTest::newRow("just below a quarter") << 0.2499f << 1;
+        QTest::newRow("a quarter") << 0.25f << 2;
+        QTest::newRow("a half") << 0.5f << 3;
+        QTest::newRow("three quarters") << 0.75f << 4;
+        QTest::newRow("highest draw") << 0.99999994f << 4;
+    }
+
+    void supportMessageIsDrawnAtLoad()
+    {
+        QFETCH(float, draw);
+        QFETCH(int, message);
+        Suite suite(draw);
+        QVERIFY(suite.window);
+        QCOMPARE(suite.fakes.random.reseeds, 1);
+        QCOMPARE(suite.window->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+                 frmNagScreen2::supportMessage(suite.fakes.services, message));
+        QVERIFY(suite.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(suite.window->windowTitle(), QStringLiteral("TW Hexaloom v1.15"));
+    }
+
+    void supportMessagesNameTheForum()
+    {
+        FakeSuite fakes;
+        const QString site = modHelp::withoutScheme(modHelp::address(fakes.services, modHelp::Page::HomePage));
+        QSet<QString> distinct;
+        for (int i = 1; i <= 4; ++i) {
+            const QString text = frmNagScreen2::supportMessage(fakes.services, i);
+            QVERIFY2(text.contains(site), qPrintable(text));
+            distinct.insert(text);
+        }
+        QCOMPARE(distinct.size(), 4);
+        QVERIFY(frmNagScreen2::supportMessage(fakes.services, 1)
+                    .startsWith(QLatin1String("Tallowin Softwares, such as this can be created and maintained only "
+                                              "with your support.")));
+    }
+
+    void referralChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("friendName");
+        QTest::addColumn<QString>("friendEmail");
+        QTest::addColumn<QString>("message"); // empty: the box is left as it starts
+        QTest::addColumn<QString>("expected"); // an error message, or the address opened
+
+        const QString untouched;
+        QTest::newRow("untouched form") << "Your Name" << "Your Email Address" << "Friend's Name"
+                                        << "Friend's Email Address" << untouched
+                                        << "Please Enter Proper Email Address";
+        QTest::newRow("same addresses") << "Ann" << "ann@x.example" << "Bob" << "ann@x.example" << untouched
+                                        << "Please Enter Distinct Email Addresses";
+        QTest::newRow("same once blanks are trimmed") << "Ann" << "  ann@x.example" << "Bob" << "ann@x.example  "
+                                                      << untouched << "Please Enter Distinct Email Addresses";
+        QTest::newRow("same addresses beat a missing name") << "Your Name" << "a@b.c" << "Bob" << "a@b.c"
+                                                            << untouched << "Please Enter Distinct Email Addresses";
+        QTest::newRow("sender without @") << "Ann" << "ann.x.example" << "Bob" << "bob@y.example" << untouched
+                                          << "Please Enter Proper Email Address";
+        QTest::newRow("friend without @") << "Ann" << "ann@x.example" << "Bob" << "bob.y.example" << untouched
+                                          << "Please Enter Proper Email Address";
+        QTest::newRow("sender without dot") << "Ann" << "ann@x" << "Bob" << "bob@y.example" << untouched
+                                            << "Please Enter Proper Email Address";
+        QTest::newRow("friend without dot") << "Ann" << "ann@x.example" << "Bob" << "bob@y" << untouched
+                                            << "Please Enter Proper Email Address";
+        QTest::newRow("bad address beats a missing name") << "Your Name" << "ann@x" << "Bob" << "bob@y.example"
+                                                          << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("name left as placeholder") << "Your Name" << "ann@x.example" << "Bob" << "bob@y.example"
+                                                  << untouched << "Please Enter Your Name";
+        QTest::newRow("name of blanks") << "   " << "ann@x.example" << "Bob" << "bob@y.example" << untouched
+                                        << "Please Enter Your Name";
+        QTest::newRow("message of blanks") << "Ann" << "ann@x.example" << "Bob" << "bob@y.example" << "   "
+                                           << "Please Enter Your Message";
+        QTest::newRow("message as placeholder") << "Ann" << "ann@x.example" << "Bob" << "bob@y.example"
+                                                << " Your Message " << "Please Enter Your Message";
+        QTest::newRow("friend's name left") << "Ann" << "ann@x.example" << "Friend's Name" << "bob@y.example"
+                                            << untouched << "Please Enter Your Friend's Name";
+        QTest::newRow("the unseen message is sent")
+            << "Ann" << "ann@x.example" << "Bob" << "bob@y.example" << untouched
+            << referAddress() + "?taf1=Ann&taf2=ann%40x.example&taf3=Your%20Message%0D%0A&taf4=Bob"
+                                "&taf5=bob%40y.example&taf6=https%3A%2F%2Fwww.hexaloom.example";
+        QTest::newRow("values are encoded and trimmed of blanks")
+            << "  Tom & Jerry #1 " << "t+j@x.example" << "Ann=Lee?" << "ann@y.example" << "Hi!\r\nLine 2  "
+            << referAddress() + "?taf1=Tom%20%26%20Jerry%20%231&taf2=t%2Bj%40x.example&taf3=Hi%21%0D%0ALine%202"
+                                "&taf4=Ann%3DLee%3F&taf5=ann%40y.example&taf6=https%3A%2F%2Fwww.hexaloom.example";
+    }
+
+    void referralChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        QFETCH(QString, friendName);
+        QFETCH(QString, friendEmail);
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+
+        Suite suite;
+        suite.box("txtName")->setText(name);
+        suite.box("txtEmail")->setText(email);
+        suite.box("txtFriendName")->setText(friendName);
+        suite.box("txtFriendEmail")->setText(friendEmail);
+        if (!message.isEmpty())
+            suite.messageBox()->setText(message);
+        const bool sends = expected.startsWith(QLatin1String("https://"));
+        if (!sends)
+            suite.fakes.dialogs.answer(MsgAnswer::Ok);
+
+        PRESS(suite.window, "cmdSubmit");
+
+        if (sends) {
+            QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+            QCOMPARE(suite.fakes.browser.opened, QStringList{expected});
+        } else {
+            QVERIFY(suite.fakes.browser.opened.isEmpty());
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            const MessageBoxRecord box = suite.fakes.dialogs.boxes.first();
+            QCOMPARE(box.text, expected);
+            QCOMPARE(box.icon, MsgIcon::Critical);
+            QCOMPARE(box.buttons, MsgButtons::Ok);
+            QCOMPARE(box.title, QStringLiteral("TW Hexaloom"));
+        }
+        // The window stays, the boxes keep what they hold.
+        QVERIFY(suite.fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")));
+        QCOMPARE(suite.box("txtName")->text(), name);
+        QCOMPARE(suite.fakes.environment.ends, 0);
+    }
+
+    void valueChecksRunInOrder_data()
+    {
+        QTest::addColumn<int>("missing"); // bit mask of empty values: name, email, message, friend, friend's email
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all missing") << 0x1F << "Please Enter Your Name";
+        QTest::newRow("email first of the rest") << 0x1E << "Please Enter Your Email";
+        QTest::newRow("message") << 0x1C << "Please Enter Your Message";
+        QTest::newRow("friend's name") << 0x18 << "Please Enter Your Friend's Name";
+        QTest::newRow("friend's email") << 0x10 << "Please Enter Your Friend's Email";
+        QTest::newRow("none") << 0 << QString();
+    }
+
+    void valueChecksRunInOrder()
+    {
+        QFETCH(int, missing);
+        QFETCH(QString, expected);
+        // Placeholders count as missing just as empty values do.
+        modTellAFriend::Referral referral{
+            missing & 1 ? QString() : QStringLiteral("Ann"),
+            missing & 2 ? modTellAFriend::kEmailPlaceholder : QStringLiteral("ann@x.example"),
+            missing & 4 ? QString() : QStringLiteral("Hello"),
+            missing & 8 ? modTellAFriend::kFriendNamePlaceholder : QStringLiteral("Bob"),
+            missing & 16 ? QString() : QStringLiteral("bob@y.example")};
+        QCOMPARE(modTellAFriend::missingValueError(referral), expected);
+
+        FakeSuite fakes;
+        if (!expected.isEmpty())
+            fakes.dialogs.answer(MsgAnswer::Ok);
+        QCOMPARE(modTellAFriend::SendReferral(fakes.services, referral), expected.isEmpty());
+        QCOMPARE(fakes.browser.opened.size(), expected.isEmpty() ? 1 : 0);
+    }
+
+    void addressOverridesAreUsed()
+    {
+        FakeSuite fakes;
+        fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Pages/ReferAFriendPage"),
+                                     QStringLiteral("https://refer.example/taf.php"));
+        fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Pages/SuiteSitePage"),
+                                     QStringLiteral("https://suite.example/?a=1&b=2"));
+        const modTellAFriend::Referral referral{"A", "a@x.example", "M", "B", "b@y.example"};
+        QCOMPARE(modTellAFriend::referralAddress(fakes.services, referral),
+                 QStringLiteral("https://refer.example/taf.php?taf1=A&taf2=a%40x.example&taf3=M&taf4=B"
+                                "&taf5=b%40y.example&taf6=https%3A%2F%2Fsuite.example%2F%3Fa%3D1%26b%3D2"));
+    }
+
+    void emailBoxesRefuseBlanks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("own address") << "txtEmail";
+        QTest::newRow("friend's address") << "txtFriendEmail";
+    }
+
+    void emailBoxesRefuseBlanks()
+    {
+        QFETCH(QString, box);
+        Suite suite;
+        QVERIFY(QTest::qWaitForWindowActive(suite.window));
+        auto *email = suite.window->findChild<TextBox *>(box);
+        email->setFocus();
+        QTRY_VERIFY(email->hasFocus());
+        QCOMPARE(email->text(), QString()); // the placeholder went on focus
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+
+        QTest::keyClicks(email, QStringLiteral("a b"));
+
+        QCOMPARE(email->text(), QStringLiteral("ab"));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
+        QCOMPARE(QApplication::focusWidget(), email);
+
+        // Name boxes take blanks.
+        TextBox *name = suite.box("txtName");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Ann Lee"));
+        QCOMPARE(name->text(), QStringLiteral("Ann Lee"));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+    }
+
+    void placeholdersComeAndGoWithFocus()
+    {
+        Suite suite;
+        QVERIFY(QTest::qWaitForWindowActive(suite.window));
+        TextBox *name = suite.box("txtName");
+        TextBox *friendName = suite.box("txtFriendName");
+        QCOMPARE(name->text(), QStringLiteral("Your Name"));
+
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(name->text(), QString());
+        friendName->setFocus();
+        QTRY_VERIFY(friendName->hasFocus());
+        QCOMPARE(name->text(), QStringLiteral("Your Name")); // left empty: back
+        QCOMPARE(friendName->text(), QString());
+
+        friendName->setText(QStringLiteral("   "));
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(friendName->text(), QStringLiteral("Friend's Name")); // only blanks count as empty
+
+        name->setText(QStringLiteral("  Your Name "));
+        friendName->setFocus();
+        QTRY_VERIFY(friendName->hasFocus());
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(name->text(), QString()); // the placeholder with blanks round it is still the placeholder
+
+        name->setText(QStringLiteral("Ann"));
+        friendName->setFocus();
+        QTRY_VERIFY(friendName->hasFocus());
+        QCOMPARE(name->text(), QStringLiteral("Ann"));
+
+        // The message box keeps its line break, so focus leaves it as it is.
+        MultiLineTextBox *message = suite.messageBox();
+        message->setFocus();
+        QTRY_VERIFY(message->hasFocus());
+        QCOMPARE(message->text(), QStringLiteral("Your Message\r\n"));
+        message->setText(QStringLiteral(" "));
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(message->text(), QStringLiteral("Your Message"));
+    }
+
+    void messageBoxIsOutOfSightButTabbable()
+    {
+        Suite suite;
+        MultiLineTextBox *message = suite.messageBox();
+        QWidget *frame = suite.window->findChild<QWidget *>(QStringLiteral("Frame2"));
+        QCOMPARE(message->parentWidget(), frame);
+        QVERIFY(message->y() >= frame->height()); // below the frame's visible part
+        QVERIFY(message->focusPolicy() & Qt::TabFocus);
+        // The tab chain passes through it.
+        QWidget *w = suite.box("txtName");
+        bool reached = false;
+        for (int i = 0; i < 20 && !reached; ++i) {
+            w = w->nextInFocusChain();
+            reached = w == message;
+        }
+        QVERIFY(reached);
+    }
+
+    void everyTextBoxHasAnAccessibleName()
+    {
+        Suite suite;
+        for (const char *name : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"}) {
+            QWidget *box = suite.window->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(box, name);
+            QVERIFY2(!box->accessibleName().isEmpty(), name);
+        }
+    }
+
+    void links()
+    {
+        Suite suite;
+        QVERIFY(QTest::qWaitForWindowExposed(suite.window));
+        auto *check = suite.window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+        QVERIFY(check->text().contains(modHelp::withoutScheme(modHelp::address(suite.fakes.services, modHelp::Page::HomePage))));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(!check->isChecked());
+        QCOMPARE(suite.fakes.browser.opened, QStringList{modHelp::address(suite.fakes.services, modHelp::Page::HomePage)});
+
+        QTest::mouseClick(suite.window->findChild<Label *>(QStringLiteral("lblGoToHome")), Qt::LeftButton);
+        QCOMPARE(suite.fakes.browser.opened.size(), 2);
+        QCOMPARE(suite.fakes.browser.opened.last(),
+                 modHelp::address(suite.fakes.services, modHelp::Page::SoftwareCataloguePage));
+    }
+
+    void closingEndsTheSuite_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("E&xit") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closingEndsTheSuite()
+    {
+        QFETCH(bool, closeBox);
+        Suite suite;
+        QStringList log;
+        registerStandIns(*suite.fakes.forms, log);
+        // A window left loaded is unloaded on the way out too.
+        QVERIFY(suite.fakes.forms->load(QStringLiteral("frmIChingTarotDisplay")));
+        log.clear();
+
+        if (closeBox)
+            suite.window->close();
+        else
+            PRESS(suite.window, "cmdClose");
+
+        QCOMPARE(suite.fakes.environment.ends, 1);
+        QCOMPARE(suite.fakes.environment.exitCode, 0);
+        QCOMPARE(log, QStringList{"unload:frmIChingTarotDisplay:EndProgram"});
+        QVERIFY(suite.fakes.forms->loaded().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFrmNagScreen2)
+#include "tst_frmnagscreen2.moc"

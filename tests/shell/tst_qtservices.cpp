@@ -1,0 +1,111 @@
+// The real services where a test can watch them: the browser launch and the settings store.
+#include "QtServices.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace hexaloom;
+
+// Stands in for the desktop's handlers, so no test starts a real browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url.toString(QUrl::FullyEncoded)); }
+};
+
+class TestQtServices : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+    UrlRecorder m_recorder;
+
+private slots:
+    void initTestCase()
+    {
+        // The settings store writes under a folder of this test only.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), m_config.path());
+        for (const char *scheme : {"http", "https", "file", "ftp", "mailto", "javascript", "data"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
+    }
+
+    void browserOpensOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://www.tallowinforum.example" << true;
+        QTest::newRow("http with query") << "http://refer.example/taf.php?taf1=A%20B&taf2=a%40b.c" << true;
+        QTest::newRow("upper-case scheme") << "HTTPS://www.x.example/" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://x.example/a" << false;
+        QTest::newRow("mailto") << "mailto:a@b.example" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no scheme") << "www.x.example" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("not an address") << "http://exa mple.example/%zz" << false;
+    }
+
+    void browserOpensOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        m_recorder.urls.clear();
+        QtBrowser browser;
+        browser.open(address);
+        QCOMPARE(m_recorder.urls.size(), opens ? 1 : 0);
+        if (opens && address.startsWith(QLatin1String("http://refer")))
+            QCOMPARE(m_recorder.urls.first(), address); // encoded values arrive as they were
+    }
+
+    void settingsAreWrittenAtOnce()
+    {
+        QtSettingsStore store;
+        QCOMPARE(store.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration")),
+                 QString());
+        store.setValue(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration"),
+                       QStringLiteral("2026-12-16"));
+
+        // On disk already, under the test's own folder.
+        QFile file(m_config.filePath(QStringLiteral("TW Hexaloom/TWFreeHexaloom.conf")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("[Settings]") && text.contains("Duration=2026-12-16"), text.constData());
+
+        QtSettingsStore other;
+        QCOMPARE(other.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration")),
+                 QStringLiteral("2026-12-16"));
+    }
+
+    void randomStaysBelowOne()
+    {
+        ClockSeededRandom random;
+        float lowest = 1.0f;
+        float highest = 0.0f;
+        for (int i = 0; i < 100000; ++i) {
+            const float r = random.next();
+            QVERIFY(r >= 0.0f && r < 1.0f);
+            lowest = qMin(lowest, r);
+            highest = qMax(highest, r);
+        }
+        QVERIFY(lowest < 0.01f && highest > 0.99f);
+        // Two re-seeds in quick succession give different sequences.
+        ClockSeededRandom a;
+        ClockSeededRandom b;
+        a.reseed();
+        b.reseed();
+        b.reseed();
+        QVERIFY(a.next() != b.next() || a.next() != b.next());
+    }
+};
+
+QTEST_MAIN(TestQtServices)
+#include "tst_qtservices.moc"
