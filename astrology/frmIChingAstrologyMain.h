@@ -1,0 +1,64 @@
+#pragma once
+
+#include "EnergyCycle.h"
+#include "Form.h"
+
+#include <QString>
+
+class EnergyChart;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace hexaloom {
+class TextBox;
+}
+
+// The astrology window: the input page with name and date of birth, and the
+// result page with the energy cycle chart of the year of birth and the eight
+// years after it.
+class frmIChingAstrologyMain : public hexaloom::Form
+{
+    Q_OBJECT
+public:
+    explicit frmIChingAstrologyMain(hexaloom::Forms &forms);
+
+    bool isProgramWindow() const override { return true; }
+    void Form_Load() override;
+    void Form_Unload(hexaloom::CloseCause cause) override;
+
+    // Also run by the saved-reading import once it has set the date lists.
+    void cmdProceed_Click();
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void txtName_KeyPress(int &keyAscii);
+
+    const EnergyCycle &reading() const { return m_cycle; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildInputPage();
+    void buildResultPage();
+    bool Check_Name();
+    void showPage(const EnergyChartPage &page);
+    void bringToFront(QFrame *page);
+
+    EnergyCycle m_cycle;
+
+    QFrame *m_frame1 = nullptr;
+    QFrame *m_frame2 = nullptr;
+    hexaloom::TextBox *m_txtName = nullptr;
+    QComboBox *m_cboMonth = nullptr;
+    QComboBox *m_cboDate = nullptr;
+    QComboBox *m_cboYear = nullptr;
+    EnergyChart *m_chart = nullptr;
+    QLabel *m_lblResult = nullptr;
+    QLabel *m_lblOnce = nullptr;
+    QLabel *m_lblHeadline = nullptr;
+    QLabel *m_lblPresence = nullptr;
+    QLabel *m_lblSideDesc = nullptr;
+};
