@@ -8,6 +8,7 @@
 // Each program registers its windows here.
 // (program registration headers)
 #include "ReadingForms.h"
+#include "AstrologyForms.h"
 #include "NumerologyForms.h"
 
 int main(int argc, char *argv[])
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     hexaloom::registerShellForms(forms);
     // (program registrations)
     registerReadingForms(forms);
+    registerAstrologyForms(forms);
     registerNumerologyForms(forms);
 
     if (!hexaloom::startUp(forms))
