@@ -10,6 +10,9 @@ int typedCharCode(const QKeyEvent *event)
 {
     const int key = event->key();
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    // Alt with a key is a menu or access key, and Delete edits: neither types a character.
+    if (event->modifiers().testFlag(Qt::AltModifier) || key == Qt::Key_Delete)
+        return 0;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

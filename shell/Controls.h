@@ -11,7 +11,8 @@ namespace hexaloom {
 
 // The character code a keystroke types, as a key handler sees it: printable
 // characters, Ctrl+letter as 1 to 26, Enter 13, Backspace 8, Escape 27,
-// Ctrl+Backspace 127. Keys that type nothing (arrows, Home, Delete, Tab) give 0.
+// Ctrl+Backspace 127. Keys that type nothing (arrows, Home, Delete, Tab, Alt
+// with a key) give 0.
 int typedCharCode(const QKeyEvent *event);
 
 // A key handler gets the typed code and may set it to 0 to discard the character.
