@@ -9,6 +9,7 @@
 #include "LineModel.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "frmIChingSoftwareStart.h"
 
 #include <QAction>
@@ -76,6 +77,7 @@ FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
     setWindowTitle(QStringLiteral("TW I Ching Software"));
     setWindowFlags(Qt::Window | kFrameHints);
     setFont(verdana(8.25));
+    keepOwnColours(this);
     buildMenus();
     buildControls();
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);

@@ -8,6 +8,7 @@
 #include "Icons.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WindowColours.h"
 #include "modHelp.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
     setWindowTitle(QStringLiteral("TW I Ching Software"));
     setWindowFlags(Qt::Window | kFrameHints);
     setFont(verdana(8.25));
+    keepOwnColours(this);
     buildMenus();
     buildControls();
     setClientSizeTwips(7380, 3615);

@@ -12,6 +12,8 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -123,6 +125,14 @@ void TestReadingRoad::fullReadingFromTheMainWindowAndBack()
     QCOMPARE(s.programWindows(), QStringList{kReading});
     QCOMPARE(reading->control<MultiLineTextBox>(QStringLiteral("txtUserInfo"))->text(),
              QStringLiteral("Name: Mei Lin\r\n\r\nQuestion: Shall I move?"));
+    // The window keeps the system's colours inside the main window's black:
+    // the figures' glyphs stand out from what is painted behind them.
+    const QImage shown = s.main->grab().toImage();
+    const auto *figure = reading->control<QLabel>(QStringLiteral("Label1"));
+    const QColor behind = shown.pixelColor(figure->mapTo(s.main, QPoint(2, 2)));
+    const QColor glyph = figure->palette().color(QPalette::WindowText);
+    QVERIFY2(qAbs(behind.lightness() - glyph.lightness()) > 100,
+             qPrintable(behind.name() + QStringLiteral(" behind ") + glyph.name()));
 
     // 9 at the bottom, the rest 8: the receptive, line 1 changing.
     const QSize opening(reading->widthTwips(), reading->heightTwips());
