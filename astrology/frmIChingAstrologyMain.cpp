@@ -212,7 +212,6 @@ void frmIChingAstrologyMain::buildResultPage()
     connect(back, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdBack_Click);
     auto *next = makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(),
                             11615, 11700, 1000, 350);
-    next->setAccessibleName(QStringLiteral("Next"));
     connect(next, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdNext_Click);
 }
 
