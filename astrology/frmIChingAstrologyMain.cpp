@@ -10,6 +10,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -33,6 +34,16 @@ const QColor kOlive(0x80, 0x80, 0x00);
 // Everything but a maximize button.
 constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Hosted in the main window, the window would take on the host's black: give it
+// the system's colours with every role set, so that none is inherited.
+void keepOwnColours(QWidget *window)
+{
+    QPalette own = QApplication::palette();
+    own.setResolveMask(~QPalette::ResolveMask(0));
+    window->setPalette(own);
+    window->setAutoFillBackground(true);
+}
 
 QFrame *makeFrame(QWidget *parent, const QString &name, bool border)
 {
@@ -113,6 +124,7 @@ frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
     setWindowTitle(QStringLiteral("TW IChing Astrology"));
     setWindowFlags(Qt::Window | kFrameHints);
     setFont(verdana(8.25));
+    keepOwnColours(this);
     buildMenus();
     buildInputPage();
     buildResultPage();

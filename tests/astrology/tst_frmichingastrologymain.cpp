@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -468,8 +469,13 @@ void TestAstrologyWindow::menus()
 void TestAstrologyWindow::hostedWithoutMaximizeButton()
 {
     m_suite->forms->unload(kFormName, CloseCause::Switch);
+    // The main window's client area is black; the hosted window keeps its own colours.
     QMdiArea area;
     area.resize(1280, 900);
+    QPalette black = area.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    area.setPalette(black);
+    area.setBackground(Qt::black);
     area.show();
     m_suite->forms->setHost(&area);
     m_window = open();
@@ -479,6 +485,9 @@ void TestAstrologyWindow::hostedWithoutMaximizeButton()
     QVERIFY(!sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(m_window->client()->size(), QSize(861, 815));
+    QCOMPARE(m_window->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(m_window->client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    QCOMPARE(frame("Frame2")->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
     m_suite->forms->unload(kFormName, CloseCause::Switch);
     m_suite->forms->setHost(nullptr);
 }
