@@ -70,6 +70,7 @@ Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(verdana(9.75, true, true));
+    label->setShrinkToFit(true);
     label->setHandPointer();
     if (clickable) {
         Forms *f = &forms;
@@ -92,6 +93,7 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     fullBrand->setCaption(modHelp::fullBrandCaption());
     fullBrand->setWordWrap(true);
     fullBrand->setFont(verdana(8.25, true, true));
+    fullBrand->setShrinkToFit(true);
     fullBrand->setHandPointer();
     QObject::connect(fullBrand, &Label::clicked, fullBrand,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
@@ -101,6 +103,7 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     coBrand->setCaption(modHelp::coBrandCaption());
     coBrand->setWordWrap(true);
     coBrand->setFont(verdana(8.25, false, true));
+    coBrand->setShrinkToFit(true);
     coBrand->setHandPointer();
     QObject::connect(coBrand, &Label::clicked, coBrand,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::CoBrandPage); });

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -66,6 +67,43 @@ Label::Label(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
     setMouseTracking(true);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(captionText(caption));
+    fitText();
+}
+
+void Label::setShrinkToFit(bool on)
+{
+    m_shrinkToFit = on;
+    m_designPoints = font().pointSizeF();
+    fitText();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitText();
+}
+
+void Label::fitText()
+{
+    if (!m_shrinkToFit || m_designPoints <= 0 || text().isEmpty() || width() <= 0)
+        return;
+    QFont f = font();
+    double points = m_designPoints;
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    for (; points > 6.0; points -= 0.25) {
+        f.setPointSizeF(points);
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, contentsRect().width(), 100000), flags, text());
+        if (need.height() <= contentsRect().height() && need.width() <= contentsRect().width())
+            break;
+    }
+    f.setPointSizeF(qMax(points, 6.0));
+    if (f != font())
+        setFont(f);
 }
 
 void Label::setHandPointer()

@@ -28,8 +28,11 @@ public:
     explicit Label(QWidget *parent = nullptr);
     Label(const QString &text, QWidget *parent = nullptr);
     // Sets the text from a caption with access-key ampersands.
-    void setCaption(const QString &caption) { setText(captionText(caption)); }
+    void setCaption(const QString &caption);
     void setHandPointer();
+    // Lets a wrapping label shrink its font, never below 6 points, until its whole
+    // text fits the label's box, so that no words are cut off with other fonts.
+    void setShrinkToFit(bool on);
 
 signals:
     void clicked();
@@ -39,9 +42,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitText();
     bool m_pressed = false;
+    bool m_shrinkToFit = false;
+    double m_designPoints = 0;
 };
 
 // A single-line text box with a key filter and focus reports.

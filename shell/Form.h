@@ -68,6 +68,7 @@ private:
     Forms &m_forms;
     bool m_unloading = false;
     QRect m_asked; // the outer geometry last set in twips
+    bool m_centred = false; // placed top centre: stays so when the main window hosts it
 };
 
 } // namespace hexaloom

@@ -88,6 +88,9 @@ void Forms::show(Form *form)
             sub->layout()->activate();
         sub->resize(sub->size() + (inner - form->size()));
         sub->move(at);
+        // Centred before it had a frame: centre it again with the frame.
+        if (form->m_centred)
+            form->placeTopCentre();
     }
     form->show();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {

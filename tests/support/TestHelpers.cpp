@@ -13,6 +13,10 @@ bool press(QWidget *window, const QString &name, QString *why)
         *why = QStringLiteral("%1 has no button %2").arg(window->objectName(), name);
         return false;
     }
+    if (!button->isVisibleTo(window)) {
+        *why = QStringLiteral("%1 is hidden").arg(name);
+        return false;
+    }
     if (!button->isEnabled()) {
         *why = QStringLiteral("%1 is disabled").arg(name);
         return false;
