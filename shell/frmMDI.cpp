@@ -118,8 +118,7 @@ const CaptionDesign kCaptions[7] = {
 frmMDI::frmMDI(Forms &forms, QWidget *parent)
     : Form(forms, QStringLiteral("frmMDI"), parent)
 {
-    setWindowTitle(QStringLiteral("TW Hexaloom v1.15"));
-    setWindowIcon(suiteIcon());
+    setWindowTitle(QStringLiteral("TW Hexaloom v1.15")); // the window icon is the application's
     buildMenus();
 
     QWidget *area = client();
