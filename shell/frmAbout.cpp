@@ -83,6 +83,18 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
                            QStringLiteral("Click here to visit ") + modHelp::address(services, modHelp::Page::HomePage));
     home->move(px(2640), px(1920));
     home->adjustSize();
+    // A long address would run off the window: the link then ends at the right
+    // margin, and one too long for the whole width is shortened in the middle.
+    const int rightMargin = px(6810 - 120);
+    if (home->x() + home->width() > rightMargin) {
+        const int room = rightMargin - px(240);
+        if (home->width() > room) {
+            home->setToolTip(home->text());
+            home->setText(home->fontMetrics().elidedText(home->text(), Qt::ElideMiddle, room));
+            home->adjustSize();
+        }
+        home->move(qMax(px(240), rightMargin - home->width()), home->y());
+    }
     Forms *f = &forms;
     connect(home, &Label::clicked, this, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
 

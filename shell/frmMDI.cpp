@@ -10,6 +10,7 @@
 #include "modHelp.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QMenu>
@@ -31,11 +32,9 @@ public:
         : QWidget(parent)
     {
         setObjectName(name);
-        if (background.isValid()) {
-            QPalette pal = palette();
-            pal.setColor(QPalette::Window, background);
-            setPalette(pal);
-        }
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, background);
+        setPalette(pal);
         setAutoFillBackground(true);
     }
     std::function<void()> onClick;
@@ -183,7 +182,8 @@ void frmMDI::buildBanner(QWidget *client)
 
 void frmMDI::buildButtonBar(QWidget *client)
 {
-    auto *bar = new PictureBox(QStringLiteral("Picture1"), QColor(), client);
+    // The system window colour, not the black of the client area behind it.
+    auto *bar = new PictureBox(QStringLiteral("Picture1"), QApplication::palette().color(QPalette::Window), client);
     bar->setFixedHeight(px(900));
 
     m_buttonContainer = new QWidget(bar);

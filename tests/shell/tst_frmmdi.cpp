@@ -9,6 +9,7 @@
 #include "frmMDI.h"
 #include "modHelp.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -315,6 +316,10 @@ private slots:
         QCOMPARE(suite.caption(5)->text(), QStringLiteral("IChing Software"));
         QCOMPARE(suite.caption(5)->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));
         QCOMPARE(suite.picMain()->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(suite.main->findChild<QWidget *>(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
+        QCOMPARE(suite.main->findChild<QWidget *>(QStringLiteral("Picture6"))->palette().color(QPalette::Window),
+                 QColor(0xC0, 0xC0, 0xFF));
     }
 
     void menus()

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "Startup.h"
+#include "Twips.h"
 #include "frmAbout.h"
 #include "modHelp.h"
 
@@ -166,6 +167,33 @@ private slots:
         QCOMPARE(suite.dialogs.modals, QStringList{"frmAbout"});
         QCOMPARE(suite.browser.opened,
                  (QStringList{home, modHelp::address(suite.services, modHelp::Page::FullBrandPage)}));
+    }
+
+    void aboutLinkStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::newRow("built-in address") << QString();
+        QTest::newRow("short address") << "https://a.example";
+        QTest::newRow("long address") << "https://www.a-rather-long-forum-name-for-mystics.example/index";
+    }
+
+    void aboutLinkStaysInsideTheWindow()
+    {
+        QFETCH(QString, home);
+        FakeSuite suite;
+        if (!home.isEmpty())
+            suite.settings.values.insert(QStringLiteral("TWFreeHexaloom/Pages/HomePage"), home);
+        frmAbout about(*suite.forms);
+        auto *link = about.findChild<Label *>(QStringLiteral("lblHomePage"));
+        const QString caption = "Click here to visit " + modHelp::address(suite.services, modHelp::Page::HomePage);
+        // Shown whole, or, when too long for the window, shortened with the whole as its tip.
+        QVERIFY(link->text() == caption || link->toolTip() == caption);
+        if (home.contains(QLatin1String("long")))
+            QVERIFY(link->text() != caption);
+        QVERIFY(link->x() >= 0);
+        QVERIFY2(link->geometry().right() < about.width(), qPrintable(QString::number(link->geometry().right())));
+        if (home == QLatin1String("https://a.example"))
+            QCOMPARE(link->x(), px(2640)); // where it is designed to stand when it fits
     }
 
     void aboutClosesWithEnterEscapeAndOK_data()
