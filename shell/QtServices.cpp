@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,16 @@ MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons butto
                              const QString &title)
 {
     QMessageBox box;
+    // The box stands above the window that asks, even one that stays on top of
+    // the desktop (the farewell window); it does not belong to it, so closing
+    // that window can never delete the box.
+    if (QWidget *asking = QApplication::activeWindow()) {
+        if (asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        box.winId();
+        if (box.windowHandle() && asking->windowHandle())
+            box.windowHandle()->setTransientParent(asking->windowHandle());
+    }
     // A lone CR is the old line break of these messages.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

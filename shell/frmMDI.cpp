@@ -120,9 +120,9 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
     setWindowTitle(QStringLiteral("TW Hexaloom v1.15")); // the window icon is the application's
     buildMenus();
 
+    // The bars fill the client area; the black is the MDI area's own background,
+    // so the hosted program windows keep the standard palette.
     QWidget *area = client();
-    area->setPalette(withColour(area->palette(), QPalette::Window, Qt::black));
-    area->setAutoFillBackground(true);
     auto *docks = new QVBoxLayout(area);
     docks->setContentsMargins(0, 0, 0, 0);
     docks->setSpacing(0);

@@ -209,6 +209,7 @@ void frmNagScreen2::Form_Load()
     m_message->setText(supportMessage(services(), k + 1));
     // Stays above the other windows of the desktop.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    placeTopCentre();
 }
 
 void frmNagScreen2::Form_Unload(CloseCause cause)

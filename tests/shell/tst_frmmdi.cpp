@@ -105,6 +105,9 @@ private slots:
         QVERIFY(suite.picMain()->isHidden());
         auto *opened = suite.forms().find<StandInForm>(window);
         QVERIFY(opened);
+        // The hosted window keeps the standard colours, not the black around it.
+        QCOMPARE(opened->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+        QCOMPARE(opened->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
         // A child of the main window's client area, centred at its top.
         auto *frame = qobject_cast<QMdiSubWindow *>(opened->parentWidget());
         QVERIFY(frame);

@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Startup.h"
+#include "Twips.h"
 #include "frmNagScreen2.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
@@ -59,7 +60,21 @@ private slots:
         QCOMPARE(suite.window->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
                  frmNagScreen2::supportMessage(suite.fakes.services, message));
         QVERIFY(suite.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
         QCOMPARE(suite.window->windowTitle(), QStringLiteral("TW Hexaloom v1.15"));
+    }
+
+    void placedAtTheTopCentreWhenLoaded()
+    {
+        FakeSuite fakes;
+        fakes.environment.screenWidth = 19200;
+        registerShellForms(*fakes.forms);
+        fakes.random.draws.append(0.5f);
+        Form *window = fakes.forms->load(QStringLiteral("frmNagScreen2"));
+        QVERIFY(window);
+        QCOMPARE(window->topTwips(), 0);
+        QCOMPARE(window->leftTwips(), (19200 - window->widthTwips()) / 2);
+        QCOMPARE(window->size(), QSize(px(11115), px(4725))); // no menu: the client area is the window
     }
 
     void supportMessagesNameTheForum()

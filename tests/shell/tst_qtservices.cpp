@@ -1,7 +1,11 @@
 // The real services where a test can watch them: the browser launch and the settings store.
 #include "QtServices.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -83,6 +87,39 @@ private slots:
         QtSettingsStore other;
         QCOMPARE(other.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration")),
                  QStringLiteral("2026-12-16"));
+    }
+
+    void messageBoxStandsAboveAnOnTopWindow()
+    {
+        // The farewell window stays on top of the desktop; its boxes must come above it.
+        QWidget farewell;
+        farewell.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        farewell.show();
+        QVERIFY(QTest::qWaitForWindowActive(&farewell));
+
+        bool onTop = false;
+        bool transient = false;
+        QString title;
+        // Looks at the box while it is open, then answers it; the box never waits on a person.
+        QTimer::singleShot(0, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                transient = box->windowHandle() && box->windowHandle()->transientParent() == farewell.windowHandle();
+                title = box->windowTitle();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical,
+                                 MsgButtons::Ok, kAppTitle),
+                 MsgAnswer::Ok);
+        QVERIFY(onTop);
+        QVERIFY(transient);
+        QCOMPARE(title, QStringLiteral("TW Hexaloom"));
     }
 
     void randomStaysBelowOne()
