@@ -122,6 +122,62 @@ private slots:
         QCOMPARE(title, QStringLiteral("TW Hexaloom"));
     }
 
+    void messageBoxShowsWhatItIsAsked_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("yesNo");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("information, OK") << int(MsgIcon::Information) << false << "TW Hexaloom"
+                                         << int(QMessageBox::Ok) << int(MsgAnswer::Ok);
+        QTest::newRow("critical, no title given") << int(MsgIcon::Critical) << false << ""
+                                                  << int(QMessageBox::Ok) << int(MsgAnswer::Ok);
+        QTest::newRow("question answered Yes") << int(MsgIcon::Information) << true << "TW Hexaloom"
+                                               << int(QMessageBox::Yes) << int(MsgAnswer::Yes);
+        QTest::newRow("question answered No") << int(MsgIcon::Information) << true << "TW Hexaloom"
+                                              << int(QMessageBox::No) << int(MsgAnswer::No);
+        QTest::newRow("no icon") << int(MsgIcon::None) << false << "TW Hexaloom" << int(QMessageBox::Ok)
+                                 << int(MsgAnswer::Ok);
+    }
+
+    void messageBoxShowsWhatItIsAsked()
+    {
+        QFETCH(int, icon);
+        QFETCH(bool, yesNo);
+        QFETCH(QString, title);
+        QFETCH(int, press);
+        QFETCH(int, answer);
+
+        QString seenTitle, seenText;
+        int seenIcon = -1;
+        QMessageBox::StandardButtons seenButtons;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                seenTitle = box->windowTitle();
+                seenText = box->text();
+                seenIcon = box->icon();
+                seenButtons = box->standardButtons();
+                box->done(press);
+            }
+        });
+        QTimer::singleShot(5000, this, [] {
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        QtDialogs dialogs;
+        const MsgAnswer got = dialogs.message(QStringLiteral("There maybe an update\rDo you want it?"),
+                                              MsgIcon(icon), yesNo ? MsgButtons::YesNo : MsgButtons::Ok, title);
+        QCOMPARE(int(got), answer);
+        QCOMPARE(seenTitle, QStringLiteral("TW Hexaloom"));
+        QCOMPARE(seenText, QStringLiteral("There maybe an update\nDo you want it?")); // the CR breaks the line
+        const int expectedIcon = icon == int(MsgIcon::Critical)      ? QMessageBox::Critical
+                                 : icon == int(MsgIcon::Information) ? QMessageBox::Information
+                                                                     : QMessageBox::NoIcon;
+        QCOMPARE(seenIcon, expectedIcon);
+        QCOMPARE(seenButtons, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void randomStaysBelowOne()
     {
         ClockSeededRandom random;
