@@ -72,36 +72,64 @@ Label::Label(const QString &text, QWidget *parent)
 void Label::setCaption(const QString &caption)
 {
     setText(captionText(caption));
-    fitText();
+    refit();
 }
 
 void Label::setShrinkToFit(bool on)
 {
     m_shrinkToFit = on;
     m_designPoints = font().pointSizeF();
-    fitText();
+    refit();
 }
 
 void Label::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
-    fitText();
+    refit();
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    if (m_fitPending)
+        fitText();
+    QLabel::showEvent(event);
+}
+
+void Label::refit()
+{
+    // Measuring loads fonts, which is slow: a hidden label waits until it shows.
+    m_fitPending = m_shrinkToFit;
+    if (m_fitPending && isVisible())
+        fitText();
 }
 
 void Label::fitText()
 {
+    m_fitPending = false;
     if (!m_shrinkToFit || m_designPoints <= 0 || text().isEmpty() || width() <= 0)
         return;
-    QFont f = font();
-    double points = m_designPoints;
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    for (; points > 6.0; points -= 0.25) {
+    const QRect box = contentsRect();
+    QFont f = font();
+    auto fits = [&](double points) {
         f.setPointSizeF(points);
-        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, contentsRect().width(), 100000), flags, text());
-        if (need.height() <= contentsRect().height() && need.width() <= contentsRect().width())
-            break;
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 100000), flags, text());
+        return need.height() <= box.height() && need.width() <= box.width();
+    };
+    // The largest size in quarter points from 6 up to the design size that fits.
+    int low = 24, high = qRound(m_designPoints * 4);
+    if (fits(high / 4.0)) {
+        low = high;
+    } else {
+        while (high - low > 1) {
+            const int mid = (low + high) / 2;
+            if (fits(mid / 4.0))
+                low = mid;
+            else
+                high = mid;
+        }
     }
-    f.setPointSizeF(qMax(points, 6.0));
+    f.setPointSizeF(low / 4.0);
     if (f != font())
         setFont(f);
 }

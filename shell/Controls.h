@@ -43,9 +43,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void refit();
     void fitText();
+    bool m_fitPending = false;
     bool m_pressed = false;
     bool m_shrinkToFit = false;
     double m_designPoints = 0;
