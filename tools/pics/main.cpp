@@ -3,7 +3,7 @@
 // writes heads.gif, tails.gif (I Ching reading) and heads.jpg, tails.jpg (Tarot
 // reading), then reads each back with Qt and fails when one does not match.
 #include "GifWriter.h"
-#include "Icons.h"
+#include "Artwork.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +66,7 @@ QImage drawFace(bool heads)
     face.fill(Qt::transparent);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(0, 0, hexaloom::coinPixmap(kSize));
+    p.drawPixmap(0, 0, hexaloom::artwork::drawCoin(kSize));
     if (heads) {
         drawFaceMarks(p);
     } else {
