@@ -12,11 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,20 +29,8 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kOlive(0x80, 0x80, 0x00);
 
-// Everything but a maximize button.
-constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
 // Hosted in the main window, the window would take on the host's black: give it
 // the system's colours with every role set, so that none is inherited.
-void keepOwnColours(QWidget *window)
-{
-    QPalette own = QApplication::palette();
-    own.setResolveMask(~QPalette::ResolveMask(0));
-    window->setPalette(own);
-    window->setAutoFillBackground(true);
-}
-
 QFrame *makeFrame(QWidget *parent, const QString &name, bool border)
 {
     auto *frame = new QFrame(parent);
@@ -122,9 +108,8 @@ frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
     : Form(forms, QStringLiteral("frmIChingAstrologyMain"))
 {
     setWindowTitle(QStringLiteral("TW IChing Astrology"));
-    setWindowFlags(Qt::Window | kFrameHints);
+    setProgramWindowLook();
     setFont(verdana(8.25));
-    keepOwnColours(this);
     buildMenus();
     buildInputPage();
     buildResultPage();
@@ -133,17 +118,11 @@ frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
 
 void frmIChingAstrologyMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu *file = CommonMenus::addFileMenu(menuBar());
+    QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
 
-    QMenu *help = CommonMenus::addHelpMenu(menuBar(), forms());
-    // This window words the update entry its own way.
-    if (auto *update = help->findChild<QAction *>(QStringLiteral("mnuUpdate")))
-        update->setText(QStringLiteral("&Check for Software Update"));
+    CommonMenus::addHelpMenu(menuBar(), forms(), QStringLiteral("&Check for Software Update"));
     CommonMenus::addMakeMoney(menuBar(), forms());
 }
 
@@ -225,16 +204,6 @@ void frmIChingAstrologyMain::buildResultPage()
     auto *next = makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(),
                             11615, 11700, 1000, 350);
     connect(next, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdNext_Click);
-}
-
-bool frmIChingAstrologyMain::event(QEvent *event)
-{
-    // Hosted in the main window, the frame around this window loses its maximize button too.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | kFrameHints);
-    }
-    return Form::event(event);
 }
 
 void frmIChingAstrologyMain::Form_Load()

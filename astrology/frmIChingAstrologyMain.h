@@ -36,9 +36,6 @@ public:
 
     const EnergyCycle &reading() const { return m_cycle; }
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void buildMenus();
     void buildInputPage();

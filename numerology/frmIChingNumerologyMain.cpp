@@ -8,10 +8,8 @@
 #include "Twips.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,10 +21,6 @@ namespace {
 const QColor kPageColour(0xFF, 0x80, 0x00);
 const QColor kDarkGreen(0x00, 0x40, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
-
-// Everything but a maximize button.
-constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // What the result labels read before the first reading: the fixed start of each line.
 const std::array<QString, NameReading::ResultLineCount> kDesignCaptions{
@@ -92,7 +86,7 @@ frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
     : Form(forms, QStringLiteral("frmIChingNumerologyMain"))
 {
     setWindowTitle(QStringLiteral("TW IChing Numerology"));
-    setWindowFlags(Qt::Window | kFrameHints);
+    setProgramWindowLook();
     setFont(verdana(8.25));
     buildMenus();
     buildBanners();
@@ -103,17 +97,11 @@ frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
 
 void frmIChingNumerologyMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
+    QMenu *file = CommonMenus::addFileMenu(menuBar());
+    QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
 
-    QMenu *help = CommonMenus::addHelpMenu(menuBar(), forms());
-    // This window words the update entry its own way.
-    if (auto *update = help->findChild<QAction *>(QStringLiteral("mnuUpdate")))
-        update->setText(QStringLiteral("&Check for Software Update"));
+    CommonMenus::addHelpMenu(menuBar(), forms(), QStringLiteral("&Check for Software Update"));
     CommonMenus::addMakeMoney(menuBar(), forms());
 }
 
@@ -229,16 +217,6 @@ void frmIChingNumerologyMain::buildResultPage()
     auto *back = makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(),
                             7320, 240, 1000, 350);
     connect(back, &QPushButton::clicked, this, &frmIChingNumerologyMain::cmdBack_Click);
-}
-
-bool frmIChingNumerologyMain::event(QEvent *event)
-{
-    // Hosted in the main window, the frame around this window loses its maximize button too.
-    if (event->type() == QEvent::ParentChange) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->setWindowFlags(Qt::SubWindow | kFrameHints);
-    }
-    return Form::event(event);
 }
 
 void frmIChingNumerologyMain::Form_Load()

@@ -34,9 +34,6 @@ public:
 
     const NameReading &reading() const { return m_reading; }
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void buildMenus();
     void buildBanners();

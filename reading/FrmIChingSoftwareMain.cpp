@@ -9,7 +9,6 @@
 #include "LineModel.h"
 #include "Services.h"
 #include "Twips.h"
-#include "WindowColours.h"
 #include "frmIChingSoftwareStart.h"
 
 #include <QAction>
@@ -23,10 +22,6 @@
 using namespace hexaloom;
 
 namespace {
-
-// Everything but a maximize button.
-constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 constexpr int kCoinSize = 60; // pixels
 
@@ -75,9 +70,8 @@ FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
     : Form(forms, QStringLiteral("FrmIChingSoftwareMain"))
 {
     setWindowTitle(QStringLiteral("TW I Ching Software"));
-    setWindowFlags(Qt::Window | kFrameHints);
+    setProgramWindowLook();
     setFont(verdana(8.25));
-    keepOwnColours(this);
     buildMenus();
     buildControls();
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);
@@ -85,9 +79,7 @@ FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
 
 void FrmIChingSoftwareMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *file = CommonMenus::addFileMenu(menuBar());
     // Start Again is reached through its button; the entry stays greyed.
     QAction *start = file->addAction(QStringLiteral("&Start Again"));
     start->setObjectName(QStringLiteral("mnuStart"));

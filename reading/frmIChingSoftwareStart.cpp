@@ -8,7 +8,6 @@
 #include "Icons.h"
 #include "Services.h"
 #include "Twips.h"
-#include "WindowColours.h"
 #include "modHelp.h"
 
 #include <QAction>
@@ -21,10 +20,6 @@
 using namespace hexaloom;
 
 namespace {
-
-// Everything but a maximize button.
-constexpr Qt::WindowFlags kFrameHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                   int height)
@@ -52,9 +47,8 @@ frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
     : Form(forms, QStringLiteral("frmIChingSoftwareStart"))
 {
     setWindowTitle(QStringLiteral("TW I Ching Software"));
-    setWindowFlags(Qt::Window | kFrameHints);
+    setProgramWindowLook();
     setFont(verdana(8.25));
-    keepOwnColours(this);
     buildMenus();
     buildControls();
     setClientSizeTwips(7380, 3615);
@@ -62,9 +56,7 @@ frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
 
 void frmIChingSoftwareStart::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *file = CommonMenus::addFileMenu(menuBar());
     // Next is reached through its button; the entry stays greyed.
     QAction *next = file->addAction(QStringLiteral("&Next"));
     next->setObjectName(QStringLiteral("mnuNext"));

@@ -13,7 +13,14 @@
 
 namespace hexaloom::CommonMenus {
 
-namespace {
+QMenu *addFileMenu(QMenuBar *bar)
+{
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    return file;
+}
+
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);
@@ -21,13 +28,14 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
     return action;
 }
 
+namespace {
 void addSeparator(QMenu *menu, const QString &name)
 {
     menu->addSeparator()->setObjectName(name);
 }
 } // namespace
 
-QMenu *addHelpMenu(QMenuBar *bar, Forms &forms)
+QMenu *addHelpMenu(QMenuBar *bar, Forms &forms, const QString &updateCaption)
 {
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -40,7 +48,7 @@ QMenu *addHelpMenu(QMenuBar *bar, Forms &forms)
                      &QAction::triggered, help,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
     addSeparator(help, QStringLiteral("mnuSep1"));
-    QObject::connect(addEntry(help, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update")),
+    QObject::connect(addEntry(help, QStringLiteral("mnuUpdate"), updateCaption),
                      &QAction::triggered, help,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::DownloadPage); });
     addSeparator(help, QStringLiteral("mnuSep2"));

@@ -16,9 +16,16 @@ class Label;
 // that every window of the suite carries.
 namespace CommonMenus {
 
+// Adds "&File" (mnuFile) for the window's own entries.
+QMenu *addFileMenu(QMenuBar *bar);
+// Adds an entry with its control name.
+QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
+
 // Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
-// to the bar, wired to their pages and the About window.
-QMenu *addHelpMenu(QMenuBar *bar, Forms &forms);
+// to the bar, wired to their pages and the About window. Some windows word the
+// update entry their own way.
+QMenu *addHelpMenu(QMenuBar *bar, Forms &forms,
+                   const QString &updateCaption = QStringLiteral("Check for Software &Update"));
 
 // Adds the "Make Money &Online" item after Help. It is created unavailable and
 // nothing enables it; were it chosen it would open the full-branding page.

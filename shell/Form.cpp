@@ -4,6 +4,7 @@
 #include "Services.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QLayout>
@@ -25,6 +26,16 @@ Form::Form(Forms &forms, const QString &name, QWidget *parent)
 Services &Form::services() const
 {
     return m_forms.services();
+}
+
+void Form::setProgramWindowLook()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QPalette own = QApplication::palette();
+    own.setResolveMask(~QPalette::ResolveMask(0));
+    setPalette(own);
+    setAutoFillBackground(true);
 }
 
 void Form::unload(CloseCause cause)

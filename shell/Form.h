@@ -36,6 +36,9 @@ public:
 
     // Whether the main window hosts this one in its client area.
     virtual bool isProgramWindow() const { return false; }
+    // The look of a hosted window: no maximize button, and every colour its own
+    // so that nothing of the host's black client area is inherited.
+    void setProgramWindowLook();
 
     // Unloads this window; nothing of it may be used afterwards but through a QPointer.
     void unload(CloseCause cause);

@@ -82,6 +82,9 @@ void Forms::show(Form *form)
         QMdiSubWindow *sub = m_host->addSubWindow(form);
         sub->setObjectName(form->objectName() + QStringLiteral("_frame"));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The frame takes the window's own title bar buttons (a program window has no maximize).
+        if (form->windowFlags().testFlag(Qt::CustomizeWindowHint))
+            sub->setWindowFlags(Qt::SubWindow | (form->windowFlags() & ~Qt::WindowType_Mask));
         sub->show();
         // The frame and title bar are what the sub-window adds round the window.
         if (sub->layout())

@@ -156,9 +156,7 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
 
 void frmMDI::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *file = CommonMenus::addFileMenu(menuBar());
     QAction *exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmMDI::mnuExit_Click);
