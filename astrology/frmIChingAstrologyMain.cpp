@@ -44,19 +44,6 @@ QFrame *makeFrame(QWidget *parent, const QString &name, bool border)
     return frame;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour = Qt::black)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-    return label;
-}
-
 // A label that keeps its place and wraps its text inside its box.
 QLabel *makeBoxLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                      const QColor &colour, int left, int top, int width, int height)
@@ -76,17 +63,6 @@ QLabel *makeAutoLabel(QWidget *parent, const QString &name, const QString &text,
     label->move(px(left), px(top));
     label->adjustSize();
     return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        int left, int top, int width, int height)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setAccessibleName(captionText(caption));
-    placeTwips(button, left, top, width, height);
-    return button;
 }
 
 QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessibleName, int left,

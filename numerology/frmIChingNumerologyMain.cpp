@@ -57,29 +57,6 @@ QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption
     return page;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    // Names pasted in are shown as typed, never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    setTextColour(label, colour);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        int left, int top, int width, int height)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(font);
-    button->setAccessibleName(captionText(caption));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 } // namespace
 
 frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)

@@ -25,26 +25,6 @@ namespace {
 
 constexpr int kCoinSize = 60; // pixels
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                  int height)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    placeTwips(label, left, top, width, height);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(captionText(caption));
-    placeTwips(button, left, top, width, height);
-    return button;
-}
-
 QGroupBox *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *frame = new QGroupBox(parent);

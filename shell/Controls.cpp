@@ -1,11 +1,54 @@
 #include "Controls.h"
 
+#include "Twips.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace hexaloom {
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                        int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(captionText(caption));
+    placeTwips(button, left, top, width, height);
+    return button;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                        int left, int top, int width, int height)
+{
+    QPushButton *button = makeButton(parent, name, caption, left, top, width, height);
+    button->setFont(font);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
+                  int height)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
 
 int typedCharCode(const QKeyEvent *event)
 {
