@@ -38,13 +38,6 @@ const std::array<QString, NameReading::ResultLineCount> kDesignCaptions{
 // Lines 0 to 6 size themselves to their text; lines 7 and 8 keep their box and wrap.
 constexpr int kLastAutoSizedLine = 6;
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
-
 QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *page = new QGroupBox(caption, parent);
