@@ -1,13 +1,18 @@
 #include "ReadingTestSupport.h"
 
+#include "FakeServices.h"
 #include "Form.h"
+#include "FrmIChingSoftwareMain.h"
 #include "Icons.h"
+#include "TestHelpers.h"
+#include "frmIChingSoftwareStart.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTest>
 
 namespace hexaloom::test {
 
@@ -19,6 +24,42 @@ void writeTellTaleFaces(const QString &programFolder)
     face.save(programFolder + QStringLiteral("/pics/heads.gif"), "PNG");
     face.fill(Qt::blue);
     face.save(programFolder + QStringLiteral("/pics/tails.gif"), "PNG");
+}
+
+void typeText(QWidget *box, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClicks(box, QString(c));
+    }
+}
+
+FrmIChingSoftwareMain *enterReading(Forms &forms, const QString &name, const QString &question)
+{
+    auto *start = forms.find<frmIChingSoftwareStart>(QStringLiteral("frmIChingSoftwareStart"));
+    if (!start)
+        return nullptr;
+    typeText(start->control(QStringLiteral("txtName")), name);
+    typeText(start->control(QStringLiteral("txtQuestion")), question);
+    QString why;
+    if (!press(start, QStringLiteral("cmdProceed"), &why)) {
+        qWarning("%s", qPrintable(why));
+        return nullptr;
+    }
+    return forms.find<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain"));
+}
+
+bool tossLine(FakeRandom &random, FrmIChingSoftwareMain *window, int value)
+{
+    random.queueLine(value);
+    QString why;
+    if (!press(window, QStringLiteral("cmdToss"), &why)) {
+        qWarning("%s", qPrintable(why));
+        return false;
+    }
+    return true;
 }
 
 QColor coinColour(const QLabel *picture)

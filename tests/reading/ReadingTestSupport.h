@@ -9,9 +9,15 @@
 class QLabel;
 class QWidget;
 
+class FrmIChingSoftwareMain;
+
 namespace hexaloom {
 class Form;
+class Forms;
+namespace test {
+class FakeRandom;
 }
+} // namespace hexaloom
 
 namespace hexaloom::test {
 
@@ -26,6 +32,15 @@ bool showsBuiltInCoin(const QLabel *picture);
 
 // The captions of Label1 .. Label12 of a reading window.
 QStringList lineCaptions(const hexaloom::Form *reading);
+
+// Types into a box key by key, as a person would; a line break is the Enter key.
+void typeText(QWidget *box, const QString &text);
+// Types the entries into the open start window and presses Next: the reading
+// window then open, or null (with a warning saying why).
+::FrmIChingSoftwareMain *enterReading(hexaloom::Forms &forms, const QString &name,
+                                              const QString &question);
+// One press of Toss Coins with the random source scripted to cast the given line.
+bool tossLine(FakeRandom &random, ::FrmIChingSoftwareMain *window, int value);
 
 // Counts the windows that become visible, by object name, while it lives.
 class ShowCounter : public QObject {

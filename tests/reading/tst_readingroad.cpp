@@ -60,29 +60,10 @@ struct Suite {
 
     FrmIChingSoftwareMain *next(const QString &name, const QString &question)
     {
-        frmIChingSoftwareStart *window = start();
-        if (!window)
-            return nullptr;
-        QTest::keyClicks(window->control(QStringLiteral("txtName")), name);
-        QTest::keyClicks(window->control(QStringLiteral("txtQuestion")), question);
-        QString why;
-        if (!press(window, QStringLiteral("cmdProceed"), &why)) {
-            qWarning("%s", qPrintable(why));
-            return nullptr;
-        }
-        return reading();
+        return enterReading(forms(), name, question);
     }
 
-    bool toss(FrmIChingSoftwareMain *window, int value)
-    {
-        fakes.random.queueLine(value);
-        QString why;
-        if (!press(window, QStringLiteral("cmdToss"), &why)) {
-            qWarning("%s", qPrintable(why));
-            return false;
-        }
-        return true;
-    }
+    bool toss(FrmIChingSoftwareMain *window, int value) { return tossLine(fakes.random, window, value); }
 
     FakeSuite fakes;
     Form *main = nullptr;

@@ -69,43 +69,14 @@ struct ReadingSuite {
         window->findChild<QAbstractButton *>(QStringLiteral("cmdStartAgain"))->click();
     }
 
-    // Types the entries into the open start window and presses Next.
     FrmIChingSoftwareMain *next(const QString &name, const QString &question)
     {
-        frmIChingSoftwareStart *window = start();
-        if (!window)
-            return nullptr;
-        type(window->control(QStringLiteral("txtName")), name);
-        type(window->control(QStringLiteral("txtQuestion")), question);
-        QString why;
-        if (!press(window, QStringLiteral("cmdProceed"), &why)) {
-            qWarning("%s", qPrintable(why));
-            return nullptr;
-        }
-        return reading();
+        return enterReading(forms(), name, question);
     }
 
-    // One press of Toss Coins that casts the given line.
-    bool toss(FrmIChingSoftwareMain *window, int value)
-    {
-        suite.random.queueLine(value);
-        QString why;
-        if (!press(window, QStringLiteral("cmdToss"), &why)) {
-            qWarning("%s", qPrintable(why));
-            return false;
-        }
-        return true;
-    }
+    bool toss(FrmIChingSoftwareMain *window, int value) { return tossLine(suite.random, window, value); }
 
-    static void type(QWidget *box, const QString &text)
-    {
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\n'))
-                QTest::keyClick(box, Qt::Key_Return);
-            else
-                QTest::keyClicks(box, QString(c));
-        }
-    }
+    static void type(QWidget *box, const QString &text) { typeText(box, text); }
 
     FakeSuite suite;
     int chooserShown = 0;
