@@ -3,8 +3,12 @@
 #include "Forms.h"
 #include "frmIChingAstrologyMain.h"
 
-void registerAstrologyForms(hexaloom::Forms &forms)
+namespace hexaloom::astrology {
+
+void registerAstrologyForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingAstrologyMain"),
-                       [](hexaloom::Forms &f) { return new frmIChingAstrologyMain(f); });
+                       [](Forms &f) { return new frmIChingAstrologyMain(f); });
 }
+
+} // namespace hexaloom::astrology

@@ -4,5 +4,9 @@ namespace hexaloom {
 class Forms;
 }
 
+namespace hexaloom::astrology {
+
 // Registers the astrology program's window by its name.
-void registerAstrologyForms(hexaloom::Forms &forms);
+void registerAstrologyForms(Forms &forms);
+
+} // namespace hexaloom::astrology

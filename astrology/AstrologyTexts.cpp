@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+namespace hexaloom::astrology {
+
 namespace AstrologyTexts {
 
 namespace {
@@ -76,3 +78,5 @@ QStringList parseParagraphs(const QString &text)
 }
 
 } // namespace AstrologyTexts
+
+} // namespace hexaloom::astrology

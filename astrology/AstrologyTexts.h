@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace hexaloom::astrology {
+
 // The astrology program's fixed names and its content texts.
 namespace AstrologyTexts {
 
@@ -17,3 +19,5 @@ QString introParagraph(int number);
 QStringList parseParagraphs(const QString &text);
 
 } // namespace AstrologyTexts
+
+} // namespace hexaloom::astrology

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace hexaloom::astrology {
+
 using hexaloom::px;
 
 namespace {
@@ -208,3 +210,5 @@ void EnergyChart::paintEvent(QPaintEvent *)
     for (int i = 0; i < 8; ++i)
         painter.drawLine(spoke(i));
 }
+
+} // namespace hexaloom::astrology

@@ -8,6 +8,9 @@
 #include <array>
 
 class QLabel;
+
+namespace hexaloom::astrology {
+
 class TrigramPicture;
 
 // The energy cycle chart: the circle with its centre and eight spokes, the nine
@@ -54,3 +57,5 @@ private:
     QList<QLabel *> m_captions;
     QList<TrigramPicture *> m_trigrams;
 };
+
+} // namespace hexaloom::astrology

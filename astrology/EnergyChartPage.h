@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace hexaloom::astrology {
+
 // The content of one page of the energy cycle chart.
 struct EnergyChartPage
 {
@@ -16,3 +18,5 @@ struct EnergyChartPage
     QString description;
     bool baseYearTitle = false;           // first page of a reading
 };
+
+} // namespace hexaloom::astrology

@@ -2,6 +2,8 @@
 
 #include "AstrologyTexts.h"
 
+namespace hexaloom::astrology {
+
 namespace {
 
 int floorMod(int value, int divisor)
@@ -82,3 +84,5 @@ EnergyChartPage EnergyCycle::Display_EnergyChart() const
     page.description = AstrologyTexts::strYearTexts().at(p);
     return page;
 }
+
+} // namespace hexaloom::astrology

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace hexaloom::astrology {
+
 // One astrology reading: the year of birth and the eight years after it.
 struct EnergyCycle
 {
@@ -27,3 +29,5 @@ struct EnergyCycle
     qint16 intNextCount = 0;
     qint16 intBaseNumber = 0;
 };
+
+} // namespace hexaloom::astrology

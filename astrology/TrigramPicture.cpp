@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace hexaloom::astrology {
+
 TrigramPicture::TrigramPicture(const QString &code, qreal turn, QWidget *parent)
     : QWidget(parent)
     , m_code(code)
@@ -43,3 +45,5 @@ void TrigramPicture::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paint(painter, m_code, m_turn, qMin(width(), height()));
 }
+
+} // namespace hexaloom::astrology

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace hexaloom::astrology {
+
 // A small picture of one trigram: three lines, solid for yang and broken for yin,
 // drawn with the bottom line towards the given direction.
 class TrigramPicture : public QWidget
@@ -26,3 +28,5 @@ private:
     QString m_code;
     qreal m_turn;
 };
+
+} // namespace hexaloom::astrology

@@ -19,7 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using namespace hexaloom;
+namespace hexaloom::astrology {
+
 
 namespace {
 
@@ -81,7 +82,7 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessi
 } // namespace
 
 frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
-    : Form(forms, QStringLiteral("frmIChingAstrologyMain"))
+    : ProgramWindow(forms, QStringLiteral("frmIChingAstrologyMain"))
 {
     setWindowTitle(QStringLiteral("TW IChing Astrology"));
     setProgramWindowLook();
@@ -201,18 +202,12 @@ void frmIChingAstrologyMain::Form_Load()
     m_txtName->setFocus();
 }
 
-void frmIChingAstrologyMain::Form_Unload(CloseCause cause)
-{
-    Q_UNUSED(cause);
-    forms().showChooser();
-}
-
 void frmIChingAstrologyMain::txtName_KeyPress(int &keyAscii)
 {
     const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
     if (letter || keyAscii == ' ' || keyAscii == 8)
         return;
-    services().dialogs->message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
+    services().dialogs.message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
     keyAscii = 0;
     m_txtName->setFocus();
 }
@@ -221,7 +216,7 @@ bool frmIChingAstrologyMain::Check_Name()
 {
     if (!m_txtName->text().isEmpty())
         return true;
-    services().dialogs->message(QStringLiteral("Please enter your name"), MsgIcon::Critical);
+    services().dialogs.message(QStringLiteral("Please enter your name"), MsgIcon::Critical);
     m_txtName->setFocus();
     return false;
 }
@@ -275,3 +270,5 @@ void frmIChingAstrologyMain::bringToFront(QFrame *page)
     page->raise();
     behind->hide();
 }
+
+} // namespace hexaloom::astrology

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "EnergyCycle.h"
-#include "Form.h"
+#include "ProgramWindow.h"
 
 #include <QString>
 
-class EnergyChart;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -15,18 +14,20 @@ namespace hexaloom {
 class TextBox;
 }
 
+namespace hexaloom::astrology {
+
+class EnergyChart;
+
 // The astrology window: the input page with name and date of birth, and the
 // result page with the energy cycle chart of the year of birth and the eight
 // years after it.
-class frmIChingAstrologyMain : public hexaloom::Form
+class frmIChingAstrologyMain : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit frmIChingAstrologyMain(hexaloom::Forms &forms);
+    explicit frmIChingAstrologyMain(Forms &forms);
 
-    bool isProgramWindow() const override { return true; }
     void Form_Load() override;
-    void Form_Unload(hexaloom::CloseCause cause) override;
 
     // Also run by the saved-reading import once it has set the date lists.
     void cmdProceed_Click();
@@ -48,7 +49,7 @@ private:
 
     QFrame *m_frame1 = nullptr;
     QFrame *m_frame2 = nullptr;
-    hexaloom::TextBox *m_txtName = nullptr;
+    TextBox *m_txtName = nullptr;
     QComboBox *m_cboMonth = nullptr;
     QComboBox *m_cboDate = nullptr;
     QComboBox *m_cboYear = nullptr;
@@ -59,3 +60,5 @@ private:
     QLabel *m_lblPresence = nullptr;
     QLabel *m_lblSideDesc = nullptr;
 };
+
+} // namespace hexaloom::astrology

@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const std::string here = folderOf(argv[0]);
-    const std::string suite = argc > 2 ? argv[2] : here + "/hexaloom";
+    const std::string suite = argc > 2 ? argv[2] : here + "/bench_suite";
     const std::string bare = argc > 3 ? argv[3] : here + "/bench_bare_window";
 
     // The per-user runtime folder (where the single-instance lock lives) is a

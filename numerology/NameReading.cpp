@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace hexaloom::numerology {
+
 namespace {
 
 template <std::size_t N>
@@ -109,3 +111,5 @@ QStringList NameReading::Display_NameReading(const QString &firstName, const QSt
                   : QStringLiteral("Probable Lucky Number for Middle Name are ") + strLuckyForMiddle);
     return lines;
 }
+
+} // namespace hexaloom::numerology

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace hexaloom::numerology {
+
 // The luck of a name: seven numbers from the name lengths, their verdicts and
 // the name lengths that would be lucky instead.
 class NameReading
@@ -44,3 +46,5 @@ public:
     QString strLuckyForFirst;
     QString strLuckyForMiddle;
 };
+
+} // namespace hexaloom::numerology

@@ -3,8 +3,12 @@
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
 
-void registerNumerologyForms(hexaloom::Forms &forms)
+namespace hexaloom::numerology {
+
+void registerNumerologyForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingNumerologyMain"),
-                       [](hexaloom::Forms &f) { return new frmIChingNumerologyMain(f); });
+                       [](Forms &f) { return new frmIChingNumerologyMain(f); });
 }
+
+} // namespace hexaloom::numerology

@@ -4,5 +4,9 @@ namespace hexaloom {
 class Forms;
 }
 
+namespace hexaloom::numerology {
+
 // Registers the numerology program's window by its name.
-void registerNumerologyForms(hexaloom::Forms &forms);
+void registerNumerologyForms(Forms &forms);
+
+} // namespace hexaloom::numerology

@@ -14,7 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using namespace hexaloom;
+namespace hexaloom::numerology {
+
 
 namespace {
 
@@ -53,7 +54,7 @@ QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption
 } // namespace
 
 frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
-    : Form(forms, QStringLiteral("frmIChingNumerologyMain"))
+    : ProgramWindow(forms, QStringLiteral("frmIChingNumerologyMain"))
 {
     setWindowTitle(QStringLiteral("TW IChing Numerology"));
     setProgramWindowLook();
@@ -196,18 +197,12 @@ void frmIChingNumerologyMain::Form_Load()
     m_txtNameFirst->setFocus();
 }
 
-void frmIChingNumerologyMain::Form_Unload(CloseCause cause)
-{
-    Q_UNUSED(cause);
-    forms().showChooser();
-}
-
 void frmIChingNumerologyMain::filterNameKey(TextBox *box, int &keyAscii)
 {
     const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
     if (letter || keyAscii == 8)
         return;
-    services().dialogs->message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
+    services().dialogs.message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
     keyAscii = 0;
     box->setFocus();
 }
@@ -230,12 +225,12 @@ void frmIChingNumerologyMain::txtNameLast_KeyPress(int &keyAscii)
 bool frmIChingNumerologyMain::Check_Names()
 {
     if (m_txtNameFirst->text().isEmpty()) {
-        services().dialogs->message(QStringLiteral("Please enter your first name"), MsgIcon::Critical);
+        services().dialogs.message(QStringLiteral("Please enter your first name"), MsgIcon::Critical);
         m_txtNameFirst->setFocus();
         return false;
     }
     if (m_txtNameLast->text().isEmpty()) {
-        services().dialogs->message(QStringLiteral("Please enter your last name"), MsgIcon::Critical);
+        services().dialogs.message(QStringLiteral("Please enter your last name"), MsgIcon::Critical);
         m_txtNameLast->setFocus();
         return false;
     }
@@ -274,3 +269,5 @@ void frmIChingNumerologyMain::bringToFront(QGroupBox *page)
     page->raise();
     other->hide();
 }
+
+} // namespace hexaloom::numerology

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "ProgramWindow.h"
 #include "NameReading.h"
 
 #include <array>
@@ -13,17 +13,17 @@ namespace hexaloom {
 class TextBox;
 }
 
+namespace hexaloom::numerology {
+
 // The numerology window: the input page with the three names and the result
 // page with the nine lines of the name reading.
-class frmIChingNumerologyMain : public hexaloom::Form
+class frmIChingNumerologyMain : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit frmIChingNumerologyMain(hexaloom::Forms &forms);
+    explicit frmIChingNumerologyMain(Forms &forms);
 
-    bool isProgramWindow() const override { return true; }
     void Form_Load() override;
-    void Form_Unload(hexaloom::CloseCause cause) override;
 
     // Also run by the saved-reading import.
     void cmdNext_Click();
@@ -40,15 +40,17 @@ private:
     void buildInputPage();
     void buildResultPage();
     bool Check_Names();
-    void filterNameKey(hexaloom::TextBox *box, int &keyAscii);
+    void filterNameKey(TextBox *box, int &keyAscii);
     void bringToFront(QGroupBox *page);
 
     NameReading m_reading;
 
     QGroupBox *m_frame1 = nullptr;
     QGroupBox *m_frame2 = nullptr;
-    hexaloom::TextBox *m_txtNameFirst = nullptr;
-    hexaloom::TextBox *m_txtNameMiddle = nullptr;
-    hexaloom::TextBox *m_txtNameLast = nullptr;
+    TextBox *m_txtNameFirst = nullptr;
+    TextBox *m_txtNameMiddle = nullptr;
+    TextBox *m_txtNameLast = nullptr;
     std::array<QLabel *, NameReading::ResultLineCount> m_lblResult{};
 };
+
+} // namespace hexaloom::numerology

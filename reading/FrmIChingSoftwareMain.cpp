@@ -9,7 +9,6 @@
 #include "LineModel.h"
 #include "Services.h"
 #include "Twips.h"
-#include "frmIChingSoftwareStart.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -19,7 +18,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-using namespace hexaloom;
+namespace hexaloom::reading {
+
 
 namespace {
 
@@ -47,7 +47,7 @@ MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QStrin
 } // namespace
 
 FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
-    : Form(forms, QStringLiteral("FrmIChingSoftwareMain"))
+    : ProgramWindow(forms, QStringLiteral("FrmIChingSoftwareMain"))
 {
     setWindowTitle(QStringLiteral("TW I Ching Software"));
     setProgramWindowLook();
@@ -127,9 +127,9 @@ void FrmIChingSoftwareMain::buildControls()
 
     QPushButton *exit = makeButton(area, QStringLiteral("cmdExit_1"), QStringLiteral("Exit"), 5670, 4950, 1485, 375);
     connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(1); });
-    QPushButton *startAgain =
+    m_cmdStartAgain =
         makeButton(area, QStringLiteral("cmdStartAgain"), QStringLiteral("Start Again"), 8730, 4950, 1485, 375);
-    connect(startAgain, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
+    connect(m_cmdStartAgain, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
 
     CommonMenus::addBrandFrame(area, forms(), 0, 5400, 10185, 735);
 }
@@ -137,27 +137,40 @@ void FrmIChingSoftwareMain::buildControls()
 void FrmIChingSoftwareMain::Form_Load()
 {
     placeTopCentre();
-    // The start window is still open when its Next shows this window.
-    if (auto *start = forms().find<frmIChingSoftwareStart>(QStringLiteral("frmIChingSoftwareStart"))) {
-        m_userName = start->userName;
-        m_userQuestion = start->userQuestion;
-    }
+    setReading(QString(), QString());
+}
+
+void FrmIChingSoftwareMain::setReading(const QString &name, const QString &question)
+{
+    m_userName = name;
+    m_userQuestion = question;
     m_txtUserInfo->setText(QStringLiteral("Name: ") + m_userName + QStringLiteral("\r\n\r\nQuestion: ")
                            + m_userQuestion);
 }
 
+void FrmIChingSoftwareMain::prepareProgram()
+{
+    for (QLabel *label : m_lineLabels)
+        label->setText(QString());
+}
+
+void FrmIChingSoftwareMain::startProgram()
+{
+    m_cmdStartAgain->click();
+}
+
 void FrmIChingSoftwareMain::cmdToss_Click()
 {
-    Random *random = services().random;
-    random->reseed(); // at every toss
-    const core::Toss toss = core::throwCoins([random] { return random->next(); });
+    Random &random = services().random;
+    random.reseed(); // at every toss
+    const core::Toss toss = core::throwCoins([&random] { return random.next(); });
     for (int i = 0; i < 3; ++i)
         showCoin(i, toss.coins[static_cast<size_t>(i)] == 1);
 
     if (m_cast.store(toss.value)) {
         // The sixth line: no more tossing, and the window grows to show the reading.
         m_cmdToss->setEnabled(false);
-        moveTwips(centredLeft(services().environment->screenWidthTwips(), widthTwips()), 0);
+        moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
         resizeTwips(kFullWidth, kFullHeight);
     }
     DisplayChangedLines(m_cast.intLines);
@@ -166,7 +179,7 @@ void FrmIChingSoftwareMain::cmdToss_Click()
 void FrmIChingSoftwareMain::showCoin(int index, bool heads)
 {
     // Read afresh at every toss; a face that cannot be read leaves the built-in coin.
-    const QString file = services().environment->programFolder()
+    const QString file = services().environment.programFolder()
         + (heads ? QStringLiteral("/pics/heads.gif") : QStringLiteral("/pics/tails.gif"));
     QPixmap face;
     if (!face.load(file))
@@ -222,10 +235,8 @@ void FrmIChingSoftwareMain::cmdExit_Click(int index)
 
 void FrmIChingSoftwareMain::Form_Unload(CloseCause cause)
 {
+    Q_UNUSED(cause);
     m_cast.intLines.fill(0);
-    // Start Again hands over to the start window; when the suite or the main
-    // window is closing, there is no chooser to come back to.
-    if (cause == CloseCause::StartAgain || cause == CloseCause::EndProgram || cause == CloseCause::MainClosing)
-        return;
-    forms().showChooser();
 }
+
+} // namespace hexaloom::reading

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Casting.h"
-#include "Form.h"
+#include "ProgramWindow.h"
 
 #include <QString>
 #include <array>
@@ -13,27 +13,35 @@ namespace hexaloom {
 class MultiLineTextBox;
 }
 
+namespace hexaloom::reading {
+
 // The I Ching reading window: six tosses of three coins, the cast and changed
 // figures, and the hexagram's title, judgement, image and changing lines.
-class FrmIChingSoftwareMain : public hexaloom::Form
+class FrmIChingSoftwareMain : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit FrmIChingSoftwareMain(hexaloom::Forms &forms);
+    explicit FrmIChingSoftwareMain(Forms &forms);
 
-    bool isProgramWindow() const override { return true; }
     void Form_Load() override;
-    void Form_Unload(hexaloom::CloseCause cause) override;
+    void Form_Unload(CloseCause cause) override;
+    // A new program: the twelve line labels are emptied before the window shows,
+    // and Start Again is pressed once it has.
+    void prepareProgram() override;
+    void startProgram() override;
+
+    // The start window hands over the trimmed name and question before it shows this window.
+    void setReading(const QString &name, const QString &question);
 
     void cmdToss_Click();
     void cmdStartAgain_Click();
     void cmdExit_Click(int index);
 
-    void DisplayChangedLines(const hexaloom::core::LineValues &marksArray);
+    void DisplayChangedLines(const core::LineValues &marksArray);
     void Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1, const std::array<QString, 3> &Top_H1);
     void Display_Judgement(const QString &strVal);
 
-    const hexaloom::core::LineValues &intLines() const { return m_cast.intLines; }
+    const core::LineValues &intLines() const { return m_cast.intLines; }
     qint16 intLineNo() const { return m_cast.intLineNo; }
     const QString &userName() const { return m_userName; }
     const QString &userQuestion() const { return m_userQuestion; }
@@ -49,16 +57,19 @@ private:
     void buildControls();
     void showCoin(int index, bool heads);
 
-    hexaloom::core::CastState m_cast;
+    core::CastState m_cast;
     QString m_userName;
     QString m_userQuestion;
 
     std::array<QLabel *, 3> m_picCoin{};
     std::array<QLabel *, 12> m_lineLabels{}; // Label1 .. Label12
     QPushButton *m_cmdToss = nullptr;
-    hexaloom::MultiLineTextBox *m_txtUserInfo = nullptr;
+    QPushButton *m_cmdStartAgain = nullptr;
+    MultiLineTextBox *m_txtUserInfo = nullptr;
     QLabel *m_lblJudgement = nullptr;
-    hexaloom::MultiLineTextBox *m_txtJudgement = nullptr;
-    hexaloom::MultiLineTextBox *m_txtImage = nullptr;
-    hexaloom::MultiLineTextBox *m_txtChangeLines = nullptr;
+    MultiLineTextBox *m_txtJudgement = nullptr;
+    MultiLineTextBox *m_txtImage = nullptr;
+    MultiLineTextBox *m_txtChangeLines = nullptr;
 };
+
+} // namespace hexaloom::reading

@@ -4,10 +4,14 @@
 #include "Forms.h"
 #include "frmIChingSoftwareStart.h"
 
-void registerReadingForms(hexaloom::Forms &forms)
+namespace hexaloom::reading {
+
+void registerReadingForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingSoftwareStart"),
-                       [](hexaloom::Forms &f) { return new frmIChingSoftwareStart(f); });
+                       [](Forms &f) { return new frmIChingSoftwareStart(f); });
     forms.registerForm(QStringLiteral("FrmIChingSoftwareMain"),
-                       [](hexaloom::Forms &f) { return new FrmIChingSoftwareMain(f); });
+                       [](Forms &f) { return new FrmIChingSoftwareMain(f); });
 }
+
+} // namespace hexaloom::reading

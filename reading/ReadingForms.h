@@ -4,5 +4,9 @@ namespace hexaloom {
 class Forms;
 }
 
+namespace hexaloom::reading {
+
 // Registers the I Ching reading program's start and reading windows by their names.
-void registerReadingForms(hexaloom::Forms &forms);
+void registerReadingForms(Forms &forms);
+
+} // namespace hexaloom::reading

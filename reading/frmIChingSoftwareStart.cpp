@@ -17,14 +17,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-using namespace hexaloom;
-
-namespace {
-
-} // namespace
+namespace hexaloom::reading {
 
 frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
-    : Form(forms, QStringLiteral("frmIChingSoftwareStart"))
+    : ProgramWindow(forms, QStringLiteral("frmIChingSoftwareStart"))
 {
     setWindowTitle(QStringLiteral("TW I Ching Software"));
     setProgramWindowLook();
@@ -105,9 +101,9 @@ void frmIChingSoftwareStart::Form_Load()
     placeTopCentre();
 
     // The coin faces of the reading window come from this folder.
-    const QString pics = services().environment->programFolder() + QStringLiteral("/pics/");
+    const QString pics = services().environment.programFolder() + QStringLiteral("/pics/");
     if (!QFileInfo(pics).isDir()) {
-        services().dialogs->message(QStringLiteral("Files Needed To Run TW Free I Ching Software Are Missing\r"
+        services().dialogs.message(QStringLiteral("Files Needed To Run TW Free I Ching Software Are Missing\r"
                                                    "Please Reinstall Software."),
                                     MsgIcon::Information, MsgButtons::Ok,
                                     QStringLiteral("TW Free I Ching Software"));
@@ -120,18 +116,21 @@ void frmIChingSoftwareStart::Form_Load()
 void frmIChingSoftwareStart::cmdProceed_Click()
 {
     if (m_txtName->text().isEmpty()) {
-        services().dialogs->message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
+        services().dialogs.message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
         m_txtName->setFocus();
         return;
     }
     if (m_txtQuestion->text().isEmpty()) {
-        services().dialogs->message(QStringLiteral("Please Enter Your Question"), MsgIcon::Information);
+        services().dialogs.message(QStringLiteral("Please Enter Your Question"), MsgIcon::Information);
         m_txtQuestion->setFocus();
         return;
     }
     userName = m_txtName->text().trimmed();
     userQuestion = m_txtQuestion->text().trimmed();
-    forms().show(QStringLiteral("FrmIChingSoftwareMain"));
+    if (auto *reading = forms().load<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain"))) {
+        reading->setReading(userName, userQuestion);
+        forms().show(reading);
+    }
     unload(CloseCause::Next);
 }
 
@@ -146,18 +145,8 @@ void frmIChingSoftwareStart::txtName_KeyPress(int &keyAscii)
     if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
         return;
     keyAscii = 0;
-    services().dialogs->message(QStringLiteral("Please Enter Only Characters"), MsgIcon::None);
+    services().dialogs.message(QStringLiteral("Please Enter Only Characters"), MsgIcon::None);
     m_txtName->setFocus();
 }
 
-void frmIChingSoftwareStart::Form_Unload(CloseCause cause)
-{
-    // Next hands over to the reading window; when the suite or the main window is
-    // closing, there is no chooser to come back to.
-    if (cause == CloseCause::Next || cause == CloseCause::EndProgram || cause == CloseCause::MainClosing)
-        return;
-    // Leaving any other way ends the reading program: the reading window's Exit
-    // takes the user back to the chooser. That window is loaded but never shown.
-    if (auto *reading = forms().load<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain")))
-        reading->cmdExit_Click(1);
-}
+} // namespace hexaloom::reading

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "ProgramWindow.h"
 
 #include <QString>
 
@@ -9,22 +9,22 @@ class MultiLineTextBox;
 class TextBox;
 }
 
+namespace hexaloom::reading {
+
 // The I Ching reading's start window: the user's name and question, then Next.
-class frmIChingSoftwareStart : public hexaloom::Form
+class frmIChingSoftwareStart : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit frmIChingSoftwareStart(hexaloom::Forms &forms);
+    explicit frmIChingSoftwareStart(Forms &forms);
 
-    bool isProgramWindow() const override { return true; }
     void Form_Load() override;
-    void Form_Unload(hexaloom::CloseCause cause) override;
 
     void cmdProceed_Click();
     void cmdExit_Click();
     void txtName_KeyPress(int &keyAscii);
 
-    // Set by Next, trimmed; the reading window copies them as it loads.
+    // Set by Next, trimmed, and handed to the reading window.
     QString userName;
     QString userQuestion;
 
@@ -32,6 +32,8 @@ private:
     void buildMenus();
     void buildControls();
 
-    hexaloom::TextBox *m_txtName = nullptr;
-    hexaloom::MultiLineTextBox *m_txtQuestion = nullptr;
+    TextBox *m_txtName = nullptr;
+    MultiLineTextBox *m_txtQuestion = nullptr;
 };
+
+} // namespace hexaloom::reading

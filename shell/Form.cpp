@@ -111,7 +111,7 @@ void Form::resizeTwips(int width, int height)
 void Form::placeTopCentre()
 {
     m_centred = true;
-    moveTwips(centredLeft(services().environment->screenWidthTwips(), widthTwips()), 0);
+    moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "ProgramWindow.h"
 #include "Services.h"
 
 #include <QDialog>
@@ -123,6 +124,11 @@ void Forms::unload(Form *form, CloseCause cause)
     m_loaded.removeAll(QPointer<Form>());
     if (!guard)
         return;
+    if (auto *program = qobject_cast<ProgramWindow *>(form)) {
+        emit program->closed(cause);
+        if (returnsToChooser(cause))
+            showChooser();
+    }
     form->hide();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
         sub->hide();
@@ -151,7 +157,7 @@ void Forms::showChooser()
 
 int Forms::execModal(QDialog &dialog)
 {
-    return m_services.dialogs->execModal(dialog);
+    return m_services.dialogs.execModal(dialog);
 }
 
 } // namespace hexaloom

@@ -173,7 +173,7 @@ RealServices::RealServices()
 
 Services RealServices::services()
 {
-    return Services{&dialogs, &browser, &settings, &clock, &random, &instance, &environment};
+    return Services{dialogs, browser, settings, clock, random, instance, environment};
 }
 
 } // namespace hexaloom

@@ -79,15 +79,15 @@ public:
     virtual void endProcess(int code) = 0;
 };
 
-// The set of services handed to every window.
+// The set of services handed to every window; every one is always there.
 struct Services {
-    Dialogs *dialogs = nullptr;
-    Browser *browser = nullptr;
-    SettingsStore *settings = nullptr;
-    Clock *clock = nullptr;
-    Random *random = nullptr;
-    InstanceGuard *instance = nullptr;
-    Environment *environment = nullptr;
+    Dialogs &dialogs;
+    Browser &browser;
+    SettingsStore &settings;
+    Clock &clock;
+    Random &random;
+    InstanceGuard &instance;
+    Environment &environment;
 };
 
 } // namespace hexaloom

@@ -17,8 +17,8 @@ void registerShellForms(Forms &forms)
 bool startUp(Forms &forms)
 {
     Services &services = forms.services();
-    if (services.instance->anotherRunning()) {
-        services.dialogs->message(QStringLiteral("Application is already running"), MsgIcon::Information,
+    if (services.instance.anotherRunning()) {
+        services.dialogs.message(QStringLiteral("Application is already running"), MsgIcon::Information,
                                   MsgButtons::Ok, kAppTitle);
         modHelp::EndProgram(forms);
         return false;

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Icons.h"
 #include "Twips.h"
+#include "Version.h"
 #include "modHelp.h"
 
 #include <QPainter>
@@ -52,7 +53,7 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     , m_forms(forms)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("TW Hexaloom v1.15"));
+    setWindowTitle(kSuiteTitle);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
     setFixedSize(px(6810), px(3870));
@@ -66,7 +67,7 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     icon->setPixmap(suiteIcon().pixmap(32, 32));
     placeTwips(icon, 120, 120, 480, 480);
 
-    auto *title = whiteLabel(this, QStringLiteral("Label2"), QStringLiteral("TW Hexaloom v1.15"), verdana(9.75, true));
+    auto *title = whiteLabel(this, QStringLiteral("Label2"), kSuiteTitle, verdana(9.75, true));
     title->move(px(840), px(240));
     title->adjustSize();
 

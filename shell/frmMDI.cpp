@@ -5,11 +5,12 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "ProgramWindow.h"
 #include "Services.h"
 #include "Twips.h"
+#include "Version.h"
 #include "modHelp.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMdiArea>
@@ -117,7 +118,7 @@ const CaptionDesign kCaptions[7] = {
 frmMDI::frmMDI(Forms &forms, QWidget *parent)
     : Form(forms, QStringLiteral("frmMDI"), parent)
 {
-    setWindowTitle(QStringLiteral("TW Hexaloom v1.15")); // the window icon is the application's
+    setWindowTitle(kSuiteTitle); // the window icon is the application's
     buildMenus();
 
     // The bars fill the client area; the black is the MDI area's own background,
@@ -290,7 +291,7 @@ void frmMDI::Form_Load()
     });
 
     // Centre the bars' contents on the screen, once.
-    const int screen = services().environment->screenWidthTwips();
+    const int screen = services().environment.screenWidthTwips();
     m_banner->move(px(centredLeft(screen, twips(m_banner->width()))), m_banner->y());
     m_buttonContainer->move(px(centredLeft(screen, twips(m_buttonContainer->width()))), m_buttonContainer->y());
     for (Label *label : std::as_const(m_caption))
@@ -315,22 +316,14 @@ void frmMDI::openProgram(int program)
     }
     m_picMain->setVisible(false);
 
-    Form *window = forms().load(name);
+    auto *window = forms().load<ProgramWindow>(name);
     if (!window)
         return;
-    if (program == Reading) {
-        for (int line = 1; line <= 12; ++line) {
-            if (auto *label = window->findChild<QLabel *>(QStringLiteral("Label%1").arg(line)))
-                label->setText(QString());
-        }
-    }
+    window->prepareProgram();
     forms().show(window);
-    window->moveTwips(centredLeft(services().environment->screenWidthTwips(), window->widthTwips()), 0);
-    if (program == Reading || program == Tarot) {
-        // A new reading starts at once; the press runs its handler before click() returns.
-        if (auto *startAgain = window->findChild<QAbstractButton *>(QStringLiteral("cmdStartAgain")))
-            startAgain->click();
-    }
+    window->placeTopCentre();
+    // The reading programs start a new reading at once.
+    window->startProgram();
 }
 
 void frmMDI::cmdSelectOption_Click(int index)

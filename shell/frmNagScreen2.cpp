@@ -6,6 +6,7 @@
 #include "Icons.h"
 #include "Services.h"
 #include "Twips.h"
+#include "Version.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
@@ -44,7 +45,7 @@ QString forumSite(const Services &services)
 frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     : Form(forms, QStringLiteral("frmNagScreen2"), parent)
 {
-    setWindowTitle(QStringLiteral("TW Hexaloom v1.15"));
+    setWindowTitle(kSuiteTitle);
     setWindowIcon(suiteIcon());
     QWidget *area = client();
     const Services &svc = services();
@@ -55,7 +56,7 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     icon->setAlignment(Qt::AlignCenter);
     placeTwips(icon, 120, 120, 540, 540);
 
-    Label *title = textLabel(area, QStringLiteral("Label1"), QStringLiteral("TW Hexaloom v1.15"), verdana(12, true));
+    Label *title = textLabel(area, QStringLiteral("Label1"), kSuiteTitle, verdana(12, true));
     placeTwips(title, 780, 240, 4200, 360);
 
     m_message = textLabel(area, QStringLiteral("Label2"), QString(), verdana(8.25, true));
@@ -175,7 +176,7 @@ void frmNagScreen2::refuseBlank(TextBox *box, int &keyAscii)
         return;
     keyAscii = 0;
     QPointer<TextBox> guard(box);
-    services().dialogs->message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical,
+    services().dialogs.message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical,
                                 MsgButtons::Ok, kAppTitle);
     if (guard)
         guard->setFocus();
@@ -203,7 +204,7 @@ QString frmNagScreen2::supportMessage(const Services &services, int number)
 
 void frmNagScreen2::Form_Load()
 {
-    Random &random = *services().random;
+    Random &random = services().random;
     random.reseed();
     const int k = qBound(0, static_cast<int>(4.0f * random.next()), 3);
     m_message->setText(supportMessage(services(), k + 1));
@@ -230,7 +231,7 @@ void frmNagScreen2::cmdSubmit_Click()
     referral.friendEmail = modTellAFriend::trimBlanks(m_friendEmail->text());
     const QString error = modTellAFriend::addressError(referral);
     if (!error.isEmpty()) {
-        services().dialogs->message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
+        services().dialogs.message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
         return;
     }
     modTellAFriend::SendReferral(services(), referral);

@@ -49,13 +49,8 @@ QString defaultAddress(Page page)
 
 QString address(const Services &services, Page page)
 {
-    if (services.settings) {
-        const QString stored =
-            services.settings->value(kSettingsApp, kPagesSection, pageKey(page)).trimmed();
-        if (!stored.isEmpty())
-            return stored;
-    }
-    return defaultAddress(page);
+    const QString stored = services.settings.value(kSettingsApp, kPagesSection, pageKey(page)).trimmed();
+    return stored.isEmpty() ? defaultAddress(page) : stored;
 }
 
 QString withoutScheme(const QString &address)
@@ -66,8 +61,7 @@ QString withoutScheme(const QString &address)
 
 void OpenWebPage(const Services &services, const QString &address)
 {
-    if (services.browser)
-        services.browser->open(address);
+    services.browser.open(address);
 }
 
 void OpenWebPage(const Services &services, Page page)
@@ -79,11 +73,11 @@ void RemindUpdate(const Services &services)
 {
     static const QString section = QStringLiteral("Settings");
     static const QString key = QStringLiteral("Duration");
-    const QString stored = services.settings->value(kSettingsApp, section, key).trimmed();
-    const QDate today = services.clock->today();
+    const QString stored = services.settings.value(kSettingsApp, section, key).trimmed();
+    const QDate today = services.clock.today();
     const QString todayText = today.toString(Qt::ISODate);
     if (stored.isEmpty()) {
-        services.settings->setValue(kSettingsApp, section, key, todayText);
+        services.settings.setValue(kSettingsApp, section, key, todayText);
         return;
     }
     const QDate last = QDate::fromString(stored, Qt::ISODate);
@@ -92,10 +86,10 @@ void RemindUpdate(const Services &services)
     const qint64 days = today.daysTo(last);
     if (days >= -14 && days <= 14)
         return;
-    const MsgAnswer answer = services.dialogs->message(
+    const MsgAnswer answer = services.dialogs.message(
         QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
         MsgIcon::Information, MsgButtons::YesNo, kAppTitle);
-    services.settings->setValue(kSettingsApp, section, key, todayText);
+    services.settings.setValue(kSettingsApp, section, key, todayText);
     if (answer == MsgAnswer::Yes)
         OpenWebPage(services, Page::DownloadPage);
 }
@@ -112,7 +106,7 @@ void EndProgram(Forms &forms)
         } catch (...) {
         }
     }
-    forms.services().environment->endProcess(0);
+    forms.services().environment.endProcess(0);
 }
 
 void ShowAbout(Forms &forms)

@@ -65,7 +65,7 @@ bool SendReferral(const Services &services, const Referral &referral)
 {
     const QString error = missingValueError(referral);
     if (!error.isEmpty()) {
-        services.dialogs->message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
+        services.dialogs.message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
         return false;
     }
     modHelp::OpenWebPage(services, referralAddress(services, referral));

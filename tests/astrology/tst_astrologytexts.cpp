@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace hexaloom::astrology;
+
 class TestAstrologyTexts : public QObject
 {
     Q_OBJECT
@@ -128,3 +130,4 @@ void TestAstrologyTexts::parseParagraphs()
 
 QTEST_GUILESS_MAIN(TestAstrologyTexts)
 #include "tst_astrologytexts.moc"
+

@@ -7,6 +7,8 @@
 #include <QtMath>
 #include <QtTest>
 
+using namespace hexaloom::astrology;
+
 namespace {
 
 // Clockwise degrees from north of a point seen from the chart's centre.
@@ -292,3 +294,4 @@ void TestEnergyChart::spokesSeparateTheNumbers()
 
 QTEST_MAIN(TestEnergyChart)
 #include "tst_energychart.moc"
+

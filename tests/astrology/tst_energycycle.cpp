@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace hexaloom::astrology;
+
 namespace {
 
 QString numbersText(const EnergyChartPage &page)
@@ -289,3 +291,4 @@ void TestEnergyCycle::resetForgetsBaseAndWalk()
 
 QTEST_GUILESS_MAIN(TestEnergyCycle)
 #include "tst_energycycle.moc"
+

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace hexaloom::astrology;
+
 using namespace hexaloom;
 using namespace hexaloom::test;
 
@@ -494,3 +496,4 @@ void TestAstrologyWindow::hostedWithoutMaximizeButton()
 
 QTEST_MAIN(TestAstrologyWindow)
 #include "tst_frmichingastrologymain.moc"
+

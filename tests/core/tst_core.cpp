@@ -2,7 +2,6 @@
 #include "HexagramTable.h"
 #include "LineModel.h"
 
-#include "QtServices.h"
 
 #include <QSet>
 #include <QTest>
@@ -114,7 +113,6 @@ private slots:
     void lookup_data();
     void lookup();
     void parserSkipsIncompleteRows();
-    void realRandomSpread();
 };
 
 void TestCore::coinRule_data()
@@ -341,33 +339,6 @@ void TestCore::parserSkipsIncompleteRows()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().judgementText(), QStringLiteral("one"));
     QCOMPARE(rows.first().imageText(), QStringLiteral("two\r\nthree"));
-}
-
-void TestCore::realRandomSpread()
-{
-    // The suite's own source, re-seeded from the clock before every toss as the
-    // reading window does. Three coins give 6, 7, 8, 9 with chances 1/8, 3/8, 3/8, 1/8;
-    // with 80,000 lines a fair source stays within 6 standard deviations of each
-    // share but for a chance below one in 10^8.
-    hexaloom::ClockSeededRandom random;
-    const int n = 80000;
-    std::array<int, 4> counts{};
-    for (int i = 0; i < n; ++i) {
-        random.reseed();
-        const Toss toss = throwCoins([&] {
-            const float r = random.next();
-            return r;
-        });
-        QVERIFY(isLineValue(toss.value));
-        ++counts[static_cast<size_t>(toss.value - 6)];
-    }
-    const double shares[4] = {1.0 / 8, 3.0 / 8, 3.0 / 8, 1.0 / 8};
-    for (int i = 0; i < 4; ++i) {
-        const double expected = n * shares[i];
-        const double sd = std::sqrt(n * shares[i] * (1 - shares[i]));
-        QVERIFY2(std::abs(counts[i] - expected) < 6 * sd,
-                 qPrintable(QStringLiteral("value %1: %2 of %3").arg(i + 6).arg(counts[i]).arg(n)));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestCore)

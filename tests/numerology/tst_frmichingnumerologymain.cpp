@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace hexaloom::numerology;
+
 using namespace hexaloom;
 using hexaloom::test::FakeSuite;
 
@@ -580,3 +582,4 @@ void TestNumerologyWindow::hostedWithoutMaximizeButton()
 
 QTEST_MAIN(TestNumerologyWindow)
 #include "tst_frmichingnumerologymain.moc"
+

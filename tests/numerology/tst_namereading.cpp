@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using namespace hexaloom::numerology;
+
 namespace {
 
 const QString Up16 = QStringLiteral(" 1 3 5 6 7 8 11 13 15 16 17 18 21 23 24 25");
@@ -277,3 +279,4 @@ void TestNameReading::longPastedNamesDoNotWrap()
 
 QTEST_GUILESS_MAIN(TestNameReading)
 #include "tst_namereading.moc"
+

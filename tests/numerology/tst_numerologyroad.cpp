@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+using namespace hexaloom::numerology;
+
 using namespace hexaloom;
 using hexaloom::test::FakeSuite;
 
@@ -122,3 +124,4 @@ void TestNumerologyRoad::choosingAgainGivesAFreshWindow()
 
 QTEST_MAIN(TestNumerologyRoad)
 #include "tst_numerologyroad.moc"
+

@@ -14,6 +14,9 @@
 #include <QPixmap>
 #include <QTest>
 
+using namespace hexaloom::reading;
+
+
 namespace hexaloom::test {
 
 void writeTellTaleFaces(const QString &programFolder)

@@ -9,11 +9,12 @@
 class QLabel;
 class QWidget;
 
-class FrmIChingSoftwareMain;
-
 namespace hexaloom {
 class Form;
 class Forms;
+namespace reading {
+class FrmIChingSoftwareMain;
+}
 namespace test {
 class FakeRandom;
 }
@@ -37,10 +38,10 @@ QStringList lineCaptions(const hexaloom::Form *reading);
 void typeText(QWidget *box, const QString &text);
 // Types the entries into the open start window and presses Next: the reading
 // window then open, or null (with a warning saying why).
-::FrmIChingSoftwareMain *enterReading(hexaloom::Forms &forms, const QString &name,
+reading::FrmIChingSoftwareMain *enterReading(hexaloom::Forms &forms, const QString &name,
                                               const QString &question);
 // One press of Toss Coins with the random source scripted to cast the given line.
-bool tossLine(FakeRandom &random, ::FrmIChingSoftwareMain *window, int value);
+bool tossLine(FakeRandom &random, reading::FrmIChingSoftwareMain *window, int value);
 
 // Counts the windows that become visible, by object name, while it lives.
 class ShowCounter : public QObject {

@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+using namespace hexaloom::reading;
+
 using namespace hexaloom;
 using namespace hexaloom::test;
 
@@ -238,3 +240,4 @@ void TestReadingRoad::missingPicsFolderEndsTheSuite()
 
 QTEST_MAIN(TestReadingRoad)
 #include "tst_readingroad.moc"
+

@@ -23,6 +23,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+using namespace hexaloom::reading;
+
 using namespace hexaloom;
 using namespace hexaloom::test;
 
@@ -735,3 +737,4 @@ void TestReadingWindows::bannerOpensForumOnlyInReadingWindow()
 
 QTEST_MAIN(TestReadingWindows)
 #include "tst_readingwindows.moc"
+

@@ -3,8 +3,8 @@
 // Stand-in program windows for the shell's tests: they record their life in a
 // shared log, the way the real program windows would go through it.
 
-#include "Form.h"
 #include "Forms.h"
+#include "ProgramWindow.h"
 #include "Services.h"
 #include "Twips.h"
 
@@ -29,13 +29,12 @@ inline QString causeName(CloseCause cause)
     return {};
 }
 
-class StandInForm : public Form {
+class StandInForm : public ProgramWindow {
     Q_OBJECT
 public:
-    StandInForm(Forms &forms, const QString &name, QStringList &log, bool reading, bool program = true)
-        : Form(forms, name)
+    StandInForm(Forms &forms, const QString &name, QStringList &log, bool reading)
+        : ProgramWindow(forms, name)
         , m_log(log)
-        , m_program(program)
     {
         setClientSizeTwips(9000, 6000);
         if (reading) {
@@ -44,24 +43,36 @@ public:
                 auto *label = new QLabel(QStringLiteral("old"), client());
                 label->setObjectName(QStringLiteral("Label%1").arg(i));
             }
-            auto *startAgain = new QPushButton(QStringLiteral("Start Again"), client());
-            startAgain->setObjectName(QStringLiteral("cmdStartAgain"));
-            connect(startAgain, &QPushButton::clicked, this, [this] {
+            m_startAgain = new QPushButton(QStringLiteral("Start Again"), client());
+            m_startAgain->setObjectName(QStringLiteral("cmdStartAgain"));
+            connect(m_startAgain, &QPushButton::clicked, this, [this] {
                 m_log.append(QStringLiteral("startAgain:%1:%2").arg(objectName(), labelsState()));
             });
         }
     }
 
-    bool isProgramWindow() const override { return m_program; }
     void Form_Load() override { m_log.append(QStringLiteral("load:") + objectName()); }
     void Form_Unload(CloseCause cause) override
     {
         m_log.append(QStringLiteral("unload:%1:%2").arg(objectName(), causeName(cause)));
         if (throwOnUnload)
             throw std::runtime_error("unload failed");
-        // A program window closing on its own brings the chooser back.
-        if (cause == CloseCause::Exit || cause == CloseCause::CloseBox)
-            forms().showChooser();
+    }
+    // As the real windows do: the I Ching reading empties its lines before it
+    // shows, and both reading windows press Start Again once shown.
+    void prepareProgram() override
+    {
+        if (objectName() != QLatin1String("FrmIChingSoftwareMain"))
+            return;
+        for (QLabel *label : findChildren<QLabel *>()) {
+            if (label->objectName().startsWith(QLatin1String("Label")))
+                label->setText(QString());
+        }
+    }
+    void startProgram() override
+    {
+        if (m_startAgain)
+            m_startAgain->click();
     }
 
     // "empty" when all twelve line labels are empty, else "filled"; "none" without labels.
@@ -92,7 +103,7 @@ protected:
 
 private:
     QStringList &m_log;
-    bool m_program;
+    QPushButton *m_startAgain = nullptr;
 };
 
 // The seven program windows, by name; the two reading windows carry lines and Start Again.

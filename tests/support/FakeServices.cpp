@@ -65,9 +65,9 @@ void FakeRandom::queueLine(int value)
 }
 
 FakeSuite::FakeSuite()
+    : services{dialogs, browser, settings, clock, random, instance, environment}
 {
     environment.folder = folder.path();
-    services = Services{&dialogs, &browser, &settings, &clock, &random, &instance, &environment};
     forms = new Forms(services);
 }
 

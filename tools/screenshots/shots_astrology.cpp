@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace hexaloom::astrology;
+
+
 static hexaloom::shots::Registrar astrologyShots("astrology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
     registerAstrologyForms(*suite.forms);

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+using namespace hexaloom::numerology;
+
+
 static hexaloom::shots::Registrar numerologyShots("numerology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
     registerNumerologyForms(*suite.forms);

@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QLineEdit>
 
+using namespace hexaloom::reading;
+
+
 static hexaloom::shots::Registrar readingShots("reading", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
     // The coin faces drawn at build time stand beside this program.

@@ -1,0 +1,40 @@
+#include "Suite.h"
+
+#include "AstrologyForms.h"
+#include "Forms.h"
+#include "Icons.h"
+#include "NumerologyForms.h"
+#include "QtServices.h"
+#include "ReadingForms.h"
+#include "Startup.h"
+
+#include <QApplication>
+
+namespace hexaloom {
+
+int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TWFreeHexaloom"));
+    QApplication::setOrganizationName(QStringLiteral("TW Hexaloom"));
+    QApplication::setWindowIcon(suiteIcon());
+
+    RealServices real;
+    Services services = real.services();
+    Forms forms(services);
+
+    registerShellForms(forms);
+    reading::registerReadingForms(forms);
+    astrology::registerAstrologyForms(forms);
+    numerology::registerNumerologyForms(forms);
+
+    if (!startUp(forms))
+        return 0;
+    if (whenShown) {
+        if (QWidget *main = forms.find(QStringLiteral("frmMDI")))
+            whenShown(main);
+    }
+    return QApplication::exec();
+}
+
+} // namespace hexaloom

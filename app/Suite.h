@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace hexaloom {
+
+// Builds the real services, registers the shell's and every program's windows,
+// runs start-up and the event loop; returns the exit code. whenShown, if given,
+// runs once the main window is shown (the benchmark build hooks in there).
+int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown = {});
+
+} // namespace hexaloom
