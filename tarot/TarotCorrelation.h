@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+namespace hexaloom::tarot {
+
+// One row of the hexagram-to-card table: a hexagram number and its cards in order.
+struct CorrelationRow {
+    int hexagram = 0;
+    QList<qint16> cards;
+};
+
+// Reads the table format: "<hexagram>: <card> [<card> [<card>]]" a line, "#" starting
+// a comment. A row with a hexagram outside 1 to 64, no card, more than three cards or
+// a card outside 0 to 77 is left out; a hexagram's first row wins.
+QList<CorrelationRow> parseCorrelation(const QString &text);
+
+// The table built into the program, read once, in file order.
+const QList<CorrelationRow> &correlationTable();
+
+// The cards of a hexagram number; empty when the table has no row for it.
+QList<qint16> cardsForHexagram(int number);
+
+// The hexagram number a title starts with ("9 Hsiao Ch'u ..." gives 9), or 0.
+int hexagramNumber(const QString &title);
+
+// The cards of the hexagram whose pattern is strVal, found through the hexagram
+// table; empty when no hexagram has that pattern (a cast of fewer than six lines).
+QList<qint16> cardsForPattern(const QString &strVal);
+
+} // namespace hexaloom::tarot
