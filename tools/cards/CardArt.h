@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace hexaloom::cards {
+
+// The 78 tarot card pictures, drawn with QPainter. The build runs them through
+// hexaloom_cards once and embeds the JPEGs, so the suite only decodes them.
+
+inline constexpr int kCardCount = 78;
+inline constexpr int kMajorCount = 22;
+inline constexpr int kCardWidth = 142;
+inline constexpr int kCardHeight = 250;
+
+// Suits and ranks in the order the card indexes run through them.
+enum class Suit { Cups, Pentacles, Swords, Wands };
+enum class Rank { Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Ace, King, Knight, Page, Queen };
+
+// What an index shows: a major card (its number on the card, 0 for the Fool to
+// 21 for the World) or a suit card.
+struct CardFace {
+    bool major = false;
+    int number = 0;
+    Suit suit = Suit::Cups;
+    Rank rank = Rank::Two;
+};
+
+CardFace cardFace(int index);
+QString cardName(int index);   // the name printed at the foot of the card
+QString suitWord(Suit suit);
+QString rankWord(Rank rank);
+
+QImage drawCard(int index);    // kCardWidth x kCardHeight, opaque
+// Every card at its real size, in index order, `columns` to a row with a small gap.
+QImage drawContactSheet(int columns);
+
+} // namespace hexaloom::cards
