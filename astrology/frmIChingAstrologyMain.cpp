@@ -198,18 +198,14 @@ void frmIChingAstrologyMain::Form_Load()
     m_cboDate->setCurrentIndex(0);
     m_cboYear->setCurrentIndex(0);
 
-    bringToFront(m_frame1);
+    hexaloom::showPage(m_frame1, m_frame2);
     m_txtName->setFocus();
 }
 
 void frmIChingAstrologyMain::txtName_KeyPress(int &keyAscii)
 {
-    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
-    if (letter || keyAscii == ' ' || keyAscii == 8)
-        return;
-    services().dialogs.message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
-    keyAscii = 0;
-    m_txtName->setFocus();
+    filterNameKey(keyAscii, core::kAstrologyNameKeys, m_txtName, QStringLiteral("Please enter character only"),
+                  MsgIcon::Critical);
 }
 
 bool frmIChingAstrologyMain::Check_Name()
@@ -229,7 +225,7 @@ void frmIChingAstrologyMain::cmdProceed_Click()
     const EnergyChartPage page = m_cycle.startReading(year);
     m_lblOnce->setVisible(true);
     showPage(page);
-    bringToFront(m_frame2);
+    hexaloom::showPage(m_frame2, m_frame1);
 }
 
 void frmIChingAstrologyMain::cmdNext_Click()
@@ -245,7 +241,7 @@ void frmIChingAstrologyMain::cmdBack_Click()
 {
     m_cycle.reset();
     m_txtName->clear();
-    bringToFront(m_frame1);
+    hexaloom::showPage(m_frame1, m_frame2);
     m_txtName->setFocus();
     placeTopCentre();
 }
@@ -259,16 +255,6 @@ void frmIChingAstrologyMain::showPage(const EnergyChartPage &page)
     m_lblPresence->setText(page.presenceLine);
     m_lblPresence->adjustSize();
     m_lblSideDesc->setText(page.description);
-}
-
-void frmIChingAstrologyMain::bringToFront(QFrame *page)
-{
-    // The page behind is hidden as well, so that neither the tab key nor a
-    // screen reader reaches its controls.
-    QFrame *behind = page == m_frame1 ? m_frame2 : m_frame1;
-    page->show();
-    page->raise();
-    behind->hide();
 }
 
 } // namespace hexaloom::astrology

@@ -43,7 +43,6 @@ private:
     void buildResultPage();
     bool Check_Name();
     void showPage(const EnergyChartPage &page);
-    void bringToFront(QFrame *page);
 
     EnergyCycle m_cycle;
 

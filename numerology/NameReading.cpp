@@ -1,5 +1,7 @@
 #include "NameReading.h"
 
+#include "TextRules.h"
+
 #include <algorithm>
 
 namespace hexaloom::numerology {
@@ -37,17 +39,6 @@ QString NameReading::verdictFor(qint64 number)
     return QString();
 }
 
-QString NameReading::trimSpaces(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 qint64 NameReading::nameLength(const QString &name)
 {
     qint64 length = 0;
@@ -67,9 +58,9 @@ QStringList NameReading::Display_NameReading(const QString &firstName, const QSt
     strLuckyForFirst.clear();
     strLuckyForMiddle.clear();
 
-    strFirstName = trimSpaces(firstName);
-    strMiddleName = trimSpaces(middleName);
-    strLastName = trimSpaces(lastName);
+    strFirstName = core::trimSpaces(firstName);
+    strMiddleName = core::trimSpaces(middleName);
+    strLastName = core::trimSpaces(lastName);
 
     const qint64 first = nameLength(strFirstName);
     const qint64 middle = nameLength(strMiddleName);

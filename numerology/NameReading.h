@@ -26,8 +26,6 @@ public:
 
     // "Lucky", "Moderately Lucky", "Not Very Lucky", or empty for 0 and above 81.
     static QString verdictFor(qint64 number);
-    // Removes spaces (only spaces) at both ends.
-    static QString trimSpaces(const QString &text);
     // A name's number: its characters, a pair of surrogates counting once.
     static qint64 nameLength(const QString &name);
 

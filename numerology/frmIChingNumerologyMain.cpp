@@ -192,34 +192,30 @@ void frmIChingNumerologyMain::buildResultPage()
 
 void frmIChingNumerologyMain::Form_Load()
 {
-    bringToFront(m_frame1);
+    showPage(m_frame1, m_frame2);
     placeTopCentre();
     m_txtNameFirst->setFocus();
 }
 
-void frmIChingNumerologyMain::filterNameKey(TextBox *box, int &keyAscii)
-{
-    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
-    if (letter || keyAscii == 8)
-        return;
-    services().dialogs.message(QStringLiteral("Please enter character only"), MsgIcon::Critical);
-    keyAscii = 0;
-    box->setFocus();
-}
-
 void frmIChingNumerologyMain::txtNameFirst_KeyPress(int &keyAscii)
 {
-    filterNameKey(m_txtNameFirst, keyAscii);
+    refuseNameKey(m_txtNameFirst, keyAscii);
 }
 
 void frmIChingNumerologyMain::txtNameMiddle_KeyPress(int &keyAscii)
 {
-    filterNameKey(m_txtNameMiddle, keyAscii);
+    refuseNameKey(m_txtNameMiddle, keyAscii);
 }
 
 void frmIChingNumerologyMain::txtNameLast_KeyPress(int &keyAscii)
 {
-    filterNameKey(m_txtNameLast, keyAscii);
+    refuseNameKey(m_txtNameLast, keyAscii);
+}
+
+void frmIChingNumerologyMain::refuseNameKey(TextBox *box, int &keyAscii)
+{
+    filterNameKey(keyAscii, core::kNumerologyNameKeys, box, QStringLiteral("Please enter character only"),
+                  MsgIcon::Critical);
 }
 
 bool frmIChingNumerologyMain::Check_Names()
@@ -248,7 +244,7 @@ void frmIChingNumerologyMain::cmdNext_Click()
         if (k <= kLastAutoSizedLine)
             m_lblResult[k]->adjustSize();
     }
-    bringToFront(m_frame2);
+    showPage(m_frame2, m_frame1);
 }
 
 void frmIChingNumerologyMain::cmdBack_Click()
@@ -256,18 +252,8 @@ void frmIChingNumerologyMain::cmdBack_Click()
     m_txtNameFirst->clear();
     m_txtNameMiddle->clear();
     m_txtNameLast->clear();
-    bringToFront(m_frame1);
+    showPage(m_frame1, m_frame2);
     m_txtNameFirst->setFocus();
-}
-
-void frmIChingNumerologyMain::bringToFront(QGroupBox *page)
-{
-    // The page behind is hidden as well, so neither the Tab key nor an access
-    // key reaches its controls.
-    QGroupBox *other = page == m_frame1 ? m_frame2 : m_frame1;
-    page->show();
-    page->raise();
-    other->hide();
 }
 
 } // namespace hexaloom::numerology

@@ -40,8 +40,7 @@ private:
     void buildInputPage();
     void buildResultPage();
     bool Check_Names();
-    void filterNameKey(TextBox *box, int &keyAscii);
-    void bringToFront(QGroupBox *page);
+    void refuseNameKey(TextBox *box, int &keyAscii);
 
     NameReading m_reading;
 

@@ -141,12 +141,8 @@ void frmIChingSoftwareStart::cmdExit_Click()
 
 void frmIChingSoftwareStart::txtName_KeyPress(int &keyAscii)
 {
-    const bool letter = (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
-    if (letter || keyAscii == ' ' || keyAscii == 8 || keyAscii == 127)
-        return;
-    keyAscii = 0;
-    services().dialogs.message(QStringLiteral("Please Enter Only Characters"), MsgIcon::None);
-    m_txtName->setFocus();
+    filterNameKey(keyAscii, core::kReadingNameKeys, m_txtName, QStringLiteral("Please Enter Only Characters"),
+                  MsgIcon::None);
 }
 
 } // namespace hexaloom::reading

@@ -210,48 +210,60 @@ void Label::mouseMoveEvent(QMouseEvent *event)
     emit mouseMoved();
 }
 
-namespace {
-// Runs a key filter; true when the key may go on to the box.
-bool filterKey(const KeyPressHandler &handler, QKeyEvent *event)
+TextBoxKeys::TextBoxKeys(QWidget *box)
+    : QObject(box)
 {
-    if (!handler)
-        return true;
-    int code = typedCharCode(event);
-    if (code == 0)
-        return true;
-    handler(code);
-    return code != 0;
+    box->installEventFilter(this);
 }
-} // namespace
+
+bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A key that types a character goes to the filter, not to a shortcut
+        // of the window (Ctrl+W would close it); keys that type nothing
+        // (Alt with a letter, Ctrl+F4) stay shortcuts.
+        if (m_keyPress && typedCharCode(static_cast<QKeyEvent *>(event)) != 0) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (m_keyPress) {
+            int code = typedCharCode(static_cast<QKeyEvent *>(event));
+            if (code != 0) {
+                m_keyPress(code);
+                if (code == 0) {
+                    event->accept();
+                    return true; // discarded
+                }
+            }
+        }
+        break;
+    case QEvent::FocusIn:
+        // After the box has taken the focus itself.
+        watched->event(event);
+        emit gotFocus();
+        return true;
+    case QEvent::FocusOut:
+        watched->event(event);
+        emit lostFocus();
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
+    , m_keys(new TextBoxKeys(this))
 {
-}
-
-void TextBox::keyPressEvent(QKeyEvent *event)
-{
-    if (!filterKey(m_keyPress, event)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    emit gotFocus();
-}
-
-void TextBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    emit lostFocus();
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_keys(new TextBoxKeys(this))
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
@@ -271,25 +283,11 @@ QString MultiLineTextBox::text() const
     return text;
 }
 
-void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+void showPage(QWidget *page, QWidget *behind)
 {
-    if (!filterKey(m_keyPress, event)) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void MultiLineTextBox::focusInEvent(QFocusEvent *event)
-{
-    QPlainTextEdit::focusInEvent(event);
-    emit gotFocus();
-}
-
-void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    emit lostFocus();
+    page->show();
+    page->raise();
+    behind->hide();
 }
 
 } // namespace hexaloom

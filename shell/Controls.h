@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <functional>
 
+class QEvent;
 class QKeyEvent;
 
 namespace hexaloom {
@@ -68,11 +69,13 @@ private:
     double m_designPoints = 0;
 };
 
-// A single-line text box with a key filter and focus reports.
-class TextBox : public QLineEdit {
+// What the suite's text boxes add to the toolkit's: a key filter that sees every
+// typed character first and may discard it, with no window shortcut taking a
+// character the filter would see, and reports of focus coming and going.
+class TextBoxKeys : public QObject {
     Q_OBJECT
 public:
-    explicit TextBox(QWidget *parent = nullptr);
+    explicit TextBoxKeys(QWidget *box);
     void setKeyPress(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
 signals:
@@ -80,12 +83,22 @@ signals:
     void lostFocus();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     KeyPressHandler m_keyPress;
+};
+
+// A single-line text box with a key filter and focus reports.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+    TextBoxKeys *keys() const { return m_keys; }
+    void setKeyPress(KeyPressHandler handler) { m_keys->setKeyPress(std::move(handler)); }
+
+private:
+    TextBoxKeys *m_keys;
 };
 
 // A multi-line text box whose text keeps CR LF line breaks, with a vertical scroll bar.
@@ -95,19 +108,15 @@ public:
     explicit MultiLineTextBox(QWidget *parent = nullptr);
     void setText(const QString &text);
     QString text() const;
-    void setKeyPress(KeyPressHandler handler) { m_keyPress = std::move(handler); }
-
-signals:
-    void gotFocus();
-    void lostFocus();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    TextBoxKeys *keys() const { return m_keys; }
+    void setKeyPress(KeyPressHandler handler) { m_keys->setKeyPress(std::move(handler)); }
 
 private:
-    KeyPressHandler m_keyPress;
+    TextBoxKeys *m_keys;
 };
+
+// Shows one page of a window and hides the other, so that neither the Tab key,
+// an access key nor a screen reader reaches the page behind.
+void showPage(QWidget *page, QWidget *behind);
 
 } // namespace hexaloom

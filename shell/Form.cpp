@@ -114,6 +114,16 @@ void Form::placeTopCentre()
     moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
 }
 
+void Form::filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, const QString &message,
+                         MsgIcon icon)
+{
+    if (core::nameKeyAccepted(rule, keyAscii))
+        return;
+    keyAscii = 0;
+    services().dialogs.message(message, icon);
+    box->setFocus();
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     if (!m_unloading && m_forms.find(objectName()) == this) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services.h"
+#include "TextRules.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -57,6 +60,10 @@ public:
     void resizeTwips(int width, int height);
     // Left = (screen width - window width) / 2, top = 0.
     void placeTopCentre();
+
+    // A name box's key filter: a character the rule refuses is discarded, the
+    // message shown with its icon, and the focus returned to the box.
+    void filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, const QString &message, MsgIcon icon);
 
     template <class T = QWidget>
     T *control(const QString &name) const { return findChild<T *>(name); }

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Icons.h"
 #include "Services.h"
+#include "TextRules.h"
 #include "Twips.h"
 #include "Version.h"
 #include "modHelp.h"
@@ -154,19 +155,16 @@ void frmNagScreen2::setPlaceholderHandling(QWidget *box, const QString &placehol
             static_cast<MultiLineTextBox *>(box)->setText(value);
     };
     auto gotFocus = [text, setText, placeholder] {
-        if (modTellAFriend::trimBlanks(text()) == placeholder)
+        if (core::trimSpaces(text()) == placeholder)
             setText(QString());
     };
     auto lostFocus = [text, setText, placeholder] {
-        if (modTellAFriend::trimBlanks(text()).isEmpty())
+        if (core::trimSpaces(text()).isEmpty())
             setText(placeholder);
     };
-    if (auto *line = qobject_cast<TextBox *>(box)) {
-        connect(line, &TextBox::gotFocus, this, gotFocus);
-        connect(line, &TextBox::lostFocus, this, lostFocus);
-    } else if (auto *multi = qobject_cast<MultiLineTextBox *>(box)) {
-        connect(multi, &MultiLineTextBox::gotFocus, this, gotFocus);
-        connect(multi, &MultiLineTextBox::lostFocus, this, lostFocus);
+    if (auto *keys = box->findChild<TextBoxKeys *>(QString(), Qt::FindDirectChildrenOnly)) {
+        connect(keys, &TextBoxKeys::gotFocus, this, gotFocus);
+        connect(keys, &TextBoxKeys::lostFocus, this, lostFocus);
     }
 }
 
@@ -224,11 +222,11 @@ void frmNagScreen2::Form_Unload(CloseCause cause)
 void frmNagScreen2::cmdSubmit_Click()
 {
     modTellAFriend::Referral referral;
-    referral.name = modTellAFriend::trimBlanks(m_name->text());
-    referral.email = modTellAFriend::trimBlanks(m_email->text());
-    referral.message = modTellAFriend::trimBlanks(m_messageBox->text());
-    referral.friendName = modTellAFriend::trimBlanks(m_friendName->text());
-    referral.friendEmail = modTellAFriend::trimBlanks(m_friendEmail->text());
+    referral.name = core::trimSpaces(m_name->text());
+    referral.email = core::trimSpaces(m_email->text());
+    referral.message = core::trimSpaces(m_messageBox->text());
+    referral.friendName = core::trimSpaces(m_friendName->text());
+    referral.friendEmail = core::trimSpaces(m_friendEmail->text());
     const QString error = modTellAFriend::addressError(referral);
     if (!error.isEmpty()) {
         services().dialogs.message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);

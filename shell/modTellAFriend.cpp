@@ -7,17 +7,6 @@
 
 namespace hexaloom::modTellAFriend {
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString addressError(const Referral &referral)
 {
     if (referral.email == referral.friendEmail)

@@ -25,9 +25,6 @@ struct Referral {
     QString friendEmail;
 };
 
-// Removes leading and trailing blanks only; line breaks and tabs stay.
-QString trimBlanks(const QString &text);
-
 // The form's checks of the two e-mail addresses (distinct, with "@" and "."):
 // the message of the first that fails, or an empty string.
 QString addressError(const Referral &referral);

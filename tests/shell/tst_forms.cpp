@@ -162,9 +162,9 @@ private slots:
         auto *second = new TextBox(&window);
         second->move(0, 40);
         QStringList seen;
-        connect(first, &TextBox::gotFocus, this, [&] { seen << "first got"; });
-        connect(first, &TextBox::lostFocus, this, [&] { seen << "first lost"; });
-        connect(second, &TextBox::gotFocus, this, [&] { seen << "second got"; });
+        connect(first->keys(), &TextBoxKeys::gotFocus, this, [&] { seen << "first got"; });
+        connect(first->keys(), &TextBoxKeys::lostFocus, this, [&] { seen << "first lost"; });
+        connect(second->keys(), &TextBoxKeys::gotFocus, this, [&] { seen << "second got"; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         first->setFocus();
