@@ -1,7 +1,8 @@
 // Draws the coin faces of the reading windows into a folder:
 //   hexaloom_pics <folder>
 // writes heads.gif, tails.gif (I Ching reading) and heads.jpg, tails.jpg (Tarot
-// reading), then reads each back with Qt and fails when one does not match.
+// reading): heads the lettered face, tails the plain reverse. Reads each back
+// with Qt and fails when one does not match, or when a font is missing.
 #include "GifWriter.h"
 #include "Artwork.h"
 
@@ -23,7 +24,7 @@ const QColor kWindowColour(0xEF, 0xEF, 0xEF);
 // The coin laid on the window colour. A GIF knows only whole transparency, so
 // the anti-aliased rim is blended onto the colour it will be seen on and only
 // the pixels wholly outside the coin stay clear.
-QImage onWindow(const QImage &coin, bool keepOutside)
+QImage onWindow(const QImage &coin, bool clearOutside)
 {
     QImage flat(coin.size(), QImage::Format_ARGB32_Premultiplied);
     flat.fill(kWindowColour);
@@ -31,7 +32,7 @@ QImage onWindow(const QImage &coin, bool keepOutside)
     p.drawImage(0, 0, coin);
     p.end();
     QImage face = flat.convertToFormat(QImage::Format_ARGB32);
-    if (keepOutside) {
+    if (clearOutside) {
         const QImage alpha = coin.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < face.height(); ++y) {
             for (int x = 0; x < face.width(); ++x) {
