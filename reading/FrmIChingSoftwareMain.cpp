@@ -23,8 +23,6 @@ namespace hexaloom::reading {
 
 namespace {
 
-constexpr int kCoinSize = 60; // pixels
-
 QGroupBox *makeFrame(QWidget *parent, const QString &name, int left, int top, int width, int height)
 {
     auto *frame = new QGroupBox(parent);
@@ -96,7 +94,7 @@ void FrmIChingSoftwareMain::buildControls()
     }
 
     QGroupBox *coins = makeFrame(area, QStringLiteral("fraCoins"), 1995, 780, 3315, 1635);
-    const QPixmap coin = coinPixmap(kCoinSize);
+    const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int coinLefts[] = {90, 1170, 2280};
     for (int i = 0; i < 3; ++i) {
         auto *picture = new QLabel(coins);
@@ -183,7 +181,7 @@ void FrmIChingSoftwareMain::showCoin(int index, bool heads)
         + (heads ? QStringLiteral("/pics/heads.gif") : QStringLiteral("/pics/tails.gif"));
     QPixmap face;
     if (!face.load(file))
-        face = coinPixmap(kCoinSize);
+        face = coinPixmap(kReadingCoinSize);
     m_picCoin[static_cast<size_t>(index)]->setPixmap(face);
 }
 

@@ -82,7 +82,7 @@ void frmIChingSoftwareStart::buildControls()
     setTabOrder(exit, next);
 
     // Three coins down the right-hand side, for decoration.
-    const QPixmap coin = coinPixmap(60);
+    const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int tops[] = {37, 967, 1897};
     for (int i = 0; i < 3; ++i) {
         auto *picture = new QLabel(area);

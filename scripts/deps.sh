@@ -2,7 +2,9 @@
 # Installs the Debian packages the suite needs to build and run, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core "$@")
+# The fonts letter the drawn pictures (coin legend, program icons); the build names their files.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+          fonts-arphic-bkai00mp fonts-dancingscript "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,86 +1,374 @@
 #include "Artwork.h"
 
-#include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace hexaloom::artwork {
 
-QPixmap drawCoin(int size)
+namespace {
+
+// The legend of a Qianlong cash coin, 乾隆通寶, in the order it is placed:
+// top, bottom, right, left of the hole.
+const QString kLegend = QStringLiteral(u"\u4E7E\u9686\u901A\u5BF6");
+
+const QString kScriptWord = QStringLiteral("As");
+const QString kBlockWord = QStringLiteral("Nu");
+const QString kSerifWord = QStringLiteral("Ta");
+
+struct FontFile {
+    const char *path;
+    const char *package;
+    QString letters; // every letter the pictures draw with it
+};
+
+const FontFile &fontFile(Fonts::Role role)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    static const FontFile files[Fonts::RoleCount] = {
+        {HEXALOOM_FONT_LEGEND, "fonts-arphic-bkai00mp", kLegend},
+        {HEXALOOM_FONT_SCRIPT, "fonts-dancingscript", kScriptWord},
+        {HEXALOOM_FONT_BLOCK, "fonts-dejavu-core", kBlockWord},
+        {HEXALOOM_FONT_SERIF, "fonts-dejavu-core", kSerifWord},
+    };
+    return files[role];
+}
+
+// Outlines are taken at this size and scaled: they carry no hinting, so they
+// come out the same whatever the machine's font settings say.
+constexpr double kOutlinePixels = 100;
+
+// The outline of a word, its baseline at y = 0, at a pixel size.
+QPainterPath wordPath(const QRawFont &font, const QString &text, double pixelSize)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QPainterPath word;
+    word.setFillRule(Qt::WindingFill);
+    QPointF pen;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        word.addPath(font.pathForGlyph(glyphs[i]).translated(pen));
+        pen += advances.value(i);
+    }
+    const double scale = pixelSize / font.pixelSize();
+    return QTransform::fromScale(scale, scale).map(word);
+}
+
+// Where an outline has straight vertical edges, or curves that turn at their
+// leftmost or rightmost point, along one axis.
+void collectEdges(const QPainterPath &path, bool vertical, std::vector<double> &edges)
+{
+    const auto along = [vertical](const QPointF &p) { return vertical ? p.x() : p.y(); };
+    const auto across = [vertical](const QPointF &p) { return vertical ? p.y() : p.x(); };
+    constexpr double kStraight = 0.01;
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF point(e.x, e.y);
+        if (e.type == QPainterPath::LineToElement) {
+            if (std::abs(along(point) - along(current)) < kStraight
+                && std::abs(across(point) - across(current)) > 0.2)
+                edges.push_back(along(point));
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            const QPointF second(c2.x, c2.y);
+            const QPointF last(end.x, end.y);
+            if (std::abs(along(point) - along(current)) < kStraight)
+                edges.push_back(along(current));
+            if (std::abs(along(last) - along(second)) < kStraight)
+                edges.push_back(along(last));
+            current = last;
+            i += 2;
+            continue;
+        }
+        current = point;
+    }
+}
+
+// A map along one axis that puts each edge on a pixel boundary and stretches
+// what lies between; edges a visible distance apart stay at least a pixel apart.
+class Snap {
+public:
+    explicit Snap(std::vector<double> edges)
+    {
+        std::sort(edges.begin(), edges.end());
+        for (double edge : edges) {
+            if (!m_from.empty() && edge - m_from.back() < 0.05)
+                continue;
+            double to = std::round(edge);
+            if (!m_to.empty() && to <= m_to.back())
+                to = edge - m_from.back() >= 0.3 ? m_to.back() + 1 : m_to.back();
+            m_from.push_back(edge);
+            m_to.push_back(to);
+        }
+    }
+
+    double operator()(double v) const
+    {
+        if (m_from.empty())
+            return v;
+        if (v <= m_from.front())
+            return v + m_to.front() - m_from.front();
+        if (v >= m_from.back())
+            return v + m_to.back() - m_from.back();
+        const auto next = std::upper_bound(m_from.begin(), m_from.end(), v) - m_from.begin();
+        const double a = m_from[next - 1], b = m_from[next];
+        const double t = (v - a) / (b - a);
+        return m_to[next - 1] + t * (m_to[next] - m_to[next - 1]);
+    }
+
+private:
+    std::vector<double> m_from, m_to;
+};
+
+// Fits an outline to the pixel grid as a font hinter does, so that stems and
+// bars come out solid instead of as two grey half-pixels.
+QPainterPath fitToPixels(QPainterPath path)
+{
+    std::vector<double> xs, ys;
+    collectEdges(path, true, xs);
+    collectEdges(path, false, ys);
+    const Snap snapX(std::move(xs));
+    const Snap snapY(std::move(ys));
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        path.setElementPositionAt(i, snapX(e.x), snapY(e.y));
+    }
+    return path;
+}
+
+// Thickens an outline by half the width on every side.
+QPainterPath emboldened(const QPainterPath &path, double width)
+{
+    if (width <= 0)
+        return path;
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return path.united(stroker.createStroke(path)).simplified();
+}
+
+// ---- The coin
+
+struct CoinLayout {
+    QPointF centre;
+    double outer = 0; // radius of the coin's edge
+    double rim = 0;   // radius where the raised rim gives way to the field
+    int edge = 1;     // the dark line round the edge and round the hole
+    int hole = 0;     // half the side of the square hole
+    int holeRim = 0;  // half the side of the raised square round the hole
+};
+
+// Proportions of a Qing cash coin; the squares sit on whole pixels about the
+// centre so that the hole stays sharp at every size.
+CoinLayout coinLayout(int size)
+{
+    const double r = size / 2.0;
+    CoinLayout l;
+    l.centre = QPointF(r, r);
+    l.outer = r;
+    l.edge = std::max(1, qRound(size / 48.0));
+    l.hole = qRound(0.24 * r);
+    l.holeRim = l.hole + std::max(l.edge, qRound(0.075 * r));
+    l.rim = r - std::max(3, qRound(0.15 * r));
+    return l;
+}
+
+QRectF square(const QPointF &centre, double half)
+{
+    return QRectF(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
+}
+
+// A disc with a square taken out of it.
+QPainterPath pierced(const QPointF &centre, double radius, double half)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    path.addRect(square(centre, half));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+const QColor kEdge(0x4E, 0x33, 0x10);
+const QColor kMetalLight(0xF4, 0xD8, 0x8A);
+const QColor kMetal(0xDC, 0xB2, 0x58);
+const QColor kMetalDark(0xA8, 0x7A, 0x2E);
+// Small raised letters and marks are lit flat but bright, to stand off the field.
+const QColor kRaised(0xEE, 0xCC, 0x74);
+
+// The recessed field: worn bronze on the face, a greener patina on the back so
+// that the two tell apart at a glance.
+QColor fieldColour(CoinSide side) { return side == CoinSide::Heads ? QColor(0x7C, 0x55, 0x1E) : QColor(0x50, 0x62, 0x40); }
+
+// Raised metal catches the light from the upper left; large sizes show it.
+QBrush metalBrush(int size, bool shaded)
+{
+    if (!shaded)
+        return kMetal;
+    QLinearGradient light(0, 0, size, size);
+    light.setColorAt(0.0, kMetalLight);
+    light.setColorAt(0.5, kMetal);
+    light.setColorAt(1.0, kMetalDark);
+    return light;
+}
+
+QBrush fieldBrush(int size, CoinSide side, bool shaded)
+{
+    const QColor field = fieldColour(side);
+    if (!shaded)
+        return field;
+    // A hollow is lit the other way round: dark under the upper-left rim.
+    QLinearGradient light(0, 0, size, size);
+    light.setColorAt(0.0, field.darker(125));
+    light.setColorAt(0.5, field);
+    light.setColorAt(1.0, field.lighter(118));
+    return light;
+}
+
+// The four legend characters, as large as the field between the rims allows.
+void drawLegend(QPainter &p, const Fonts &fonts, const CoinLayout &l, int size, bool shaded)
+{
+    const QRawFont &font = fonts.font(Fonts::Legend);
+    QList<QPainterPath> glyphs;
+    double extent = 0;
+    for (QChar c : kLegend) {
+        glyphs.append(wordPath(font, QString(c), kOutlinePixels));
+        const QRectF ink = glyphs.last().boundingRect();
+        extent = std::max({extent, ink.width(), ink.height()});
+    }
+    const double band = l.rim - l.holeRim;
+    const double scale = 0.84 * band / extent;
+    const double distance = (l.rim + l.holeRim) / 2.0;
+    const QPointF places[] = {{0, -distance}, {0, distance}, {distance, 0}, {-distance, 0}};
+    // Cast characters are heavier than brush strokes: thicken each a little.
+    const double weight = std::max(0.35, band * 0.035);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath glyph = QTransform::fromScale(scale, scale).map(glyphs[i]);
+        glyph.translate(l.centre + places[i] - glyph.boundingRect().center());
+        glyph = fitToPixels(emboldened(glyph, weight));
+        if (shaded) {
+            // A raised character throws a shadow to the lower right.
+            const double drop = size / 128.0;
+            p.fillPath(glyph.translated(drop, drop), kEdge);
+        }
+        p.fillPath(glyph, shaded ? metalBrush(size, true) : QBrush(kRaised));
+    }
+}
+
+// Four small raised blocks where the characters stand, for sizes too small to letter.
+void drawMarks(QPainter &p, const CoinLayout &l)
+{
+    const int mark = std::max(2, qRound(0.18 * l.outer));
+    const double distance = (l.rim + l.holeRim) / 2.0;
+    const QPointF places[] = {{0, -distance}, {0, distance}, {distance, 0}, {-distance, 0}};
+    for (const QPointF &place : places) {
+        const QPointF centre = l.centre + place;
+        const QRectF block(std::round(centre.x() - mark / 2.0), std::round(centre.y() - mark / 2.0), mark, mark);
+        p.fillRect(block, kRaised);
+    }
+}
+
+} // namespace
+
+Fonts::Fonts()
+{
+    for (int role = 0; role < RoleCount; ++role) {
+        const FontFile &file = fontFile(static_cast<Role>(role));
+        const QString path = QString::fromUtf8(file.path);
+        QRawFont &font = m_fonts[static_cast<size_t>(role)];
+        font = QRawFont(path, kOutlinePixels, QFont::PreferNoHinting);
+        if (!font.isValid()) {
+            m_problem += QStringLiteral("cannot read the font %1; install the Debian package %2 (scripts/deps.sh)\n")
+                             .arg(path, QString::fromLatin1(file.package));
+            continue;
+        }
+        for (QChar c : file.letters) {
+            if (!font.supportsCharacter(c))
+                m_problem += QStringLiteral("the font %1 has no letter %2 (U+%3)\n")
+                                 .arg(path, QString(c), QString::number(c.unicode(), 16).toUpper());
+        }
+    }
+}
+
+QImage drawCoin(const Fonts &fonts, int size, CoinSide side)
+{
+    QImage coin(size, size, QImage::Format_ARGB32_Premultiplied);
+    coin.fill(Qt::transparent);
+    QPainter p(&coin);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer(1, 1, size - 2, size - 2);
-    QRadialGradient bronze(outer.center() - QPointF(size * 0.15, size * 0.15), size * 0.7);
-    bronze.setColorAt(0.0, QColor(0xF2, 0xD2, 0x7A));
-    bronze.setColorAt(0.6, QColor(0xC8, 0x96, 0x3C));
-    bronze.setColorAt(1.0, QColor(0x8A, 0x5F, 0x22));
-    QPainterPath body;
-    body.addEllipse(outer);
-    const double hole = size * 0.26;
-    QRectF square(outer.center().x() - hole / 2, outer.center().y() - hole / 2, hole, hole);
-    body.addRect(square);
-    body.setFillRule(Qt::OddEvenFill);
-    p.setPen(QPen(QColor(0x5A, 0x3C, 0x14), qMax(1.0, size / 40.0)));
-    p.setBrush(bronze);
-    p.drawPath(body);
-    // The raised rims round the edge and the hole.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x7A, 0x52, 0x1C), qMax(1.0, size / 30.0)));
-    p.drawEllipse(outer.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08));
-    p.drawRect(square.adjusted(-size * 0.05, -size * 0.05, size * 0.05, size * 0.05));
-    return pixmap;
+    p.setPen(Qt::NoPen);
+    const CoinLayout l = coinLayout(size);
+    // Light on the rims from 48 pixels on; on the field and the letters only
+    // where a gradient has room to be smooth (a GIF face would show it in bands).
+    const bool shadedRims = size >= 48;
+    const bool shadedField = size >= 128;
+
+    // From the outside in: the dark edge, the raised rim, the field, and the
+    // raised square round the hole; every layer keeps the hole open.
+    p.fillPath(pierced(l.centre, l.outer, l.hole), kEdge);
+    p.fillPath(pierced(l.centre, l.outer - l.edge, l.hole + l.edge), metalBrush(size, shadedRims));
+    p.fillPath(pierced(l.centre, l.rim, l.holeRim), fieldBrush(size, side, shadedField));
+    if (shadedRims) {
+        // The shadow line where the field meets the rims.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(fieldColour(side).darker(150), l.edge * 0.75));
+        p.drawEllipse(l.centre, l.rim - l.edge * 0.375, l.rim - l.edge * 0.375);
+        p.drawRect(square(l.centre, l.holeRim + l.edge * 0.375));
+        p.setPen(Qt::NoPen);
+    }
+
+    if (side == CoinSide::Heads) {
+        if (size >= 48)
+            drawLegend(p, fonts, l, size, shadedField);
+        else if (size >= 24)
+            drawMarks(p, l);
+    }
+    return coin;
 }
 
 namespace {
-QPixmap letterIcon(const QString &text, const QColor &colour, const QFont &font, int size)
+
+// Letters on a cream tile, as large as the tile holds and fitted to the pixels.
+QImage letterIcon(const QRawFont &font, const QString &text, const QColor &colour, int size, double weight = 0)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
     p.setBrush(QColor(0xFF, 0xFF, 0xF0));
     p.setPen(QPen(colour.darker(140), 1));
     p.drawRoundedRect(QRectF(0.5, 0.5, size - 1, size - 1), size / 6.0, size / 6.0);
-    QFont f = font;
-    f.setPixelSize(size * 11 / 20);
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, text);
-    return pixmap;
+
+    QPainterPath word = wordPath(font, text, kOutlinePixels);
+    const QRectF ink = word.boundingRect();
+    const double scale = std::min((size - 6.0) / ink.width(), size * 0.6 / ink.height());
+    word = QTransform::fromScale(scale, scale).map(word);
+    const QPointF middle(size / 2.0, size / 2.0);
+    word.translate(middle - word.boundingRect().center());
+    p.setPen(Qt::NoPen);
+    p.fillPath(fitToPixels(emboldened(word, weight)), colour);
+    return icon;
 }
+
 } // namespace
 
-QPixmap drawProgramIcon(int index, int size)
+QImage drawProgramIcon(const Fonts &fonts, int index, int size)
 {
     switch (index) {
-    case 1: {
-        QFont script;
-        script.setFamilies({QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
-        script.setItalic(true);
-        script.setBold(true);
-        return letterIcon(QStringLiteral("As"), QColor(0x1E, 0x90, 0x2E), script, size);
-    }
-    case 2: {
-        QFont block;
-        block.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans")});
-        block.setBold(true);
-        return letterIcon(QStringLiteral("Nu"), QColor(0xF0, 0x80, 0x10), block, size);
-    }
-    case 3: {
-        QFont serif;
-        serif.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
-        serif.setBold(true);
-        return letterIcon(QStringLiteral("Ta"), QColor(0x80, 0x20, 0xA0), serif, size);
-    }
+    case 1:
+        return letterIcon(fonts.font(Fonts::Script), kScriptWord, QColor(0x1E, 0x90, 0x2E), size,
+                          size / 40.0); // the pen strokes are thin at this size
+    case 2:
+        return letterIcon(fonts.font(Fonts::Block), kBlockWord, QColor(0xF0, 0x80, 0x10), size);
+    case 3:
+        return letterIcon(fonts.font(Fonts::Serif), kSerifWord, QColor(0x80, 0x20, 0xA0), size);
     default:
-        return drawCoin(size);
+        return drawCoin(fonts, size);
     }
 }
-
 
 } // namespace hexaloom::artwork

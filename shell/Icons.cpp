@@ -1,17 +1,34 @@
 #include "Icons.h"
 
 #include <QString>
+#include <iterator>
 
 namespace hexaloom {
 
 // The pictures come drawn and embedded by the build (see Artwork.h); decoding a
 // small PNG is much cheaper at start-up than drawing with fonts and gradients.
 
+namespace {
+QString coinFile(int size)
+{
+    return QStringLiteral(":/art/coin_%1.png").arg(size);
+}
+} // namespace
+
 QPixmap coinPixmap(int size)
 {
-    QPixmap coin(QStringLiteral(":/art/coin_%1.png").arg(size));
-    if (coin.isNull())
-        coin = QPixmap(QStringLiteral(":/art/coin_60.png")).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap coin(coinFile(size));
+    if (coin.isNull()) {
+        // A size the build did not draw: scale down the nearest larger one.
+        int from = *std::rbegin(artwork::kIconSizes);
+        for (int drawn : artwork::kIconSizes) {
+            if (drawn >= size) {
+                from = drawn;
+                break;
+            }
+        }
+        coin = QPixmap(coinFile(from)).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     return coin;
 }
 
@@ -26,8 +43,8 @@ QPixmap programIcon(int index, int size)
 QIcon suiteIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/art/coin_%1.png").arg(size), QSize(size, size));
+    for (int size : artwork::kIconSizes)
+        icon.addFile(coinFile(size), QSize(size, size));
     return icon;
 }
 

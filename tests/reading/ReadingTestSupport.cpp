@@ -76,7 +76,7 @@ QColor coinColour(const QLabel *picture)
 bool showsBuiltInCoin(const QLabel *picture)
 {
     const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage builtIn = coinPixmap(60).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage builtIn = coinPixmap(kReadingCoinSize).toImage().convertToFormat(QImage::Format_ARGB32);
     return !shown.isNull() && shown == builtIn;
 }
 

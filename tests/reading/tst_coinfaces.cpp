@@ -1,7 +1,27 @@
 // The coin faces drawn into bin/pics at build time, as the reading windows read them.
+#include "Icons.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPalette>
 #include <QTest>
+
+using hexaloom::kReadingCoinSize;
+
+namespace {
+
+int distance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+QRgb windowColour()
+{
+    return QApplication::palette().color(QPalette::Window).rgb();
+}
+
+} // namespace
 
 class TestCoinFaces : public QObject {
     Q_OBJECT
@@ -10,11 +30,18 @@ private slots:
     void readsAsItsFormat();
     void gifFacesAreRoundWithAHole_data();
     void gifFacesAreRoundWithAHole();
+    void gifRimIsBlendedOntoTheWindowColour_data();
+    void gifRimIsBlendedOntoTheWindowColour();
+    void jpegFacesLieOnTheWindowColour_data();
+    void jpegFacesLieOnTheWindowColour();
     void headsAndTailsDiffer_data();
     void headsAndTailsDiffer();
+    void headsCarriesTheLegendTailsIsPlain_data();
+    void headsCarriesTheLegendTailsIsPlain();
 
 private:
     static QString path(const QString &file) { return QStringLiteral(HEXALOOM_PICS_DIR "/") + file; }
+    static QImage face(const QString &file) { return QImage(path(file)).convertToFormat(QImage::Format_ARGB32); }
 };
 
 void TestCoinFaces::readsAsItsFormat_data()
@@ -35,7 +62,7 @@ void TestCoinFaces::readsAsItsFormat()
     QCOMPARE(reader.format(), format); // by content, not by name
     const QImage image = reader.read();
     QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-    QCOMPARE(image.size(), QSize(60, 60));
+    QCOMPARE(image.size(), QSize(kReadingCoinSize, kReadingCoinSize));
 }
 
 void TestCoinFaces::gifFacesAreRoundWithAHole_data()
@@ -48,13 +75,67 @@ void TestCoinFaces::gifFacesAreRoundWithAHole_data()
 void TestCoinFaces::gifFacesAreRoundWithAHole()
 {
     QFETCH(QString, file);
-    const QImage image = QImage(path(file)).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = face(file);
     QVERIFY(!image.isNull());
     // Transparent outside the rim and in the square hole, solid metal between.
     for (const QPoint &clear : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 59), QPoint(59, 59), QPoint(30, 30)})
         QVERIFY2(qAlpha(image.pixel(clear)) == 0, qPrintable(QStringLiteral("%1,%2").arg(clear.x()).arg(clear.y())));
     for (const QPoint &solid : {QPoint(30, 5), QPoint(5, 30), QPoint(54, 30), QPoint(30, 54)})
         QVERIFY2(qAlpha(image.pixel(solid)) == 255, qPrintable(QStringLiteral("%1,%2").arg(solid.x()).arg(solid.y())));
+}
+
+void TestCoinFaces::gifRimIsBlendedOntoTheWindowColour_data()
+{
+    gifFacesAreRoundWithAHole_data();
+}
+
+void TestCoinFaces::gifRimIsBlendedOntoTheWindowColour()
+{
+    QFETCH(QString, file);
+    const QImage image = face(file);
+    // The built-in coin has the same outline, with true alpha along its rim.
+    const QImage coin = hexaloom::coinPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), coin.size());
+    const QRgb window = windowColour();
+    int blended = 0;
+    for (int y = 0; y < coin.height(); ++y) {
+        for (int x = 0; x < coin.width(); ++x) {
+            const QRgb want = coin.pixel(x, y);
+            const QRgb have = image.pixel(x, y);
+            const QString at = QStringLiteral("%1,%2").arg(x).arg(y);
+            // Only what lies wholly outside the coin is clear; no stair of cut-off rim pixels.
+            QVERIFY2((qAlpha(have) == 0) == (qAlpha(want) == 0), qPrintable(at));
+            if (qAlpha(want) == 0 || qAlpha(want) == 255)
+                continue;
+            // A pixel the rim only partly covers shows the rim laid over the window colour.
+            const int a = qAlpha(want);
+            const auto over = [a](int coinPart, int windowPart) { return (coinPart * a + windowPart * (255 - a)) / 255; };
+            const QRgb onWindow = qRgb(over(qRed(want), qRed(window)), over(qGreen(want), qGreen(window)),
+                                       over(qBlue(want), qBlue(window)));
+            QVERIFY2(distance(have, onWindow) <= 30,
+                     qPrintable(at + QStringLiteral(": %1, expected about %2").arg(QColor(have).name(), QColor(onWindow).name())));
+            ++blended;
+        }
+    }
+    QVERIFY2(blended >= 40, qPrintable(QString::number(blended))); // an anti-aliased rim all round
+}
+
+void TestCoinFaces::jpegFacesLieOnTheWindowColour_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("heads") << "heads.jpg";
+    QTest::newRow("tails") << "tails.jpg";
+}
+
+void TestCoinFaces::jpegFacesLieOnTheWindowColour()
+{
+    QFETCH(QString, file);
+    const QImage image = face(file);
+    QVERIFY(!image.isNull());
+    // Outside the coin and in the hole, give or take the format's loss.
+    for (const QPoint &outside : {QPoint(1, 1), QPoint(58, 58), QPoint(30, 30)})
+        QVERIFY2(distance(image.pixel(outside), windowColour()) <= 12,
+                 qPrintable(QColor(image.pixel(outside)).name() + QStringLiteral(" vs ") + QColor(windowColour()).name()));
 }
 
 void TestCoinFaces::headsAndTailsDiffer_data()
@@ -70,11 +151,53 @@ void TestCoinFaces::headsAndTailsDiffer()
     const QImage heads(path(QStringLiteral("heads.") + extension));
     const QImage tails(path(QStringLiteral("tails.") + extension));
     QVERIFY(!heads.isNull() && !tails.isNull());
-    // The faces must tell apart at a glance: compare the metal of the ring.
+    // The faces must tell apart at a glance: compare the field between the rims.
     const QColor a = heads.pixelColor(20, 12);
     const QColor b = tails.pixelColor(20, 12);
     const int difference = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
     QVERIFY2(difference > 60, qPrintable(QStringLiteral("%1 vs %2").arg(a.name(), b.name())));
+}
+
+void TestCoinFaces::headsCarriesTheLegendTailsIsPlain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("heads");
+    QTest::newRow("heads.gif") << "heads.gif" << true;
+    QTest::newRow("tails.gif") << "tails.gif" << false;
+    QTest::newRow("heads.jpg") << "heads.jpg" << true;
+    QTest::newRow("tails.jpg") << "tails.jpg" << false;
+}
+
+void TestCoinFaces::headsCarriesTheLegendTailsIsPlain()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, heads);
+    const QImage image = face(file);
+    QVERIFY(!image.isNull());
+    // The four characters stand halfway between the hole and the rim, above,
+    // below, right and left of the hole. A character shows as strokes that
+    // stand off the field; a plain field shows none.
+    const int size = image.width();
+    const int centre = size / 2;
+    const int reach = size * 17 / 60;
+    const int half = size / 12;
+    const QPoint places[] = {{centre, centre - reach}, {centre, centre + reach}, {centre + reach, centre}, {centre - reach, centre}};
+    for (const QPoint &place : places) {
+        const QRgb field = image.pixel(place.x() - half - 1, place.y() - half - 1);
+        int strokes = 0;
+        int all = 0;
+        for (int y = place.y() - half; y <= place.y() + half; ++y) {
+            for (int x = place.x() - half; x <= place.x() + half; ++x) {
+                strokes += distance(image.pixel(x, y), field) > 90 ? 1 : 0;
+                ++all;
+            }
+        }
+        const QString where = QStringLiteral("%1,%2: %3 of %4").arg(place.x()).arg(place.y()).arg(strokes).arg(all);
+        if (heads)
+            QVERIFY2(strokes * 5 >= all, qPrintable(where));
+        else
+            QVERIFY2(strokes == 0, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestCoinFaces)

@@ -1,7 +1,8 @@
 // Draws the coin faces of the reading windows into a folder:
 //   hexaloom_pics <folder>
 // writes heads.gif, tails.gif (I Ching reading) and heads.jpg, tails.jpg (Tarot
-// reading), then reads each back with Qt and fails when one does not match.
+// reading): heads the lettered face, tails the plain reverse. Reads each back
+// with Qt and fails when one does not match, or when a font is missing.
 #include "GifWriter.h"
 #include "Artwork.h"
 
@@ -10,83 +11,37 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <cstdio>
 
 namespace {
 
-constexpr int kSize = 60;
-const QColor kJpegBackground(0xF0, 0xF0, 0xF0);
+using namespace hexaloom::artwork;
 
-// Four stroke groups round the hole, in the manner of the characters cast on a
-// coin's face; drawn, not lettered, so no font is needed.
-void drawFaceMarks(QPainter &p)
-{
-    QPen pen(QColor(0x4A, 0x2A, 0x0C), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    // Above the hole.
-    p.drawLine(QPointF(25, 11), QPointF(35, 11));
-    p.drawLine(QPointF(30, 8), QPointF(30, 19));
-    p.drawLine(QPointF(26, 15), QPointF(28, 18));
-    p.drawLine(QPointF(34, 15), QPointF(32, 18));
-    // Below the hole.
-    p.drawRect(QRectF(26, 41, 8, 9));
-    p.drawLine(QPointF(26, 45.5), QPointF(34, 45.5));
-    p.drawLine(QPointF(24, 52), QPointF(36, 52));
-    // Right of the hole.
-    p.drawLine(QPointF(42, 24), QPointF(50, 24));
-    p.drawLine(QPointF(42, 30), QPointF(50, 30));
-    p.drawLine(QPointF(42, 36), QPointF(50, 36));
-    p.drawLine(QPointF(46, 24), QPointF(46, 36));
-    // Left of the hole.
-    p.drawLine(QPointF(14, 23), QPointF(14, 37));
-    p.drawLine(QPointF(10, 27), QPointF(18, 27));
-    QPainterPath hook;
-    hook.moveTo(10, 33);
-    hook.quadTo(14, 31, 18, 35);
-    p.drawPath(hook);
-}
+// The reading windows show the faces on the standard window colour: QApplication's
+// default palette (Fusion, offscreen platform, Debian 12's Qt 6.4) gives #efefef.
+const QColor kWindowColour(0xEF, 0xEF, 0xEF);
 
-// The back: a raised crescent above the hole and a dot below it.
-void drawBackMarks(QPainter &p)
+// The coin laid on the window colour. A GIF knows only whole transparency, so
+// the anti-aliased rim is blended onto the colour it will be seen on and only
+// the pixels wholly outside the coin stay clear.
+QImage onWindow(const QImage &coin, bool clearOutside)
 {
-    p.setPen(QPen(QColor(0x3A, 0x2A, 0x10), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(23, 7, 14, 12), 200 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x3A, 0x2A, 0x10));
-    p.drawEllipse(QPointF(30, 46), 2.6, 2.6);
-}
-
-QImage drawFace(bool heads)
-{
-    QImage face(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(0, 0, hexaloom::artwork::drawCoin(kSize));
-    if (heads) {
-        drawFaceMarks(p);
-    } else {
-        // A darker, greener patina tells the back from the face at a glance.
-        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        p.fillRect(face.rect(), QColor(0x20, 0x50, 0x40, 110));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        drawBackMarks(p);
-    }
-    p.end();
-    return face.convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage onBackground(const QImage &face)
-{
-    QImage flat(face.size(), QImage::Format_RGB32);
-    flat.fill(kJpegBackground);
+    QImage flat(coin.size(), QImage::Format_ARGB32_Premultiplied);
+    flat.fill(kWindowColour);
     QPainter p(&flat);
-    p.drawImage(0, 0, face);
-    return flat;
+    p.drawImage(0, 0, coin);
+    p.end();
+    QImage face = flat.convertToFormat(QImage::Format_ARGB32);
+    if (clearOutside) {
+        const QImage alpha = coin.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                if (qAlpha(alpha.pixel(x, y)) == 0)
+                    face.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return face;
 }
 
 int distance(QRgb a, QRgb b)
@@ -146,19 +101,26 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: hexaloom_pics <folder>\n");
         return 2;
     }
+    // Without its fonts the tool would letter the coin with empty boxes.
+    const Fonts fonts;
+    if (!fonts.problem().isEmpty()) {
+        std::fprintf(stderr, "hexaloom_pics: %s", qPrintable(fonts.problem()));
+        return 1;
+    }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "%s: cannot create the folder\n", argv[1]);
         return 1;
     }
     bool ok = true;
-    for (bool heads : {true, false}) {
-        const QString name = heads ? QStringLiteral("heads") : QStringLiteral("tails");
-        const QImage face = drawFace(heads);
+    for (CoinSide side : {CoinSide::Heads, CoinSide::Tails}) {
+        const QString name = side == CoinSide::Heads ? QStringLiteral("heads") : QStringLiteral("tails");
+        const QImage coin = drawCoin(fonts, kReadingCoinSize, side);
         const QString gif = folder + QLatin1Char('/') + name + QStringLiteral(".gif");
         const QString jpg = folder + QLatin1Char('/') + name + QStringLiteral(".jpg");
+        const QImage face = onWindow(coin, true);
         ok = writeFile(gif, hexaloom::tools::encodeGif(face)) && readsBack(gif, face, true, 12) && ok;
-        const QImage flat = onBackground(face);
+        const QImage flat = onWindow(coin, false);
         ok = flat.save(jpg, "JPG", 92) && readsBack(jpg, flat, false, 24) && ok;
     }
     return ok ? 0 : 1;

@@ -1,0 +1,69 @@
+// The pictures drawn at build time and embedded: the coin at every size the
+// build lists, the suite icon made of them, and the program icons.
+#include "Icons.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace hexaloom;
+
+class TestIcons : public QObject {
+    Q_OBJECT
+private slots:
+    void coinIsEmbeddedAtItsSize_data();
+    void coinIsEmbeddedAtItsSize();
+    void suiteIconHasEveryIconSize();
+    void programIconsAreEmbedded();
+};
+
+void TestIcons::coinIsEmbeddedAtItsSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : artwork::kIconSizes)
+        QTest::addRow("%d", size) << size;
+    QTest::addRow("reading %d", kReadingCoinSize) << kReadingCoinSize;
+}
+
+void TestIcons::coinIsEmbeddedAtItsSize()
+{
+    QFETCH(int, size);
+    // Drawn for this size, not scaled from another.
+    const QString file = QStringLiteral(":/art/coin_%1.png").arg(size);
+    QVERIFY2(QFile::exists(file), qPrintable(file));
+    const QImage coin = coinPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(coin.size(), QSize(size, size));
+    QCOMPARE(coin, QImage(file).convertToFormat(QImage::Format_ARGB32));
+
+    // The square hole sits on whole pixels: along the middle row the pixels go
+    // from clear straight to solid metal, without a grey half-covered pixel.
+    const int middle = size / 2;
+    QCOMPARE(qAlpha(coin.pixel(middle, middle)), 0);
+    int x = middle;
+    while (x < size && qAlpha(coin.pixel(x, middle)) == 0)
+        ++x;
+    QVERIFY2(x < size * 3 / 4, qPrintable(QStringLiteral("hole reaches %1").arg(x)));
+    QCOMPARE(qAlpha(coin.pixel(x, middle)), 255);
+    // Round: the corners are clear.
+    QCOMPARE(qAlpha(coin.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(coin.pixel(size - 1, size - 1)), 0);
+}
+
+void TestIcons::suiteIconHasEveryIconSize()
+{
+    QList<QSize> sizes;
+    for (int size : artwork::kIconSizes)
+        sizes.append(QSize(size, size));
+    QCOMPARE(suiteIcon().availableSizes(), sizes);
+}
+
+void TestIcons::programIconsAreEmbedded()
+{
+    for (int index = 0; index < 4; ++index) {
+        const QPixmap icon = programIcon(index);
+        QVERIFY2(!icon.isNull(), qPrintable(QString::number(index)));
+        QCOMPARE(icon.size(), QSize(32, 32));
+    }
+}
+
+QTEST_MAIN(TestIcons)
+#include "tst_icons.moc"
