@@ -94,10 +94,10 @@ qint64 RegularFile::read(char *data, qint64 size)
 
 RegularFile::RegularFile(const QString &path)
 {
-    if (QFileInfo(path).isFile())
+    if (QFileInfo(path).isFile()) {
         m_file.setFileName(path);
-    if (!m_file.fileName().isEmpty() && !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        m_file.setFileName(QString());
+        m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
 }
 
 RegularFile::~RegularFile() = default;
