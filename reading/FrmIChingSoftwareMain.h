@@ -1,75 +1,18 @@
 #pragma once
 
-#include "Casting.h"
-#include "ProgramWindow.h"
-
-#include <QString>
-#include <array>
-
-class QLabel;
-class QPushButton;
-
-namespace hexaloom {
-class MultiLineTextBox;
-}
+#include "IChingReading.h"
+#include "ReadingWindow.h"
 
 namespace hexaloom::reading {
 
-// The I Ching reading window: six tosses of three coins, the cast and changed
-// figures, and the hexagram's title, judgement, image and changing lines.
-class FrmIChingSoftwareMain : public ProgramWindow
-{
+// The I Ching reading window.
+class FrmIChingSoftwareMain : public ReadingWindow {
     Q_OBJECT
 public:
-    explicit FrmIChingSoftwareMain(Forms &forms);
-
-    void Form_Load() override;
-    void Form_Unload(CloseCause cause) override;
-    // A new program: the twelve line labels are emptied before the window shows,
-    // and Start Again is pressed once it has.
-    void prepareProgram() override;
-    void startProgram() override;
-
-    // The start window hands over the trimmed name and question before it shows this window.
-    void setReading(const QString &name, const QString &question);
-
-    void cmdToss_Click();
-    void cmdStartAgain_Click();
-    void cmdExit_Click(int index);
-
-    void DisplayChangedLines(const core::LineValues &marksArray);
-    void Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1, const std::array<QString, 3> &Top_H1);
-    void Display_Judgement(const QString &strVal);
-
-    const core::LineValues &intLines() const { return m_cast.intLines; }
-    qint16 intLineNo() const { return m_cast.intLineNo; }
-    const QString &userName() const { return m_userName; }
-    const QString &userQuestion() const { return m_userQuestion; }
-
-    // The opening client area and the outer size after the sixth toss, in twips.
-    static constexpr int kOpeningClientWidth = 10290;
-    static constexpr int kOpeningClientHeight = 2535;
-    static constexpr int kFullWidth = 10400;
-    static constexpr int kFullHeight = 6800;
-
-private:
-    void buildMenus();
-    void buildControls();
-    void showCoin(int index, bool heads);
-
-    core::CastState m_cast;
-    QString m_userName;
-    QString m_userQuestion;
-
-    std::array<QLabel *, 3> m_picCoin{};
-    std::array<QLabel *, 12> m_lineLabels{}; // Label1 .. Label12
-    QPushButton *m_cmdToss = nullptr;
-    QPushButton *m_cmdStartAgain = nullptr;
-    MultiLineTextBox *m_txtUserInfo = nullptr;
-    QLabel *m_lblJudgement = nullptr;
-    MultiLineTextBox *m_txtJudgement = nullptr;
-    MultiLineTextBox *m_txtImage = nullptr;
-    MultiLineTextBox *m_txtChangeLines = nullptr;
+    explicit FrmIChingSoftwareMain(Forms &forms)
+        : ReadingWindow(forms, kIChingReading)
+    {
+    }
 };
 
 } // namespace hexaloom::reading

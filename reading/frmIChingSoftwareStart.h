@@ -1,39 +1,18 @@
 #pragma once
 
-#include "ProgramWindow.h"
-
-#include <QString>
-
-namespace hexaloom {
-class MultiLineTextBox;
-class TextBox;
-}
+#include "IChingReading.h"
+#include "ReadingStartWindow.h"
 
 namespace hexaloom::reading {
 
-// The I Ching reading's start window: the user's name and question, then Next.
-class frmIChingSoftwareStart : public ProgramWindow
-{
+// The I Ching reading's start window.
+class frmIChingSoftwareStart : public ReadingStartWindow {
     Q_OBJECT
 public:
-    explicit frmIChingSoftwareStart(Forms &forms);
-
-    void Form_Load() override;
-
-    void cmdProceed_Click();
-    void cmdExit_Click();
-    void txtName_KeyPress(int &keyAscii);
-
-    // Set by Next, trimmed, and handed to the reading window.
-    QString userName;
-    QString userQuestion;
-
-private:
-    void buildMenus();
-    void buildControls();
-
-    TextBox *m_txtName = nullptr;
-    MultiLineTextBox *m_txtQuestion = nullptr;
+    explicit frmIChingSoftwareStart(Forms &forms)
+        : ReadingStartWindow(forms, kIChingReading)
+    {
+    }
 };
 
 } // namespace hexaloom::reading

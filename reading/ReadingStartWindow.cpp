@@ -1,9 +1,9 @@
-#include "frmIChingSoftwareStart.h"
+#include "ReadingStartWindow.h"
 
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Fonts.h"
-#include "FrmIChingSoftwareMain.h"
+#include "ReadingWindow.h"
 #include "Forms.h"
 #include "Icons.h"
 #include "Services.h"
@@ -19,10 +19,11 @@
 
 namespace hexaloom::reading {
 
-frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
-    : ProgramWindow(forms, QStringLiteral("frmIChingSoftwareStart"))
+ReadingStartWindow::ReadingStartWindow(Forms &forms, const ReadingDesign &design)
+    : ProgramWindow(forms, design.startWindow)
+    , m_design(design)
 {
-    setWindowTitle(QStringLiteral("TW I Ching Software"));
+    setWindowTitle(design.caption);
     setProgramWindowLook();
     setFont(verdana(8.25));
     buildMenus();
@@ -30,24 +31,24 @@ frmIChingSoftwareStart::frmIChingSoftwareStart(Forms &forms)
     setClientSizeTwips(7380, 3615);
 }
 
-void frmIChingSoftwareStart::buildMenus()
+void ReadingStartWindow::buildMenus()
 {
     QMenu *file = CommonMenus::addFileMenu(menuBar());
     // Next is reached through its button; the entry stays greyed.
     QAction *next = file->addAction(QStringLiteral("&Next"));
     next->setObjectName(QStringLiteral("mnuNext"));
     next->setEnabled(false);
-    connect(next, &QAction::triggered, this, &frmIChingSoftwareStart::cmdProceed_Click);
+    connect(next, &QAction::triggered, this, &ReadingStartWindow::cmdProceed_Click);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &frmIChingSoftwareStart::cmdExit_Click);
+    connect(exit, &QAction::triggered, this, &ReadingStartWindow::cmdExit_Click);
 
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms());
 }
 
-void frmIChingSoftwareStart::buildControls()
+void ReadingStartWindow::buildControls()
 {
     QWidget *area = client();
 
@@ -72,10 +73,10 @@ void frmIChingSoftwareStart::buildControls()
     questionLabel->setBuddy(m_txtQuestion);
 
     QPushButton *exit = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("&Exit"), 3690, 2280, 1305, 405);
-    connect(exit, &QPushButton::clicked, this, &frmIChingSoftwareStart::cmdExit_Click);
+    connect(exit, &QPushButton::clicked, this, &ReadingStartWindow::cmdExit_Click);
     QPushButton *next =
         makeButton(area, QStringLiteral("cmdProceed"), QStringLiteral("&Next"), 5070, 2280, 1305, 405);
-    connect(next, &QPushButton::clicked, this, &frmIChingSoftwareStart::cmdProceed_Click);
+    connect(next, &QPushButton::clicked, this, &ReadingStartWindow::cmdProceed_Click);
 
     setTabOrder(m_txtName, m_txtQuestion);
     setTabOrder(m_txtQuestion, exit);
@@ -95,7 +96,7 @@ void frmIChingSoftwareStart::buildControls()
     m_txtName->setFocus();
 }
 
-void frmIChingSoftwareStart::Form_Load()
+void ReadingStartWindow::Form_Load()
 {
     modHelp::RemindUpdate(services());
     placeTopCentre();
@@ -113,33 +114,33 @@ void frmIChingSoftwareStart::Form_Load()
     m_txtName->setFocus();
 }
 
-void frmIChingSoftwareStart::cmdProceed_Click()
+void ReadingStartWindow::cmdProceed_Click()
 {
     if (m_txtName->text().isEmpty()) {
-        services().dialogs.message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
+        services().dialogs.message(QStringLiteral("Please Enter Your Name"), m_design.entryIcon);
         m_txtName->setFocus();
         return;
     }
     if (m_txtQuestion->text().isEmpty()) {
-        services().dialogs.message(QStringLiteral("Please Enter Your Question"), MsgIcon::Information);
+        services().dialogs.message(QStringLiteral("Please Enter Your Question"), m_design.entryIcon);
         m_txtQuestion->setFocus();
         return;
     }
     userName = m_txtName->text().trimmed();
     userQuestion = m_txtQuestion->text().trimmed();
-    if (auto *reading = forms().load<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain"))) {
+    if (auto *reading = forms().load<ReadingWindow>(m_design.readingWindow)) {
         reading->setReading(userName, userQuestion);
         forms().show(reading);
     }
     unload(CloseCause::Next);
 }
 
-void frmIChingSoftwareStart::cmdExit_Click()
+void ReadingStartWindow::cmdExit_Click()
 {
     unload(CloseCause::Exit);
 }
 
-void frmIChingSoftwareStart::txtName_KeyPress(int &keyAscii)
+void ReadingStartWindow::txtName_KeyPress(int &keyAscii)
 {
     filterNameKey(keyAscii, core::kReadingNameKeys, m_txtName, QStringLiteral("Please Enter Only Characters"),
                   MsgIcon::None);

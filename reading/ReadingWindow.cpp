@@ -1,4 +1,4 @@
-#include "FrmIChingSoftwareMain.h"
+#include "ReadingWindow.h"
 
 #include "CommonMenus.h"
 #include "Controls.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 
 namespace hexaloom::reading {
-
 
 namespace {
 
@@ -44,10 +43,11 @@ MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QStrin
 
 } // namespace
 
-FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
-    : ProgramWindow(forms, QStringLiteral("FrmIChingSoftwareMain"))
+ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
+    : ProgramWindow(forms, design.readingWindow)
+    , m_design(design)
 {
-    setWindowTitle(QStringLiteral("TW I Ching Software"));
+    setWindowTitle(design.caption);
     setProgramWindowLook();
     setFont(verdana(8.25));
     buildMenus();
@@ -55,14 +55,14 @@ FrmIChingSoftwareMain::FrmIChingSoftwareMain(Forms &forms)
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);
 }
 
-void FrmIChingSoftwareMain::buildMenus()
+void ReadingWindow::buildMenus()
 {
     QMenu *file = CommonMenus::addFileMenu(menuBar());
     // Start Again is reached through its button; the entry stays greyed.
     QAction *start = file->addAction(QStringLiteral("&Start Again"));
     start->setObjectName(QStringLiteral("mnuStart"));
     start->setEnabled(false);
-    connect(start, &QAction::triggered, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
+    connect(start, &QAction::triggered, this, &ReadingWindow::cmdStartAgain_Click);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
@@ -72,7 +72,7 @@ void FrmIChingSoftwareMain::buildMenus()
     CommonMenus::addMakeMoney(menuBar(), forms());
 }
 
-void FrmIChingSoftwareMain::buildControls()
+void ReadingWindow::buildControls()
 {
     QWidget *area = client();
 
@@ -105,7 +105,7 @@ void FrmIChingSoftwareMain::buildControls()
         m_picCoin[static_cast<size_t>(i)] = picture;
     }
     m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
-    connect(m_cmdToss, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdToss_Click);
+    connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
 
     m_txtUserInfo = makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60,
                                 2835, 2355);
@@ -127,18 +127,18 @@ void FrmIChingSoftwareMain::buildControls()
     connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(1); });
     m_cmdStartAgain =
         makeButton(area, QStringLiteral("cmdStartAgain"), QStringLiteral("Start Again"), 8730, 4950, 1485, 375);
-    connect(m_cmdStartAgain, &QPushButton::clicked, this, &FrmIChingSoftwareMain::cmdStartAgain_Click);
+    connect(m_cmdStartAgain, &QPushButton::clicked, this, &ReadingWindow::cmdStartAgain_Click);
 
     CommonMenus::addBrandFrame(area, forms(), 0, 5400, 10185, 735);
 }
 
-void FrmIChingSoftwareMain::Form_Load()
+void ReadingWindow::Form_Load()
 {
     placeTopCentre();
     setReading(QString(), QString());
 }
 
-void FrmIChingSoftwareMain::setReading(const QString &name, const QString &question)
+void ReadingWindow::setReading(const QString &name, const QString &question)
 {
     m_userName = name;
     m_userQuestion = question;
@@ -146,18 +146,18 @@ void FrmIChingSoftwareMain::setReading(const QString &name, const QString &quest
                            + m_userQuestion);
 }
 
-void FrmIChingSoftwareMain::prepareProgram()
+void ReadingWindow::prepareProgram()
 {
     for (QLabel *label : m_lineLabels)
         label->setText(QString());
 }
 
-void FrmIChingSoftwareMain::startProgram()
+void ReadingWindow::startProgram()
 {
     m_cmdStartAgain->click();
 }
 
-void FrmIChingSoftwareMain::cmdToss_Click()
+void ReadingWindow::cmdToss_Click()
 {
     Random &random = services().random;
     random.reseed(); // at every toss
@@ -169,23 +169,23 @@ void FrmIChingSoftwareMain::cmdToss_Click()
         // The sixth line: no more tossing, and the window grows to show the reading.
         m_cmdToss->setEnabled(false);
         moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
-        resizeTwips(kFullWidth, kFullHeight);
+        resizeTwips(kFullWidth, m_design.fullHeight);
     }
     DisplayChangedLines(m_cast.intLines);
 }
 
-void FrmIChingSoftwareMain::showCoin(int index, bool heads)
+void ReadingWindow::showCoin(int index, bool heads)
 {
     // Read afresh at every toss; a face that cannot be read leaves the built-in coin.
-    const QString file = services().environment.programFolder()
-        + (heads ? QStringLiteral("/pics/heads.gif") : QStringLiteral("/pics/tails.gif"));
+    const QString file = services().environment.programFolder() + QStringLiteral("/pics/")
+        + (heads ? QStringLiteral("heads.") : QStringLiteral("tails.")) + m_design.coinExtension;
     QPixmap face;
     if (!face.load(file))
         face = coinPixmap(kReadingCoinSize);
     m_picCoin[static_cast<size_t>(index)]->setPixmap(face);
 }
 
-void FrmIChingSoftwareMain::DisplayChangedLines(const core::LineValues &marksArray)
+void ReadingWindow::DisplayChangedLines(const core::LineValues &marksArray)
 {
     const core::LineDisplay display = core::displayLines(marksArray);
     for (int i = 0; i < 6; ++i) {
@@ -198,13 +198,13 @@ void FrmIChingSoftwareMain::DisplayChangedLines(const core::LineValues &marksArr
     Find_Hexagrams1(display.Bottom_H1, display.Top_H1);
 }
 
-void FrmIChingSoftwareMain::Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1,
+void ReadingWindow::Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1,
                                             const std::array<QString, 3> &Top_H1)
 {
     Display_Judgement(core::composePattern(Bottom_H1, Top_H1));
 }
 
-void FrmIChingSoftwareMain::Display_Judgement(const QString &strVal)
+void ReadingWindow::Display_Judgement(const QString &strVal)
 {
     // Until the sixth line the pattern is too short to match, and the texts stay.
     const core::Hexagram *hexagram = core::findHexagram(strVal);
@@ -215,23 +215,23 @@ void FrmIChingSoftwareMain::Display_Judgement(const QString &strVal)
     m_txtImage->setText(hexagram->imageText());
 }
 
-void FrmIChingSoftwareMain::cmdStartAgain_Click()
+void ReadingWindow::cmdStartAgain_Click()
 {
     m_cast.intLineNo = 0;
     for (QLabel *label : m_lineLabels)
         label->clear();
-    forms().show(QStringLiteral("frmIChingSoftwareStart"));
+    forms().show(m_design.startWindow);
     // Does nothing when the start window ended the suite: this window is already going.
     unload(CloseCause::StartAgain);
 }
 
-void FrmIChingSoftwareMain::cmdExit_Click(int index)
+void ReadingWindow::cmdExit_Click(int index)
 {
     Q_UNUSED(index); // the array's one element
     unload(CloseCause::Exit);
 }
 
-void FrmIChingSoftwareMain::Form_Unload(CloseCause cause)
+void ReadingWindow::Form_Unload(CloseCause cause)
 {
     Q_UNUSED(cause);
     m_cast.intLines.fill(0);
