@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "HexagramTable.h"
 #include "Icons.h"
+#include "LineFigureLabel.h"
 #include "LineModel.h"
 #include "Services.h"
 #include "Twips.h"
@@ -87,7 +88,9 @@ void ReadingWindow::buildControls()
     for (int n = 1; n <= 12; ++n) {
         QGroupBox *frame = n <= 6 ? figure1 : figure2;
         const int top = n <= 6 ? lineTops[n - 1] : lineTops[12 - n];
-        QLabel *label = makeLabel(frame, QStringLiteral("Label%1").arg(n), QString(), 60, top, 1800, 285);
+        auto *label = new LineFigureLabel(frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(n));
+        placeTwips(label, 60, top, 1800, 285);
         label->setFont(glyphFont);
         label->setAlignment(Qt::AlignCenter);
         m_lineLabels[static_cast<size_t>(n - 1)] = label;
@@ -122,6 +125,9 @@ void ReadingWindow::buildControls()
     makeLabel(area, QStringLiteral("Label17"), QStringLiteral("Changing Lines"), 6960, 3750, 2175, 300);
     m_txtChangeLines = makeTextBox(area, QStringLiteral("txtChangeLines"), QStringLiteral("Changing Lines"), 6930,
                                    4050, 3285, 795);
+    // Four whole lines each, and a scroll bar when a text has more.
+    for (MultiLineTextBox *box : {m_txtJudgement, m_txtImage, m_txtChangeLines})
+        box->setWholeLines(4);
 
     QPushButton *exit = makeButton(area, QStringLiteral("cmdExit_1"), QStringLiteral("Exit"), 5670, 4950, 1485, 375);
     connect(exit, &QPushButton::clicked, this, [this] { cmdExit_Click(1); });
