@@ -12,6 +12,14 @@
 
 namespace hexaloom {
 
+void registerSuiteForms(Forms &forms)
+{
+    registerShellForms(forms);
+    reading::registerReadingForms(forms);
+    astrology::registerAstrologyForms(forms);
+    numerology::registerNumerologyForms(forms);
+}
+
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown)
 {
     QApplication app(argc, argv);
@@ -23,10 +31,7 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
     Services services = real.services();
     Forms forms(services);
 
-    registerShellForms(forms);
-    reading::registerReadingForms(forms);
-    astrology::registerAstrologyForms(forms);
-    numerology::registerNumerologyForms(forms);
+    registerSuiteForms(forms);
 
     if (!startUp(forms))
         return 0;

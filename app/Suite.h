@@ -11,4 +11,8 @@ namespace hexaloom {
 // runs once the main window is shown (the benchmark build hooks in there).
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown = {});
 
+class Forms;
+// Registers the shell's windows and every program's (also for tests that drive the whole suite).
+void registerSuiteForms(Forms &forms);
+
 } // namespace hexaloom

@@ -61,7 +61,9 @@ QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName)
 {
     QAction *item = bar->addAction(QStringLiteral("Make Money &Online"));
     item->setObjectName(objectName);
+    // Nothing ever enables it, so it is not shown at all.
     item->setEnabled(false);
+    item->setVisible(false);
     Forms *f = &forms;
     QObject::connect(item, &QAction::triggered, bar,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });

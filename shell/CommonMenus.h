@@ -28,7 +28,7 @@ QMenu *addHelpMenu(QMenuBar *bar, Forms &forms,
                    const QString &updateCaption = QStringLiteral("Check for Software &Update"));
 
 // Adds the "Make Money &Online" item after Help. It is created unavailable and
-// nothing enables it; were it chosen it would open the full-branding page.
+// hidden, since nothing enables it; were it chosen it would open the full-branding page.
 QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName = QStringLiteral("mnuMakeMoney"));
 
 // A link label that opens the forum home page (Label14, Label61, lblTallowinBanner).

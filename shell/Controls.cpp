@@ -6,6 +6,12 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace hexaloom {
 
@@ -262,9 +268,10 @@ TextBox::TextBox(QWidget *parent)
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : QTextEdit(parent)
     , m_keys(new TextBoxKeys(this))
 {
+    setAcceptRichText(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
 }
@@ -274,6 +281,45 @@ void MultiLineTextBox::setText(const QString &text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(shown);
+    applyLineHeight();
+}
+
+void MultiLineTextBox::setWholeLines(int lines)
+{
+    m_wholeLines = lines;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    document()->setDocumentMargin(1);
+    fitWholeLines();
+}
+
+void MultiLineTextBox::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    if (m_wholeLines > 0 && event->oldSize().height() != event->size().height())
+        fitWholeLines();
+}
+
+void MultiLineTextBox::fitWholeLines()
+{
+    // The box's inner height holds the top margin and the lines; what is left
+    // over goes below the viewport, so no part of a further line shows.
+    const int margin = qRound(document()->documentMargin());
+    const int inner = height() - 2 * frameWidth();
+    m_lineHeight = qMax(1, (inner - 2 * margin) / m_wholeLines);
+    setViewportMargins(0, 0, 0, qMax(0, inner - 2 * margin - m_wholeLines * m_lineHeight));
+    verticalScrollBar()->setSingleStep(m_lineHeight);
+    applyLineHeight();
+}
+
+void MultiLineTextBox::applyLineHeight()
+{
+    if (m_wholeLines <= 0)
+        return;
+    QTextBlockFormat format;
+    format.setLineHeight(m_lineHeight, QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
 }
 
 QString MultiLineTextBox::text() const
@@ -281,6 +327,41 @@ QString MultiLineTextBox::text() const
     QString text = toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
+}
+
+namespace {
+// Enables a window-wide copy of an access key exactly while its button's page is hidden.
+class AccessKeyKeeper : public QObject {
+public:
+    AccessKeyKeeper(QAbstractButton *button, QShortcut *shortcut)
+        : QObject(shortcut)
+        , m_page(button->parentWidget())
+        , m_shortcut(shortcut)
+    {
+        m_page->installEventFilter(this);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update() { m_shortcut->setEnabled(m_page->isHidden()); }
+    QWidget *m_page;
+    QShortcut *m_shortcut;
+};
+} // namespace
+
+void keepAccessKey(QAbstractButton *button, QWidget *window)
+{
+    auto *shortcut = new QShortcut(QKeySequence::mnemonic(button->text()), window);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    new AccessKeyKeeper(button, shortcut);
 }
 
 void showPage(QWidget *page, QWidget *behind)

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <functional>
 
+class QAbstractButton;
 class QEvent;
 class QKeyEvent;
 
@@ -101,8 +102,9 @@ private:
     TextBoxKeys *m_keys;
 };
 
-// A multi-line text box whose text keeps CR LF line breaks, with a vertical scroll bar.
-class MultiLineTextBox : public QPlainTextEdit {
+// A multi-line box of plain text whose text keeps CR LF line breaks, with a
+// vertical scroll bar.
+class MultiLineTextBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit MultiLineTextBox(QWidget *parent = nullptr);
@@ -111,9 +113,27 @@ public:
     TextBoxKeys *keys() const { return m_keys; }
     void setKeyPress(KeyPressHandler handler) { m_keys->setKeyPress(std::move(handler)); }
 
+    // Shows exactly this many whole lines in the box's height, never a cut one,
+    // with a scroll bar only when there is more; arrows scroll a line at a time.
+    void setWholeLines(int lines);
+    int lineHeight() const { return m_lineHeight; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fitWholeLines();
+    void applyLineHeight();
+
     TextBoxKeys *m_keys;
+    int m_wholeLines = 0;
+    int m_lineHeight = 0;
 };
+
+// Keeps a button's access key working while the page that holds the button is
+// hidden: the key then presses it through the window. While the page shows, the
+// button's own access key does.
+void keepAccessKey(QAbstractButton *button, QWidget *window);
 
 // Shows one page of a window and hides the other, so that neither the Tab key,
 // an access key nor a screen reader reaches the page behind.

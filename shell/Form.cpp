@@ -50,12 +50,15 @@ QWidget *Form::client() const
 
 void Form::setClientSizeTwips(int width, int height)
 {
-    // The menu bar and the window's own margins take what they take; the client
-    // area gets the size asked for.
-    if (layout())
-        layout()->activate();
-    const QSize chrome = size() - client()->size();
-    frameWidget()->resize(QSize(px(width), px(height)) + chrome + frameExtra());
+    m_askedClient = QSize(width, height);
+    // The frame first: laying it out fits this window into it. Then the menu bar,
+    // when the window shows its own, takes what it takes; the client area gets
+    // the size asked for.
+    const QSize extra = frameExtra();
+    int menu = 0;
+    if (QWidget *bar = menuWidget(); bar && !bar->isHidden())
+        menu = bar->sizeHint().height();
+    frameWidget()->resize(QSize(px(width), px(height) + menu) + extra);
     if (layout())
         layout()->activate();
 }
@@ -106,6 +109,15 @@ void Form::resizeTwips(int width, int height)
     const int extraH = frame->frameGeometry().height() - frame->height();
     frame->resize(px(width) - extraW, px(height) - extraH);
     m_asked.setSize(QSize(width, height));
+    m_askedClient = QSize();
+}
+
+void Form::reapplySize()
+{
+    if (m_askedClient.isValid())
+        setClientSizeTwips(m_askedClient.width(), m_askedClient.height());
+    else if (m_asked.size().isValid() && !m_asked.size().isEmpty())
+        resizeTwips(m_asked.width(), m_asked.height());
 }
 
 void Form::placeTopCentre()
@@ -122,6 +134,13 @@ void Form::filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, co
     keyAscii = 0;
     services().dialogs.message(message, icon);
     box->setFocus();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        setAccessibleName(windowTitle());
+    QMainWindow::changeEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

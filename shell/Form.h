@@ -50,6 +50,8 @@ public:
     // The client area is the space below the menu bar.
     QWidget *client() const;
     void setClientSizeTwips(int width, int height);
+    // Sets the size last asked for again, after the window's frame or menu bar changed.
+    void reapplySize();
 
     // Outer geometry in twips; for a hosted window, relative to the host's client area.
     int leftTwips() const;
@@ -70,6 +72,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A screen reader names the window by its caption, hosted or not.
+    void changeEvent(QEvent *event) override;
     QWidget *frameWidget() const;
     QSize frameExtra() const;
 
@@ -78,6 +82,7 @@ private:
     Forms &m_forms;
     bool m_unloading = false;
     QRect m_asked; // the outer geometry last set in twips
+    QSize m_askedClient; // the client size last set in twips, while no outer size was set since
     bool m_centred = false; // placed top centre: stays so when the main window hosts it
 };
 

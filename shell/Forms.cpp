@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "ProgramFrame.h"
 #include "ProgramWindow.h"
 #include "Services.h"
 
@@ -7,6 +8,7 @@
 #include <QMdiArea>
 #include <QLayout>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 namespace hexaloom {
 
@@ -78,20 +80,16 @@ void Forms::show(Form *form)
     if (!form || form->m_unloading)
         return;
     if (form->isProgramWindow() && m_host && !qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
-        const QSize inner = form->size();
         const QPoint at = form->pos();
-        QMdiSubWindow *sub = m_host->addSubWindow(form);
-        sub->setObjectName(form->objectName() + QStringLiteral("_frame"));
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        // The frame takes the window's own title bar buttons (a program window has no maximize).
-        if (form->windowFlags().testFlag(Qt::CustomizeWindowHint))
-            sub->setWindowFlags(Qt::SubWindow | (form->windowFlags() & ~Qt::WindowType_Mask));
-        sub->show();
-        // The frame and title bar are what the sub-window adds round the window.
-        if (sub->layout())
-            sub->layout()->activate();
-        sub->resize(sub->size() + (inner - form->size()));
-        sub->move(at);
+        auto *frame = new ProgramFrame;
+        frame->frame(form);
+        m_host->addSubWindow(frame);
+        frame->show();
+        // Its menus stand in the main window's menu bar while it is open; the
+        // window keeps its design size inside the frame.
+        form->menuBar()->hide();
+        form->reapplySize();
+        frame->move(at);
         // Centred before it had a frame: centre it again with the frame.
         if (form->m_centred)
             form->placeTopCentre();
@@ -105,6 +103,7 @@ void Forms::show(Form *form)
         form->raise();
         form->activateWindow();
     }
+    emit formShown(form);
 }
 
 void Forms::unload(const QString &name, CloseCause cause)

@@ -70,6 +70,7 @@ public:
 
 signals:
     void formLoaded(const QString &name);
+    void formShown(hexaloom::Form *form);
     void formUnloaded(const QString &name);
 
 private:

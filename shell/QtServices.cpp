@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -34,12 +35,26 @@ MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons butto
         if (box.windowHandle() && asking->windowHandle())
             box.windowHandle()->setTransientParent(asking->windowHandle());
     }
-    // A lone CR is the old line break of these messages.
+    prepare(box, text, icon, buttons, title);
+    if (buttons == MsgButtons::YesNo)
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons,
+                        const QString &title)
+{
+    // A lone CR is the old line break of these messages; the text is never read as markup.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    // A screen reader names the box by its title, and reads its text.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(shown);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -48,20 +63,50 @@ MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons butto
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return MsgAnswer::Ok;
 }
+
+namespace {
+// The open-file dialog with the options the suite asks for: a read-only file is
+// refused with a word to the user, and the dialog stays open for another choice.
+class OpenFileDialog : public QFileDialog {
+public:
+    OpenFileDialog(const QString &title, const QString &filter, int flags)
+        : QFileDialog(nullptr, title, QString(), filter)
+        , m_flags(flags)
+    {
+        setOption(QFileDialog::DontUseNativeDialog); // so that accept() below decides
+        setOption(QFileDialog::ReadOnly, false);
+        setFileMode((flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+    }
+
+    void accept() override
+    {
+        if ((m_flags & NoReadOnlyReturn) && !selectedFiles().isEmpty()) {
+            const QFileInfo chosen(selectedFiles().constFirst());
+            if (chosen.isFile() && (!chosen.isWritable() || !QFileInfo(chosen.absolutePath()).isWritable())) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nThis file is read-only or in a write-protected folder.\n"
+                                                    "Please choose another file.")
+                                         .arg(chosen.fileName()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    int m_flags;
+};
+} // namespace
 
 std::optional<QString> QtDialogs::openFile(const QString &title, const QString &filter,
                                            const QString &defaultExtension, int flags)
 {
-    Q_UNUSED(flags);
-    QFileDialog dialog(nullptr, title, QString(), filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    OpenFileDialog dialog(title, filter, flags);
     dialog.setDefaultSuffix(defaultExtension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

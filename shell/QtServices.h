@@ -3,6 +3,8 @@
 #include "Services.h"
 
 #include <QLockFile>
+
+class QMessageBox;
 #include <random>
 
 namespace hexaloom {
@@ -11,6 +13,9 @@ namespace hexaloom {
 
 class QtDialogs : public Dialogs {
 public:
+    // Dresses a message box as message() shows it: text, icon, buttons, title.
+    static void prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons,
+                        const QString &title);
     MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons,
                       const QString &title) override;
     std::optional<QString> openFile(const QString &title, const QString &filter,

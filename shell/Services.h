@@ -17,6 +17,13 @@ enum class MsgIcon { None, Information, Critical };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
+// Options of the open-file dialog, as bits of its flags.
+enum OpenFileFlag : int {
+    HideReadOnly = 0x4,       // no "open as read-only" choice
+    FileMustExist = 0x1000,   // only an existing file can be chosen
+    NoReadOnlyReturn = 0x8000 // a read-only file, or one in a write-protected folder, is refused
+};
+
 inline const QString kAppTitle = QStringLiteral("TW Hexaloom");
 
 class Dialogs {

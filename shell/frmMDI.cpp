@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -143,6 +144,10 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(Qt::black);
     m_mdiArea->setFrameShape(QFrame::NoFrame);
+    // A program window taller or wider than the space it has can be scrolled
+    // into view, so every control stays reachable on a small screen.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     stack->addWidget(m_mdiArea, 0, 0);
     buildChooser(middle);
     stack->addWidget(m_picMain, 0, 0);
@@ -163,6 +168,7 @@ void frmMDI::buildMenus()
     connect(exit, &QAction::triggered, this, &frmMDI::mnuExit_Click);
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms(), QStringLiteral("mkmoney"));
+    m_ownMenus = menuBar()->actions();
 }
 
 void frmMDI::buildBanner(QWidget *client)
@@ -290,13 +296,59 @@ void frmMDI::Form_Load()
             chooser->setVisible(true);
     });
 
-    // Centre the bars' contents on the screen, once.
-    const int screen = services().environment.screenWidthTwips();
-    m_banner->move(px(centredLeft(screen, twips(m_banner->width()))), m_banner->y());
-    m_buttonContainer->move(px(centredLeft(screen, twips(m_buttonContainer->width()))), m_buttonContainer->y());
+    connect(&forms(), &Forms::formShown, this, &frmMDI::programShown);
+
+    // Centred on the screen, which the window fills when maximized; once shown,
+    // on the window's own width, so that a restored window keeps Exit in reach.
+    centreOn(services().environment.screenWidthTwips());
+    m_laidOut = true;
+}
+
+void frmMDI::centreOn(int widthTwips)
+{
+    m_banner->move(px(centredLeft(widthTwips, twips(m_banner->width()))), m_banner->y());
+    m_buttonContainer->move(px(centredLeft(widthTwips, twips(m_buttonContainer->width()))), m_buttonContainer->y());
     for (Label *label : std::as_const(m_caption))
-        label->move(px(centredLeft(screen, twips(label->width()))), label->y());
-    m_exit->move(px(screen - (twips(m_exit->width()) + 120)), m_exit->y());
+        label->move(px(centredLeft(widthTwips, twips(label->width()))), label->y());
+    m_exit->move(px(widthTwips - (twips(m_exit->width()) + 120)), m_exit->y());
+}
+
+void frmMDI::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    if (m_laidOut && isVisible())
+        centreOn(twips(client()->width()));
+}
+
+void frmMDI::programShown(Form *form)
+{
+    auto *window = qobject_cast<ProgramWindow *>(form);
+    if (!window || window->parentWidget() == nullptr || window == m_menusOf)
+        return;
+    if (m_menusOf)
+        disconnect(m_menusOf, &ProgramWindow::closed, this, nullptr);
+    connect(window, &ProgramWindow::closed, this, [this, window] { programClosed(window); });
+    useMenusOf(window);
+}
+
+void frmMDI::programClosed(ProgramWindow *window)
+{
+    if (window != m_menusOf)
+        return; // a window that handed over to the one now open
+    useMenusOf(nullptr);
+}
+
+void frmMDI::useMenusOf(ProgramWindow *window)
+{
+    QMenuBar *bar = menuBar();
+    for (QAction *action : bar->actions())
+        bar->removeAction(action);
+    m_menusOf = window;
+    bar->addActions(window ? window->menuBar()->actions() : m_ownMenus);
+    // While a program window is open its access keys come first: the main
+    // window's Exit stays a click away but takes no key, so nothing typed in a
+    // program window ends the suite.
+    m_exit->setText(window ? QStringLiteral("Exit") : QStringLiteral("&Exit"));
 }
 
 void frmMDI::closeProgramWindows(CloseCause cause)
@@ -398,6 +450,7 @@ void frmMDI::Form_Unload(CloseCause cause)
     closeProgramWindows(CloseCause::MainClosing);
     forms().setChooserHandler({});
     forms().setHost(nullptr);
+    disconnect(&forms(), &Forms::formShown, this, nullptr);
     // The farewell window takes over; nothing loads once the suite is ending.
     forms().show(QStringLiteral("frmNagScreen2"));
 }

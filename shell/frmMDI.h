@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QList>
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -12,6 +13,7 @@ class QPushButton;
 namespace hexaloom {
 
 class Label;
+class ProgramWindow;
 
 // The suite's frame window: banner, program buttons, the chooser panel, the
 // promotion bar, and the client area in which the program windows open.
@@ -45,6 +47,9 @@ public:
     void cmdMdiExit_Click();
     void mnuExit_Click();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildBanner(QWidget *client);
     void buildButtonBar(QWidget *client);
@@ -53,6 +58,14 @@ private:
     void buildMenus();
     void closeProgramWindows(CloseCause cause);
     void openProgram(int program);
+    // Centres the banner, the button bar and the chooser on a width, and keeps
+    // Exit 120 twips from its right edge.
+    void centreOn(int widthTwips);
+    // The menus and access keys of what the user looks at: the open program
+    // window's, or the main window's own while the chooser shows.
+    void programShown(Form *form);
+    void programClosed(ProgramWindow *window);
+    void useMenusOf(ProgramWindow *window);
 
     QWidget *m_picture6 = nullptr;
     Label *m_banner = nullptr;
@@ -63,6 +76,9 @@ private:
     QWidget *m_coBrand = nullptr;
     QPushButton *m_exit = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    QList<QAction *> m_ownMenus;
+    QPointer<ProgramWindow> m_menusOf;
+    bool m_laidOut = false;
 };
 
 } // namespace hexaloom

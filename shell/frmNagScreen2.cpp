@@ -11,6 +11,7 @@
 #include "modHelp.h"
 #include "modTellAFriend.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -125,6 +126,10 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     connect(close, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
     setClientSizeTwips(11115, 4725);
+    // A window of fixed size: it cannot be resized or maximized.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
 }
 
 TextBox *frmNagScreen2::addTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left,
@@ -154,6 +159,15 @@ void frmNagScreen2::setPlaceholderHandling(QWidget *box, const QString &placehol
         else
             static_cast<MultiLineTextBox *>(box)->setText(value);
     };
+    // The placeholder is drawn in the placeholder colour, the user's text in the text colour.
+    auto tint = [box, text, placeholder] {
+        QPalette pal = box->palette();
+        const QPalette standard = QApplication::palette(box);
+        pal.setColor(QPalette::Text, core::trimSpaces(text()) == placeholder
+                                         ? standard.color(QPalette::PlaceholderText)
+                                         : standard.color(QPalette::Text));
+        box->setPalette(pal);
+    };
     auto gotFocus = [text, setText, placeholder] {
         if (core::trimSpaces(text()) == placeholder)
             setText(QString());
@@ -162,6 +176,11 @@ void frmNagScreen2::setPlaceholderHandling(QWidget *box, const QString &placehol
         if (core::trimSpaces(text()).isEmpty())
             setText(placeholder);
     };
+    if (auto *line = qobject_cast<TextBox *>(box))
+        connect(line, &QLineEdit::textChanged, this, tint);
+    else if (auto *multi = qobject_cast<MultiLineTextBox *>(box))
+        connect(multi, &QTextEdit::textChanged, this, tint);
+    tint();
     if (auto *keys = box->findChild<TextBoxKeys *>(QString(), Qt::FindDirectChildrenOnly)) {
         connect(keys, &TextBoxKeys::gotFocus, this, gotFocus);
         connect(keys, &TextBoxKeys::lostFocus, this, lostFocus);

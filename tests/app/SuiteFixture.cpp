@@ -1,0 +1,92 @@
+#include "SuiteFixture.h"
+
+#include "ProgramWindow.h"
+#include "Suite.h"
+#include "TestHelpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace hexaloom::test {
+
+SuiteFixture::SuiteFixture(int screenWidthPixels)
+{
+    fakes.environment.screenWidth = screenWidthPixels * 15;
+    fakes.makePics();
+    registerSuiteForms(forms());
+    main = forms().load<frmMDI>(QStringLiteral("frmMDI"));
+    if (!main)
+        return;
+    main->showMaximized();
+    if (!QTest::qWaitForWindowActive(main))
+        qWarning("the main window did not become active");
+}
+
+SuiteFixture::~SuiteFixture()
+{
+    // Close what the test left open without running the handlers' message boxes.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+QWindow *SuiteFixture::window() const
+{
+    return main ? main->windowHandle() : nullptr;
+}
+
+ProgramWindow *SuiteFixture::open(int program)
+{
+    QString why;
+    if (!press(main, QStringLiteral("cmdSelectOption_%1").arg(program), &why)) {
+        qWarning("%s", qPrintable(why));
+        return nullptr;
+    }
+    return shownProgram();
+}
+
+ProgramWindow *SuiteFixture::shownProgram() const
+{
+    for (Form *form : fakes.forms->loaded()) {
+        auto *program = qobject_cast<ProgramWindow *>(form);
+        if (program && program->isVisible())
+            return program;
+    }
+    return nullptr;
+}
+
+void SuiteFixture::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), Qt::Key(key), modifiers);
+    QCoreApplication::processEvents();
+    // An access key presses its button as a click the eye can follow: the
+    // click comes a moment later, when the button comes up again.
+    auto anyButtonDown = [this] {
+        const QList<QAbstractButton *> buttons = main ? main->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+        return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); });
+    };
+    for (int waited = 0; waited < 1000 && main && anyButtonDown(); waited += 10)
+        QTest::qWait(10);
+}
+
+void SuiteFixture::type(const QString &text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QWidget *SuiteFixture::openMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+bool SuiteFixture::ending() const
+{
+    return fakes.environment.ends > 0 || fakes.forms->isLoaded(QStringLiteral("frmNagScreen2"))
+        || fakes.forms->isEnding();
+}
+
+} // namespace hexaloom::test

@@ -1,0 +1,145 @@
+// What a screen reader finds in every window: the window named by its caption,
+// and every control that takes input named so that it can be spoken.
+#include "SuiteFixture.h"
+
+#include "ProgramWindow.h"
+#include "QtServices.h"
+#include "frmAbout.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace hexaloom;
+using namespace hexaloom::test;
+
+namespace {
+
+// The roles of controls a person uses.
+bool takesInput(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PushButton:
+    case QAccessible::SpinBox:
+    case QAccessible::List:
+    case QAccessible::Slider:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The visible controls under an element that take input but have no name.
+void unnamedControls(QAccessibleInterface *element, QStringList &found)
+{
+    if (!element || element->state().invisible)
+        return;
+    // A list speaks its value as its name here; what it is for comes from its
+    // label or its own accessible name.
+    auto *widget = qobject_cast<QWidget *>(element->object());
+    const bool list = element->role() == QAccessible::ComboBox || element->role() == QAccessible::List;
+    const bool listUnexplained = list && widget && widget->accessibleName().isEmpty()
+        && element->relations(QAccessible::Label).isEmpty();
+    if (takesInput(element->role()) && (element->text(QAccessible::Name).trimmed().isEmpty() || listUnexplained)) {
+        QObject *object = element->object();
+        found.append(QStringLiteral("%1 (role %2)")
+                         .arg(object ? object->objectName() : QStringLiteral("?"))
+                         .arg(int(element->role())));
+    }
+    for (int i = 0; i < element->childCount(); ++i)
+        unnamedControls(element->child(i), found);
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *element = QAccessible::queryAccessibleInterface(widget);
+    return element ? element->text(QAccessible::Name) : QString();
+}
+
+// Checks a window: its name, its frame's when it has one, and its controls.
+void checkWindow(QWidget *window, const QString &caption)
+{
+    QVERIFY(window);
+    QCOMPARE(accessibleName(window), caption);
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        QCOMPARE(accessibleName(frame), caption);
+    QStringList unnamed;
+    unnamedControls(QAccessible::queryAccessibleInterface(window), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programWindows_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("secondPage"); // the result page, or the reading window after Next
+        QTest::newRow("astrology input") << 0 << "TW IChing Astrology" << false;
+        QTest::newRow("astrology chart") << 0 << "TW IChing Astrology" << true;
+        QTest::newRow("numerology input") << 1 << "TW IChing Numerology" << false;
+        QTest::newRow("numerology result") << 1 << "TW IChing Numerology" << true;
+        QTest::newRow("I Ching start") << 2 << "TW I Ching Software" << false;
+        QTest::newRow("I Ching reading") << 2 << "TW I Ching Software" << true;
+    }
+
+    void programWindows()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, caption);
+        QFETCH(bool, secondPage);
+        SuiteFixture suite;
+        checkWindow(suite.main, suite.main->windowTitle());
+        QVERIFY(suite.open(program));
+        if (secondPage) {
+            suite.type(QStringLiteral("Ann"));
+            if (program == 2) {
+                suite.key(Qt::Key_Tab);
+                suite.type(QStringLiteral("Why?"));
+                suite.key(Qt::Key_N, Qt::AltModifier);
+            } else {
+                if (program == 1) {
+                    suite.key(Qt::Key_Tab);
+                    suite.key(Qt::Key_Tab);
+                    suite.type(QStringLiteral("Lee"));
+                }
+                suite.key(Qt::Key_G, Qt::AltModifier);
+            }
+        }
+        ProgramWindow *window = suite.shownProgram();
+        QVERIFY(window);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        checkWindow(window, caption);
+        // The main window too, with the program's menus in its bar.
+        checkWindow(suite.main, suite.main->windowTitle());
+    }
+
+    void aboutFarewellAndMessageBoxes()
+    {
+        SuiteFixture suite;
+        frmAbout about(suite.forms());
+        checkWindow(&about, about.windowTitle());
+
+        suite.fakes.random.draws = {0.5f};
+        QVERIFY(suite.forms().show(QStringLiteral("frmNagScreen2")));
+        checkWindow(suite.forms().find(QStringLiteral("frmNagScreen2")), QStringLiteral("TW Hexaloom v1.15"));
+
+        QMessageBox box;
+        QtDialogs::prepare(box, QStringLiteral("Please enter your name"), MsgIcon::Critical, MsgButtons::Ok,
+                           QStringLiteral("TW Free I Ching Software"));
+        checkWindow(&box, QStringLiteral("TW Free I Ching Software"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

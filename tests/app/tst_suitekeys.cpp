@@ -1,0 +1,220 @@
+// Keys as a user presses them, sent to the main window with a program window
+// open: menus and access keys reach the window in view, no shortcut bypasses a
+// name box's filter, and nothing typed in a program window ends the suite.
+#include "SuiteFixture.h"
+
+#include "EnergyCycle.h"
+#include "ProgramWindow.h"
+#include "frmIChingAstrologyMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace hexaloom;
+using namespace hexaloom::test;
+
+namespace {
+
+enum Program { Astrology, AstrologyResult, Numerology, ReadingStart, Reading };
+
+const char *windowName(Program program)
+{
+    switch (program) {
+    case Astrology:
+    case AstrologyResult: return "frmIChingAstrologyMain";
+    case Numerology: return "frmIChingNumerologyMain";
+    case ReadingStart: return "frmIChingSoftwareStart";
+    case Reading: return "FrmIChingSoftwareMain";
+    }
+    return "";
+}
+
+// Opens the program and brings it to the state the row names, with the keyboard.
+ProgramWindow *reach(SuiteFixture &suite, Program program)
+{
+    const int button = program == Numerology ? 1 : program >= ReadingStart ? 2 : 0;
+    ProgramWindow *window = suite.open(button);
+    if (!window)
+        return nullptr;
+    if (program == AstrologyResult) {
+        suite.type(QStringLiteral("Ann"));
+        suite.key(Qt::Key_G, Qt::AltModifier); // Get My IChing Astrology Reading
+    } else if (program == Reading) {
+        suite.type(QStringLiteral("Ann"));
+        suite.key(Qt::Key_Tab);
+        suite.type(QStringLiteral("Why?"));
+        suite.key(Qt::Key_N, Qt::AltModifier); // Next
+    }
+    window = suite.shownProgram();
+    if (!window || window->objectName() != QLatin1String(windowName(program)))
+        qWarning("expected %s, found %s", windowName(program), window ? qPrintable(window->objectName()) : "none");
+    return window;
+}
+
+// Whether a widget belongs to a window, through the parents of popups too.
+bool belongsTo(QWidget *widget, QWidget *window)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestSuiteKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuKeysOpenTheMenusOfTheWindowInView_data()
+    {
+        QTest::addColumn<int>("program"); // -1: the chooser
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("chooser: Alt+F") << -1 << int(Qt::Key_F) << "mnuFile";
+        QTest::newRow("chooser: Alt+H") << -1 << int(Qt::Key_H) << "mnuHelp";
+        for (Program program : {Astrology, AstrologyResult, Numerology, ReadingStart, Reading}) {
+            const QByteArray name = windowName(program) + QByteArray(program == AstrologyResult ? " result" : "");
+            QTest::newRow(name + ": Alt+F") << int(program) << int(Qt::Key_F) << "mnuFile";
+            QTest::newRow(name + ": Alt+H") << int(program) << int(Qt::Key_H) << "mnuHelp";
+        }
+    }
+
+    void menuKeysOpenTheMenusOfTheWindowInView()
+    {
+        QFETCH(int, program);
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        SuiteFixture suite;
+        QWidget *owner = suite.main;
+        if (program >= 0) {
+            owner = reach(suite, Program(program));
+            QVERIFY(owner);
+        }
+
+        suite.key(key, Qt::AltModifier);
+        QWidget *opened = SuiteFixture::openMenu();
+        QVERIFY2(opened, "no menu opened");
+        QCOMPARE(opened->objectName(), menu);
+        QVERIFY2(belongsTo(opened, owner), qPrintable(QStringLiteral("the menu belongs to %1")
+                                                          .arg(opened->window()->parentWidget()
+                                                                   ? opened->parentWidget()->window()->objectName()
+                                                                   : QString())));
+        suite.key(Qt::Key_Escape);
+        QVERIFY(!SuiteFixture::openMenu());
+        QVERIFY(!suite.ending());
+    }
+
+    void fileExitOfAProgramLeavesTheProgramOnly()
+    {
+        SuiteFixture suite;
+        QVERIFY(reach(suite, AstrologyResult));
+        suite.key(Qt::Key_F, Qt::AltModifier);
+        suite.key(Qt::Key_X); // E&xit
+        QVERIFY(!suite.shownProgram());
+        QVERIFY(suite.picMain()->isVisible());
+        QVERIFY(!suite.ending());
+        // Back on the chooser, the main window's own menus and Exit key return.
+        suite.key(Qt::Key_F, Qt::AltModifier);
+        QVERIFY(SuiteFixture::openMenu() && belongsTo(SuiteFixture::openMenu(), suite.main));
+        suite.key(Qt::Key_Escape);
+        QCOMPARE(suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdMdiExit"))->text(),
+                 QStringLiteral("&Exit"));
+    }
+
+    void accessKeysActInTheProgramWindow()
+    {
+        SuiteFixture suite;
+        auto *astrology = qobject_cast<astrology::frmIChingAstrologyMain *>(reach(suite, AstrologyResult));
+        QVERIFY(astrology);
+        QCOMPARE(astrology->reading().intNextCount, qint16(0));
+        // N&e&xt: Alt+E steps to the next year, not to the main window's Exit.
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(astrology->reading().intNextCount, qint16(1));
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(astrology->reading().intNextCount, qint16(2));
+        QVERIFY(!suite.ending());
+        QCOMPARE(suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdMdiExit"))->text(),
+                 QStringLiteral("Exit"));
+    }
+
+    void nothingTypedInAReadingEndsTheSuite()
+    {
+        SuiteFixture suite;
+        ProgramWindow *reading = reach(suite, Reading);
+        QVERIFY(reading);
+        // The reading window's Exit has no access key, and the main window's has none while it is open.
+        // (Space or Enter would press the focused Toss Coins, as they should.)
+        for (int key : {Qt::Key_E, Qt::Key_X, Qt::Key_Q, Qt::Key_W})
+            for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier})
+                suite.key(key, modifier);
+        suite.key(Qt::Key_Escape);
+        QCOMPARE(suite.shownProgram(), reading);
+        QVERIFY(!suite.ending());
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void ctrlWIsTypedIntoTheNameBox_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("I Ching start") << int(ReadingStart) << "txtName" << "Please Enter Only Characters";
+        QTest::newRow("astrology") << int(Astrology) << "txtName" << "Please enter character only";
+        QTest::newRow("numerology") << int(Numerology) << "txtNameFirst" << "Please enter character only";
+    }
+
+    void ctrlWIsTypedIntoTheNameBox()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        SuiteFixture suite;
+        ProgramWindow *window = reach(suite, Program(program));
+        QVERIFY(window);
+        auto *name = window->findChild<QLineEdit *>(box);
+        QVERIFY(name);
+        QCOMPARE(QApplication::focusWidget(), name);
+        suite.type(QStringLiteral("Ann"));
+
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        suite.key(Qt::Key_W, Qt::ControlModifier);
+
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text, message);
+        QCOMPARE(suite.shownProgram(), window);
+        QCOMPARE(name->text(), QStringLiteral("Ann"));
+        QVERIFY(!suite.ending());
+    }
+
+    void ctrlF4ClosesTheWindowAsItsCloseBox_data()
+    {
+        QTest::addColumn<int>("program");
+        for (Program program : {Astrology, Numerology, ReadingStart, Reading})
+            QTest::newRow(windowName(program)) << int(program);
+    }
+
+    void ctrlF4ClosesTheWindowAsItsCloseBox()
+    {
+        QFETCH(int, program);
+        SuiteFixture suite;
+        ProgramWindow *window = reach(suite, Program(program));
+        QVERIFY(window);
+        QList<CloseCause> causes;
+        connect(window, &ProgramWindow::closed, this, [&causes](CloseCause cause) { causes.append(cause); });
+
+        suite.key(Qt::Key_F4, Qt::ControlModifier);
+
+        QCOMPARE(causes, QList<CloseCause>{CloseCause::CloseBox});
+        QVERIFY(!suite.shownProgram());
+        QVERIFY(suite.picMain()->isVisible());
+        QVERIFY(!suite.ending());
+    }
+};
+
+QTEST_MAIN(TestSuiteKeys)
+#include "tst_suitekeys.moc"
