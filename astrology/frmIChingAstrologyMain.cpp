@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Services.h"
+#include "SavedReadingImport.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -131,14 +132,15 @@ void frmIChingAstrologyMain::buildInputPage()
     nameLabel->setBuddy(m_txtName);
     m_txtName->setKeyPress([this](int &keyAscii) { txtName_KeyPress(keyAscii); });
 
-    makeAutoLabel(frame3, QStringLiteral("lblLabel_1"), QStringLiteral("Date of Birth"), bold, Qt::black,
-                  120, 795);
+    QLabel *birthLabel = makeAutoLabel(frame3, QStringLiteral("lblLabel_1"), QStringLiteral("Date of Birth"), bold,
+                                       Qt::black, 120, 795);
     m_cboMonth = makeList(frame3, QStringLiteral("cboMonth"), QStringLiteral("Date of Birth: month"),
                           1515, 720, 1455);
     m_cboDate = makeList(frame3, QStringLiteral("cboDate"), QStringLiteral("Date of Birth: day"),
                          3030, 720, 855);
     m_cboYear = makeList(frame3, QStringLiteral("cboYear"), QStringLiteral("Date of Birth: year"),
                          3930, 720, 975);
+    birthLabel->setBuddy(m_cboMonth);
 
     auto *proceed = makeButton(frame3, QStringLiteral("cmdProceed"),
                                QStringLiteral("&Get My IChing Astrology Reading"), bold, 120, 1320, 4800, 345);
@@ -149,6 +151,9 @@ void frmIChingAstrologyMain::buildInputPage()
     auto *open = makeButton(m_frame1, QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"),
                             verdana(9.75, true), 13440, 5400, 3735, 495);
     open->setFocusPolicy(Qt::NoFocus);
+    connect(open, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdOpen_Click);
+    // The result page hides this page: Alt+O still imports there.
+    keepAccessKey(open, this);
 
     setTabOrder(m_txtName, m_cboMonth);
     setTabOrder(m_cboMonth, m_cboDate);
@@ -226,6 +231,22 @@ void frmIChingAstrologyMain::cmdProceed_Click()
     m_lblOnce->setVisible(true);
     showPage(page);
     hexaloom::showPage(m_frame2, m_frame1);
+}
+
+void frmIChingAstrologyMain::cmdOpen_Click()
+{
+    const std::optional<SavedReading> saved = importSavedReading(services());
+    if (!saved)
+        return;
+    // Each list takes a value only when it is one of its entries.
+    const std::pair<QComboBox *, QString> values[] = {
+        {m_cboMonth, saved->month()}, {m_cboDate, saved->day()}, {m_cboYear, saved->year()}};
+    for (const auto &[list, value] : values) {
+        const int entry = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry >= 0)
+            list->setCurrentIndex(entry);
+    }
+    cmdProceed_Click();
 }
 
 void frmIChingAstrologyMain::cmdNext_Click()

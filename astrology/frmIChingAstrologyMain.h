@@ -32,6 +32,8 @@ public:
     // Also run by the saved-reading import once it has set the date lists.
     void cmdProceed_Click();
     void cmdNext_Click();
+    // Takes the date of birth from a saved reading, then runs the reading.
+    void cmdOpen_Click();
     void cmdBack_Click();
     void txtName_KeyPress(int &keyAscii);
 

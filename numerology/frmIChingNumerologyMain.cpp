@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Services.h"
+#include "SavedReadingImport.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -153,6 +154,9 @@ void frmIChingNumerologyMain::buildInputPage()
     auto *open = makeButton(m_frame1, QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"),
                             verdana(9.75, true), 1988, 5880, 4845, 345);
     open->setFocusPolicy(Qt::NoFocus);
+    connect(open, &QPushButton::clicked, this, &frmIChingNumerologyMain::cmdOpen_Click);
+    // The result page hides this page: Alt+O still imports there.
+    keepAccessKey(open, this);
 
     setTabOrder(m_txtNameFirst, m_txtNameMiddle);
     setTabOrder(m_txtNameMiddle, m_txtNameLast);
@@ -220,12 +224,13 @@ void frmIChingNumerologyMain::refuseNameKey(TextBox *box, int &keyAscii)
 
 bool frmIChingNumerologyMain::Check_Names()
 {
-    if (m_txtNameFirst->text().isEmpty()) {
+    // A name pasted as blanks only is no name (the boxes refuse a typed blank).
+    if (core::trimSpaces(m_txtNameFirst->text()).isEmpty()) {
         services().dialogs.message(QStringLiteral("Please enter your first name"), MsgIcon::Critical);
         m_txtNameFirst->setFocus();
         return false;
     }
-    if (m_txtNameLast->text().isEmpty()) {
+    if (core::trimSpaces(m_txtNameLast->text()).isEmpty()) {
         services().dialogs.message(QStringLiteral("Please enter your last name"), MsgIcon::Critical);
         m_txtNameLast->setFocus();
         return false;
@@ -245,6 +250,13 @@ void frmIChingNumerologyMain::cmdNext_Click()
             m_lblResult[k]->adjustSize();
     }
     showPage(m_frame2, m_frame1);
+}
+
+void frmIChingNumerologyMain::cmdOpen_Click()
+{
+    // The window shows no date: a saved reading only runs the reading of the names typed.
+    if (astrology::importSavedReading(services()))
+        cmdNext_Click();
 }
 
 void frmIChingNumerologyMain::cmdBack_Click()

@@ -28,6 +28,8 @@ public:
     // Also run by the saved-reading import.
     void cmdNext_Click();
     void cmdBack_Click();
+    // Runs the reading from the saved-reading import.
+    void cmdOpen_Click();
     void txtNameFirst_KeyPress(int &keyAscii);
     void txtNameMiddle_KeyPress(int &keyAscii);
     void txtNameLast_KeyPress(int &keyAscii);
