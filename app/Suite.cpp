@@ -7,6 +7,7 @@
 #include "QtServices.h"
 #include "ReadingForms.h"
 #include "Startup.h"
+#include "TarotForms.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
 
     registerShellForms(forms);
     reading::registerReadingForms(forms);
+    tarot::registerTarotForms(forms);
     astrology::registerAstrologyForms(forms);
     numerology::registerNumerologyForms(forms);
 
