@@ -93,7 +93,6 @@ void frmIChingTarotDisplay::buildControls()
 
     QPushButton *next = makeButton(frame, QStringLiteral("cmdNext"), QStringLiteral("Ne&xt"), caption, 6690, 3765,
                                    1000, 350);
-    next->setAutoDefault(false);
     connect(next, &QPushButton::clicked, this, &frmIChingTarotDisplay::cmdNext_Click);
     next->setFocus();
 

@@ -106,14 +106,17 @@ void TestTarotRoad::readingFromTheMainWindowAndBack()
 
 void TestTarotRoad::choosingAnotherProgramClosesTheViewer_data()
 {
-    QTest::addColumn<bool>("ownLoop"); // the modal runs an event loop of its own, as exec() does
-    QTest::newRow("modal returns at once") << false;
-    QTest::newRow("modal in its own event loop") << true;
+    // 0: the modal returns at once; 1: it runs an event loop of its own until
+    // the viewer finishes, as exec() does; 2: its loop runs on a little after that.
+    QTest::addColumn<int>("loop");
+    QTest::newRow("modal returns at once") << 0;
+    QTest::newRow("modal in its own event loop") << 1;
+    QTest::newRow("modal's loop running on") << 2;
 }
 
 void TestTarotRoad::choosingAnotherProgramClosesTheViewer()
 {
-    QFETCH(bool, ownLoop);
+    QFETCH(int, loop);
     TarotSuite t(true);
     QVERIFY(t.main);
     PRESS(t.main, QStringLiteral("cmdSelectOption_3"));
@@ -129,19 +132,24 @@ void TestTarotRoad::choosingAnotherProgramClosesTheViewer()
     t.fakes.dialogs.onModal = [&](QDialog &dialog) {
         open = qobject_cast<frmIChingTarotDisplay *>(&dialog);
         QObject::connect(&dialog, &QDialog::rejected, &dialog, [&rejected] { ++rejected; });
-        if (!ownLoop) {
+        if (loop == 0) {
             choose();
             return dialog.result();
         }
-        QEventLoop loop;
-        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(0, &loop, choose);
-        QTimer::singleShot(5000, &loop, [&] {
+        QEventLoop events;
+        QObject::connect(&dialog, &QDialog::finished, &events, [&events, &loop] {
+            if (loop == 1)
+                events.quit();
+            else
+                QTimer::singleShot(20, &events, &QEventLoop::quit);
+        });
+        QTimer::singleShot(0, &events, choose);
+        QTimer::singleShot(5000, &events, [&] {
             timedOut = true;
-            loop.quit();
+            events.quit();
         });
         dialog.show();
-        loop.exec();
+        events.exec();
         return dialog.result();
     };
     PRESS(reading, QStringLiteral("cmdTarotIChing"));

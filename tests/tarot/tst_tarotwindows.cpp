@@ -512,18 +512,23 @@ void TestTarotWindows::earlyPressOpensNoViewer()
 void TestTarotWindows::closingTheReadingWindowClosesTheViewer_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("ownLoop"); // the modal runs an event loop of its own, as exec() does
+    // 0: the modal returns at once; 1: it runs an event loop of its own until
+    // the viewer finishes, as exec() does; 2: its loop runs on a little after
+    // that, so the reading window is deleted while the press is still running.
+    QTest::addColumn<int>("loop");
     QTest::addColumn<int>("chooserShown");
-    QTest::newRow("another program chosen") << "switch" << false << 1;
-    QTest::newRow("another program chosen, in the modal's loop") << "switch" << true << 1;
-    QTest::newRow("the main window closing") << "mainClosing" << false << 0;
-    QTest::newRow("the suite ending, in the modal's loop") << "end" << true << 0;
+    QTest::newRow("another program chosen") << "switch" << 0 << 1;
+    QTest::newRow("another program chosen, in the modal's loop") << "switch" << 1 << 1;
+    QTest::newRow("another program chosen, the loop running on") << "switch" << 2 << 1;
+    QTest::newRow("the main window closing") << "mainClosing" << 0 << 0;
+    QTest::newRow("the suite ending, in the modal's loop") << "end" << 1 << 0;
+    QTest::newRow("the suite ending, the loop running on") << "end" << 2 << 0;
 }
 
 void TestTarotWindows::closingTheReadingWindowClosesTheViewer()
 {
     QFETCH(QString, how);
-    QFETCH(bool, ownLoop);
+    QFETCH(int, loop);
     QFETCH(int, chooserShown);
 
     TarotSuite t;
@@ -546,20 +551,25 @@ void TestTarotWindows::closingTheReadingWindowClosesTheViewer()
             ++finished;
             result = r;
         });
-        if (!ownLoop) {
+        if (loop == 0) {
             close();
             return dialog.result();
         }
         // As exec(): shown, with an event loop until the dialog finishes.
-        QEventLoop loop;
-        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(0, &loop, close);
-        QTimer::singleShot(5000, &loop, [&] {
+        QEventLoop events;
+        QObject::connect(&dialog, &QDialog::finished, &events, [&events, &loop] {
+            if (loop == 1)
+                events.quit();
+            else
+                QTimer::singleShot(20, &events, &QEventLoop::quit);
+        });
+        QTimer::singleShot(0, &events, close);
+        QTimer::singleShot(5000, &events, [&] {
             timedOut = true;
-            loop.quit();
+            events.quit();
         });
         dialog.show();
-        loop.exec();
+        events.exec();
         return dialog.result();
     };
     PRESS(reading, QStringLiteral("cmdTarotIChing"));
