@@ -8,10 +8,10 @@
 #include "CardPictures.h"
 #include "Form.h"
 #include "Forms.h"
-#include "Services.h"
-#include "TarotForms.h"
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"
+#include "Services.h"
+#include "TarotForms.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,10 +3,10 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "TarotReading.h"
-#include "Twips.h"
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"
+#include "TarotReading.h"
+#include "Twips.h"
 
 #include <QPushButton>
 #include <QWindow>
@@ -27,11 +27,8 @@ struct Place {
     int height; // -1: as built
 };
 constexpr Place kOwnPlaces[] = {
-    {"Label14", 450, 0, 9390, 195},
-    {"fraCoins", 1995, 1140, -1, -1},
-    {"cmdExit_1", 5630, 5430, -1, -1},
-    {"txtJudgement", 68, 3420, -1, -1},
-    {"fraFullBrand", 68, 5800, -1, -1},
+    {"Label14", 450, 0, 9390, 195},     {"fraCoins", 1995, 1140, -1, -1},   {"cmdExit_1", 5630, 5430, -1, -1},
+    {"txtJudgement", 68, 3420, -1, -1}, {"fraFullBrand", 68, 5800, -1, -1},
 };
 
 } // namespace
@@ -51,8 +48,9 @@ FrmIChingTarotMain::FrmIChingTarotMain(Forms &forms)
     blurb->setShrinkToFit(true);
 
     // In the row of Exit and Start Again, so it comes into view with them.
-    m_cmdTarotIChing = makeButton(area, QStringLiteral("cmdTarotIChing"), QStringLiteral("Generate IChing Tarot Reading"),
-                                  verdana(8.25, true), 60, 5430, 3765, 375);
+    m_cmdTarotIChing =
+        makeButton(area, QStringLiteral("cmdTarotIChing"), QStringLiteral("Generate IChing Tarot Reading"),
+                   verdana(8.25, true), 60, 5430, 3765, 375);
     connect(m_cmdTarotIChing, &QPushButton::clicked, this, &FrmIChingTarotMain::cmdTarotIChing_Click);
 
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);

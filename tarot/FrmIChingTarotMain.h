@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReadingWindow.h"
 #include "frmIChingTarotDisplay.h"
+#include "ReadingWindow.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "TarotForms.h"
 
-#include "FrmIChingTarotMain.h"
 #include "Forms.h"
+#include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 
 namespace hexaloom::tarot {

@@ -15,8 +15,8 @@ inline const reading::ReadingDesign kTarotReading{
 };
 
 // The blurb both Tarot windows show above their entries.
-inline const QString kTarotBlurb = QStringLiteral(
-    "TW IChing Tarot is a simple software that attempts to correlate Tarot reading with the I Ching "
-    "Get your Tarot Reading now and know what the I Ching has to add to it!");
+inline const QString kTarotBlurb =
+    QStringLiteral("TW IChing Tarot is a simple software that attempts to correlate Tarot reading with the I Ching "
+                   "Get your Tarot Reading now and know what the I Ching has to add to it!");
 
 } // namespace hexaloom::tarot

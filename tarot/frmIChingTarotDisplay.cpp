@@ -5,10 +5,10 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "modTarotIChing.h"
 #include "Services.h"
 #include "TarotReading.h"
 #include "Twips.h"
-#include "modTarotIChing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -25,8 +25,8 @@ QFont cardNameFont()
     return verdana(9, true);
 }
 
-QLabel *resultLabel(QWidget *parent, const QString &name, const QString &context, const QFont &font, int left,
-                    int top, int width, int height)
+QLabel *resultLabel(QWidget *parent, const QString &name, const QString &context, const QFont &font, int left, int top,
+                    int width, int height)
 {
     // A result keeps its text as what a screen reader reads; the context is a description.
     QLabel *label = makeLabel(parent, name, QString(), left, top, width, height);
@@ -46,8 +46,8 @@ frmIChingTarotDisplay::frmIChingTarotDisplay(Forms &forms, QWidget *parent)
     setWindowTitle(kTarotReading.caption);
     setAccessibleName(kTarotReading.caption);
     // A close box only: no minimize, no maximize, no resizing, no menu.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     setFont(verdana(8.25));
     setFixedSize(px(kClientWidth), px(kClientHeight));
@@ -82,17 +82,17 @@ void frmIChingTarotDisplay::buildControls()
     placeTwips(m_lblCardName, 3780, 352, 1905, 210);
     makeLabel(frame, QStringLiteral("lblLabel_1"), QStringLiteral("Description"), 2340, 720, 1110, 195)
         ->setFont(caption);
-    m_lblDesc = resultLabel(frame, QStringLiteral("lblDesc"), QStringLiteral("Description"), text, 2340, 915, 5450,
-                            1215);
+    m_lblDesc =
+        resultLabel(frame, QStringLiteral("lblDesc"), QStringLiteral("Description"), text, 2340, 915, 5450, 1215);
     m_lblDesc->setWordWrap(true);
     makeLabel(frame, QStringLiteral("lblLabel_2"), QStringLiteral("Reverse Description"), 2340, 2280, 1965, 195)
         ->setFont(caption);
-    m_lblReverseDesc = resultLabel(frame, QStringLiteral("lblReverseDesc"), QStringLiteral("Reverse Description"),
-                                   text, 2340, 2475, 5450, 1215);
+    m_lblReverseDesc = resultLabel(frame, QStringLiteral("lblReverseDesc"), QStringLiteral("Reverse Description"), text,
+                                   2340, 2475, 5450, 1215);
     m_lblReverseDesc->setWordWrap(true);
 
-    QPushButton *next = makeButton(frame, QStringLiteral("cmdNext"), QStringLiteral("Ne&xt"), caption, 6690, 3765,
-                                   1000, 350);
+    QPushButton *next =
+        makeButton(frame, QStringLiteral("cmdNext"), QStringLiteral("Ne&xt"), caption, 6690, 3765, 1000, 350);
     connect(next, &QPushButton::clicked, this, &frmIChingTarotDisplay::cmdNext_Click);
     next->setFocus();
 

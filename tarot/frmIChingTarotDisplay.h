@@ -8,7 +8,7 @@ class QPushButton;
 namespace hexaloom {
 class Forms;
 class Label;
-}
+} // namespace hexaloom
 
 namespace hexaloom::tarot {
 

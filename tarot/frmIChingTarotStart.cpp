@@ -15,9 +15,9 @@ struct Move {
     int top;
 };
 constexpr Move kBelowBlurb[] = {
-    {"Label1", 150, 1410},   {"txtName", 1290, 1410},  {"Label2", 150, 1860},
-    {"txtQuestion", 1290, 1800}, {"cmdExit", 3690, 3120}, {"cmdProceed", 5070, 3120},
-    {"Picture1", 6450, 750}, {"Picture2", 6450, 1680}, {"Picture3", 6450, 2610},
+    {"Label1", 150, 1410},       {"txtName", 1290, 1410},  {"Label2", 150, 1860},
+    {"txtQuestion", 1290, 1800}, {"cmdExit", 3690, 3120},  {"cmdProceed", 5070, 3120},
+    {"Picture1", 6450, 750},     {"Picture2", 6450, 1680}, {"Picture3", 6450, 2610},
 };
 
 constexpr int kClientWidth = 7380;

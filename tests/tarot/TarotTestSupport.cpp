@@ -1,14 +1,14 @@
 #include "TarotTestSupport.h"
 
+#include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
+#include "frmIChingTarotStart.h"
+#include "modTarotIChing.h"
 #include "ReadingForms.h"
 #include "ReadingTestSupport.h"
 #include "Startup.h"
 #include "TarotForms.h"
 #include "TestHelpers.h"
-#include "frmIChingTarotDisplay.h"
-#include "frmIChingTarotStart.h"
-#include "modTarotIChing.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -103,8 +103,7 @@ FrmIChingTarotMain *TarotSuite::castReading(const QList<int> &lines)
     return window;
 }
 
-bool TarotSuite::openViewer(FrmIChingTarotMain *window,
-                            const std::function<void(frmIChingTarotDisplay &)> &whileOpen)
+bool TarotSuite::openViewer(FrmIChingTarotMain *window, const std::function<void(frmIChingTarotDisplay &)> &whileOpen)
 {
     const qsizetype before = fakes.dialogs.modals.size();
     fakes.dialogs.onModal = [&whileOpen](QDialog &dialog) {

@@ -2,9 +2,9 @@
 
 #include "FakeServices.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -20,10 +20,10 @@ class frmIChingTarotStart;
 namespace hexaloom::test {
 
 // Casts whose hexagrams the tests read; no line changes, so each names one hexagram.
-inline const QList<int> kCreative{7, 7, 7, 7, 7, 7};   // 1: three cards
-inline const QList<int> kReceptive{8, 8, 8, 8, 8, 8};  // 2: one card
+inline const QList<int> kCreative{7, 7, 7, 7, 7, 7};    // 1: three cards
+inline const QList<int> kReceptive{8, 8, 8, 8, 8, 8};   // 2: one card
 inline const QList<int> kSmallTaming{7, 7, 7, 8, 7, 7}; // 9
-inline const QList<int> kDarkening{7, 8, 7, 8, 8, 8};  // 36: two cards
+inline const QList<int> kDarkening{7, 8, 7, 8, 8, 8};   // 36: two cards
 
 // The fakes with the Tarot windows registered (and, for the road, the main window
 // and the I Ching reading's windows), the chooser's returns counted, and the

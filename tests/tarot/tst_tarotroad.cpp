@@ -1,14 +1,14 @@
 // The whole road of a Tarot reading through the suite's main window.
-#include "FrmIChingTarotMain.h"
 #include "frmIChingTarotDisplay.h"
+#include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 
 #include "Controls.h"
 #include "FakeServices.h"
+#include "modTarotIChing.h"
 #include "TarotTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "modTarotIChing.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>

@@ -1,17 +1,17 @@
 // The Tarot program's three windows, opened the way the main window opens them.
-#include "FrmIChingTarotMain.h"
 #include "frmIChingTarotDisplay.h"
+#include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 
 #include "CardPictures.h"
 #include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
+#include "modHelp.h"
+#include "modTarotIChing.h"
 #include "TarotTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "modHelp.h"
-#include "modTarotIChing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,11 +111,11 @@ void TestTarotWindows::controlsSitWhereDesigned_data()
     QTest::addColumn<QRect>("twipsGeometry");
     QTest::addColumn<QString>("caption"); // "*": not checked here
 
-    const auto row = [](const QString &window, const char *control, const char *container, int l, int t, int w,
-                        int h, const QString &caption) {
+    const auto row = [](const QString &window, const char *control, const char *container, int l, int t, int w, int h,
+                        const QString &caption) {
         const char *which = window == kStart ? "start" : window == kReading ? "reading" : "viewer";
-        QTest::addRow("%s %s", which, control) << window << QString::fromLatin1(control)
-                                               << QString::fromLatin1(container) << QRect(l, t, w, h) << caption;
+        QTest::addRow("%s %s", which, control)
+            << window << QString::fromLatin1(control) << QString::fromLatin1(container) << QRect(l, t, w, h) << caption;
     };
     const QString any = QStringLiteral("*");
 
@@ -193,8 +193,8 @@ void TestTarotWindows::controlsSitWhereDesigned()
     QCOMPARE(matches.size(), 1);
     QWidget *widget = matches.first();
     QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(widget->geometry(), twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
-                                           twipsGeometry.height()));
+    QCOMPARE(widget->geometry(),
+             twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
     if (caption != QLatin1String("*"))
         QCOMPARE(textOf(widget), caption);
 }
@@ -268,9 +268,9 @@ void TestTarotWindows::viewerLooksAndReads()
         double points;
         bool bold;
     };
-    const Font fonts[] = {{"Frame1", 9, true},         {"lblCardName", 9, true},  {"lblLabel_0", 8.25, true},
-                          {"lblLabel_1", 8.25, true},  {"lblLabel_2", 8.25, true}, {"cmdNext", 8.25, true},
-                          {"lblDesc", 8.25, false},    {"lblReverseDesc", 8.25, false}};
+    const Font fonts[] = {{"Frame1", 9, true},        {"lblCardName", 9, true},       {"lblLabel_0", 8.25, true},
+                          {"lblLabel_1", 8.25, true}, {"lblLabel_2", 8.25, true},     {"cmdNext", 8.25, true},
+                          {"lblDesc", 8.25, false},   {"lblReverseDesc", 8.25, false}};
     for (const Font &expected : fonts) {
         const QFont font = viewer.findChild<QWidget *>(QString::fromLatin1(expected.control))->font();
         QCOMPARE(font.families().value(0), QStringLiteral("Verdana"));
@@ -309,8 +309,14 @@ void TestTarotWindows::startWindowReportsEmptyEntriesWithTheErrorIcon_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("both empty: the name first") << "" << "" << "Please Enter Your Name" << "txtName";
-    QTest::newRow("question empty") << "Ann" << "" << "Please Enter Your Question" << "txtQuestion";
+    QTest::newRow("both empty: the name first") << ""
+                                                << ""
+                                                << "Please Enter Your Name"
+                                                << "txtName";
+    QTest::newRow("question empty") << "Ann"
+                                    << ""
+                                    << "Please Enter Your Question"
+                                    << "txtQuestion";
 }
 
 void TestTarotWindows::startWindowReportsEmptyEntriesWithTheErrorIcon()
@@ -372,9 +378,8 @@ void TestTarotWindows::viewerStepsThroughTheCards_data()
                                  << QStringList{"The Empress"};
     QTest::newRow("1: three cards") << kCreative << "1 Ch'ien The Creative" << QList<int>{15, 59, 67}
                                     << QStringList{"The Magician", "Ace of Swords", "Knight of Swords"};
-    QTest::newRow("9: the card the table gives it")
-        << kSmallTaming << "9 Hsiao Ch'u The Taming Power of the Small" << QList<int>{50}
-        << QStringList{"Nine of Pentacles"};
+    QTest::newRow("9: the card the table gives it") << kSmallTaming << "9 Hsiao Ch'u The Taming Power of the Small"
+                                                    << QList<int>{50} << QStringList{"Nine of Pentacles"};
 }
 
 void TestTarotWindows::viewerStepsThroughTheCards()
@@ -603,9 +608,8 @@ void TestTarotWindows::viewerLinks()
     QVERIFY(onTop);
     QCOMPARE(onTop->objectName(), QStringLiteral("lblCobrand"));
     QTest::mouseClick(onTop, Qt::LeftButton);
-    QCOMPARE(t.fakes.browser.opened,
-             (QStringList{modHelp::address(t.fakes.services, modHelp::Page::HomePage),
-                          modHelp::address(t.fakes.services, modHelp::Page::CoBrandPage)}));
+    QCOMPARE(t.fakes.browser.opened, (QStringList{modHelp::address(t.fakes.services, modHelp::Page::HomePage),
+                                                  modHelp::address(t.fakes.services, modHelp::Page::CoBrandPage)}));
 }
 
 QTEST_MAIN(TestTarotWindows)

@@ -1,10 +1,10 @@
 // The Tarot: the start window, a complete reading and the card viewer on its first card.
 #include "FakeServices.h"
+#include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
+#include "frmIChingTarotStart.h"
 #include "Shots.h"
 #include "TarotForms.h"
-#include "frmIChingTarotDisplay.h"
-#include "frmIChingTarotStart.h"
 
 #include "Controls.h"
 
