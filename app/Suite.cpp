@@ -7,6 +7,7 @@
 #include "QtServices.h"
 #include "ReadingForms.h"
 #include "Startup.h"
+#include "TarotForms.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ void registerSuiteForms(Forms &forms)
 {
     registerShellForms(forms);
     reading::registerReadingForms(forms);
+    tarot::registerTarotForms(forms);
     astrology::registerAstrologyForms(forms);
     numerology::registerNumerologyForms(forms);
 }

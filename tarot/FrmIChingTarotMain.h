@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frmIChingTarotDisplay.h"
+#include "ReadingWindow.h"
+
+#include <QPointer>
+
+class QPushButton;
+
+namespace hexaloom::tarot {
+
+// The Tarot program's reading window: the I Ching reading window with the
+// Tarot's blurb, every control lower to make room for it, the reading's cards
+// chosen by the sixth toss, and a button that opens the card viewer.
+class FrmIChingTarotMain : public reading::ReadingWindow {
+    Q_OBJECT
+public:
+    explicit FrmIChingTarotMain(Forms &forms);
+
+    void Form_Unload(CloseCause cause) override;
+    // Shows the hexagram's texts, then makes its cards the reading's card list.
+    void Display_Judgement(const QString &strVal) override;
+
+    // Opens the card viewer modally on the reading's first card.
+    void cmdTarotIChing_Click();
+
+    // The viewer while it is open, else null.
+    frmIChingTarotDisplay *viewer() const { return m_viewer; }
+
+    static constexpr int kOpeningClientHeight = 3000;
+
+private:
+    void moveBelowBlurb();
+
+    QPushButton *m_cmdTarotIChing = nullptr;
+    QPointer<frmIChingTarotDisplay> m_viewer;
+};
+
+} // namespace hexaloom::tarot

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ReadingStartWindow.h"
+
+namespace hexaloom::tarot {
+
+// The Tarot program's start window: the I Ching start window with the Tarot's
+// blurb above the entries, and Next opening the Tarot reading window.
+class frmIChingTarotStart : public reading::ReadingStartWindow {
+    Q_OBJECT
+public:
+    explicit frmIChingTarotStart(Forms &forms);
+};
+
+} // namespace hexaloom::tarot
