@@ -22,8 +22,8 @@ void TestProgramFolder::lookup_data()
     QTest::addColumn<QString>("expected");
 
     const QString data = "../share/hexaloom";
-    QTest::newRow("build folder") << "/src/build/default/bin" << data
-                                  << QStringList{"/src/build/default/bin/pics"} << "/src/build/default/bin";
+    QTest::newRow("build folder") << "/src/build/default/bin" << data << QStringList{"/src/build/default/bin/pics"}
+                                  << "/src/build/default/bin";
     QTest::newRow("installed in /usr") << "/usr/bin" << data
                                        << QStringList{"/usr/share/hexaloom", "/usr/share/hexaloom/pics"}
                                        << "/usr/share/hexaloom";
@@ -31,22 +31,23 @@ void TestProgramFolder::lookup_data()
                                        << QStringList{"/tmp/root/usr/share/hexaloom",
                                                       "/tmp/root/usr/share/hexaloom/pics"}
                                        << "/tmp/root/usr/share/hexaloom";
-    QTest::newRow("other data folder") << "/opt/hexaloom/bin" << "../data"
-                                       << QStringList{"/opt/hexaloom/data", "/opt/hexaloom/data/pics"}
+    QTest::newRow("other data folder") << "/opt/hexaloom/bin"
+                                       << "../data" << QStringList{"/opt/hexaloom/data", "/opt/hexaloom/data/pics"}
                                        << "/opt/hexaloom/data";
     // Pictures beside the executable win over an installed copy's.
     QTest::newRow("both") << "/usr/bin" << data
                           << QStringList{"/usr/bin/pics", "/usr/share/hexaloom", "/usr/share/hexaloom/pics"}
                           << "/usr/bin";
     // Installed, pictures removed: still the data folder, where the check finds no pics/.
-    QTest::newRow("installed, pics removed") << "/usr/bin" << data << QStringList{"/usr/share/hexaloom"}
-                                             << "/usr/share/hexaloom";
+    QTest::newRow("installed, pics removed")
+        << "/usr/bin" << data << QStringList{"/usr/share/hexaloom"} << "/usr/share/hexaloom";
     QTest::newRow("nothing anywhere") << "/usr/bin" << data << QStringList{} << "/usr/bin";
     QTest::newRow("pics is elsewhere only") << "/usr/bin" << data << QStringList{"/usr/share/pics"} << "/usr/bin";
-    QTest::newRow("no data folder given") << "/usr/bin" << "" << QStringList{"/usr/share/hexaloom"} << "/usr/bin";
+    QTest::newRow("no data folder given") << "/usr/bin"
+                                          << "" << QStringList{"/usr/share/hexaloom"} << "/usr/bin";
     QTest::newRow("executable at the root") << "/" << data << QStringList{"/pics"} << "/";
-    QTest::newRow("untidy executable path") << "/usr/./bin/" << data
-                                            << QStringList{"/usr/share/hexaloom"} << "/usr/share/hexaloom";
+    QTest::newRow("untidy executable path")
+        << "/usr/./bin/" << data << QStringList{"/usr/share/hexaloom"} << "/usr/share/hexaloom";
 }
 
 void TestProgramFolder::lookup()
