@@ -28,6 +28,7 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
     QApplication::setApplicationName(QStringLiteral("TWFreeHexaloom"));
     QApplication::setOrganizationName(QStringLiteral("TW Hexaloom"));
     QApplication::setWindowIcon(suiteIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(HEXALOOM_APP_ID));
 
     RealServices real;
     Services services = real.services();

@@ -1,5 +1,7 @@
 #include "QtServices.h"
 
+#include "ProgramFolder.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -188,7 +190,9 @@ bool LockFileInstanceGuard::anotherRunning()
 
 QString ProcessEnvironment::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    // The build passes where an installed copy keeps its data, relative to its bin/ folder.
+    return findProgramFolder(QCoreApplication::applicationDirPath(), QStringLiteral(HEXALOOM_DATA_FROM_BIN),
+                             [](const QString &folder) { return QFileInfo(folder).isDir(); });
 }
 
 int ProcessEnvironment::screenWidthTwips() const
