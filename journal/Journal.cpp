@@ -115,12 +115,13 @@ void Journal::setProblemHandler(std::function<void(const OpenResult &)> handler)
 
 // --- connections and statements ---
 
-bool Journal::connectTo(const QString &connection, const QString &file)
+bool Journal::connectTo(const QString &connection, const QString &file, bool readOnly)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection);
     db.setDatabaseName(file);
     // Another copy writing at the same moment is waited for briefly instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (db.open())
         return true;
     m_lastError = db.lastError().text();
@@ -250,11 +251,38 @@ Journal::Found Journal::inspectExisting()
     // new journal comes into place whole.
     if (!info.isFile() || info.size() == 0)
         return Found::NotAJournal;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Found::CannotOpen;
+    if (file.read(16) != QByteArray("SQLite format 3", 16))
+        return Found::NotAJournal;
+    file.close();
+
+    // The checks read through a read-only connection: one that writes would fold the
+    // log into the file, or empty a log it cannot read, when it closes. A file put
+    // aside is kept as it was found, log and all.
+    if (!connectTo(m_connection, m_path, true))
+        return Found::CannotOpen;
+    const Found found = checkStructure();
+    disconnect(m_connection);
+    if (found != Found::Sound)
+        return found;
+
     if (!connectTo(m_connection, m_path))
         return Found::CannotOpen;
+    m_damageSeen = false;
+    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
+    if (!exec(version) || !version.next())
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    const int fileVersion = version.value(0).toInt();
+    version.finish();
+    if (!migrate(m_connection, fileVersion) || !setPragmas())
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    return Found::Sound;
+}
 
-    // Nothing is written to the file until it has passed every check, so that a
-    // file put aside is kept as it was found.
+Journal::Found Journal::checkStructure()
+{
     m_damageSeen = false;
     QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
     if (!exec(version) || !version.next())
@@ -265,8 +293,8 @@ Journal::Found Journal::inspectExisting()
         return Found::TooNew;
 
     // quick_check reads every page and checks the structure of each b-tree, but not
-    // that the indexes agree with their tables; it costs a few milliseconds for
-    // thousands of readings (see bench_journal).
+    // that the indexes agree with their tables; it costs about 20 ms for 10,000
+    // readings (bench_journal).
     QSqlQuery check = prepared(m_connection, QStringLiteral("PRAGMA quick_check"));
     if (!exec(check))
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
@@ -284,9 +312,6 @@ Journal::Found Journal::inspectExisting()
         if (!exists.next())
             return Found::NotAJournal;
     }
-
-    if (!migrate(m_connection, fileVersion) || !setPragmas())
-        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     return Found::Sound;
 }
 
@@ -379,7 +404,7 @@ void Journal::setAsideOrphans()
     }
 }
 
-OpenResult Journal::replaceFile(Found found)
+OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
 {
     const bool tooNew = found == Found::TooNew;
     const QString file = QDir::toNativeSeparators(m_path);
@@ -398,6 +423,25 @@ OpenResult Journal::replaceFile(Found found)
     }
     m_available = true;
     m_damageSeen = false;
+
+    // The readings keep their ids, so that a window showing one still finds it.
+    const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+    if (carried && inTransaction(execSql, [&] {
+            for (const Reading &reading : *carried) {
+                if (insertReading(reading, true) == 0)
+                    return false;
+            }
+            return true;
+        })) {
+        m_status = {JournalStatus::Repaired,
+                    QStringLiteral("The search index of the journal file \"%1\" was damaged. Its readings have "
+                                   "been carried into a new journal file, and the old file has been kept, "
+                                   "unchanged, as \"%2\".")
+                        .arg(file, kept),
+                    aside};
+        return m_status;
+    }
+
     const QString what = tooNew ? QStringLiteral("was written by a newer version of TW Hexaloom")
                                 : QStringLiteral("is damaged or is not a journal");
     m_status = {tooNew ? JournalStatus::TooNew : JournalStatus::Damaged,
@@ -427,42 +471,22 @@ auto Journal::withRecovery(Op op) -> decltype(op())
 
 bool Journal::recover()
 {
-    // The word index is made from the readings: when the tables themselves are
-    // sound, it is built again and nothing is lost.
+    // When the tables are sound, the damage is in the word index, which is made from
+    // the readings: they are carried into the new journal and nothing is lost.
     m_damageSeen = false;
+    std::optional<QList<Reading>> readings;
     QSqlQuery check = prepared(m_connection, QStringLiteral("PRAGMA quick_check"));
     if (exec(check) && check.next() && check.value(0).toString() == QLatin1String("ok")) {
         check.finish();
-        if (rebuildIndex())
-            return true;
+        QSqlQuery rows = prepared(m_connection, QStringLiteral("SELECT %1 FROM readings").arg(kColumns));
+        readings = readRows(rows);
     }
-    check.finish();
+    check = QSqlQuery();
 
-    const OpenResult result = replaceFile(Found::Damaged);
+    const OpenResult result = replaceFile(Found::Damaged, readings ? &*readings : nullptr);
     if (m_problemHandler)
         m_problemHandler(result);
     return m_available;
-}
-
-bool Journal::rebuildIndex()
-{
-    std::optional<QList<Reading>> all;
-    {
-        QSqlQuery rows = prepared(m_connection, QStringLiteral("SELECT %1 FROM readings").arg(kColumns));
-        all = readRows(rows);
-    }
-    if (!all)
-        return false;
-    const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-    return inTransaction(execSql, [&] {
-        if (!execSql(QStringLiteral("DROP TABLE IF EXISTS readings_fts")) || !execSql(wordIndexTable()))
-            return false;
-        for (const Reading &reading : *all) {
-            if (!writeIndexRow(reading.id, reading))
-                return false;
-        }
-        return true;
-    });
 }
 
 // --- readings ---
@@ -486,18 +510,18 @@ bool Journal::writeIndexRow(qint64 id, const Reading &reading)
     return exec(query);
 }
 
-qint64 Journal::insertReading(const Reading &reading)
+qint64 Journal::insertReading(const Reading &reading, bool keepId)
 {
     const QString key = reading.key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : reading.key;
     const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
     QSqlQuery insert = prepared(
         m_connection,
-        QStringLiteral("INSERT INTO readings (reading_key, program, created_utc, name, question, lines, "
+        QStringLiteral("INSERT INTO readings (id, reading_key, program, created_utc, name, question, lines, "
                        "cast_by_hand, first_number, first_title, second_number, second_title, birth_year, "
                        "birth_month, birth_day, base_number, first_name, middle_name, last_name, notes) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                        "ON CONFLICT (reading_key) DO NOTHING"),
-        {key, int(reading.program), created.toUTC().toString(Qt::ISODateWithMs), text(reading.name),
+        {keepId ? QVariant(reading.id) : QVariant(), key, int(reading.program), created.toUTC().toString(Qt::ISODateWithMs), text(reading.name),
          text(reading.question), text(linesText(reading)), int(reading.castByHand), reading.first.number,
          text(reading.first.title), reading.second.number, text(reading.second.title), reading.birthYear,
          reading.birthMonth, reading.birthDay, reading.baseNumber, text(reading.firstName),
@@ -544,7 +568,7 @@ std::optional<qint64> Journal::save(const Reading &reading)
         qint64 id = 0;
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
         if (!inTransaction(execSql, [&] {
-                id = insertReading(reading);
+                id = insertReading(reading, false);
                 return id != 0;
             }))
             return std::nullopt;

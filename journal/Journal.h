@@ -21,6 +21,8 @@ enum class JournalStatus {
     Created,     // there was no journal yet: a new, empty one was started
     Damaged,     // the file was damaged or not a journal: it was put aside and a new journal started
     TooNew,      // the file was written by a newer version: it was put aside and a new journal started
+    Repaired,    // the word index was found damaged in use: the readings were carried into a new
+                 // journal, and the old file was put aside
     Unavailable, // no journal can be kept at the path: every call fails and changes nothing
 };
 
@@ -78,27 +80,27 @@ public:
 private:
     enum class Found { Sound, Damaged, NotAJournal, TooNew, CannotOpen };
 
-    bool connectTo(const QString &connection, const QString &file);
+    bool connectTo(const QString &connection, const QString &file, bool readOnly = false);
     void disconnect(const QString &connection);
     void noteError(const QSqlError &error);
     QSqlQuery prepared(const QString &connection, const QString &sql, const QVariantList &values = {});
     bool exec(QSqlQuery &query);
     bool exec(const QString &connection, const QString &sql);
     Found inspectExisting();
+    Found checkStructure();
     bool migrate(const QString &connection, int fromVersion);
     bool setPragmas();
     bool createFresh();
     bool setAside(const QString &kind, QString *asidePath);
     void setAsideOrphans();
-    OpenResult replaceFile(Found found);
+    OpenResult replaceFile(Found found, const QList<Reading> *carried = nullptr);
     OpenResult unavailable(const QString &reason);
 
-    qint64 insertReading(const Reading &reading);
+    qint64 insertReading(const Reading &reading, bool keepId);
     bool writeIndexRow(qint64 id, const Reading &reading);
     std::optional<QList<Reading>> readRows(QSqlQuery &query);
-    bool rebuildIndex();
-    // Runs op; when it failed because the file turned out damaged, repairs the
-    // word index or starts a new journal, and runs op once more.
+    // Runs op; when it failed because the file turned out damaged, starts a new
+    // journal (with the readings, when they can still be read) and runs op once more.
     template <typename Op>
     auto withRecovery(Op op) -> decltype(op());
     bool recover();

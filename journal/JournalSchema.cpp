@@ -70,11 +70,6 @@ const QList<QStringList> &schemaSteps()
     return steps;
 }
 
-QString wordIndexTable()
-{
-    return wordIndexVersion1();
-}
-
 int schemaVersion()
 {
     return int(schemaSteps().size());

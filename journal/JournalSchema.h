@@ -14,10 +14,6 @@ const QList<QStringList> &schemaSteps();
 // The version this build writes and reads: the number of steps.
 int schemaVersion();
 
-// The statement that makes the word index as this version has it; the index is
-// made again from the readings when it is found damaged.
-QString wordIndexTable();
-
 // The tables and the full-text index an opened journal must have.
 QStringList requiredTables();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Journal.h"
 #include "Reading.h"
 
 #include <QMetaType>
@@ -29,3 +30,4 @@ QString differences(const Reading &expected, const Reading &actual);
 } // namespace journalsamples
 
 Q_DECLARE_METATYPE(hexaloom::journal::Reading)
+Q_DECLARE_METATYPE(hexaloom::journal::JournalStatus)
