@@ -169,15 +169,16 @@ QString markdownReading(const Reading &reading, const ReadingText &text, int lev
 
 // --- HTML ---
 
+// Lengths in px: Qt's rich text, which prints this, takes px (and pt for fonts only).
 const char kStyle[] = R"(body { font-family: Verdana, "DejaVu Sans", Arial, sans-serif; font-size: 10pt; color: #000000; background-color: #ffffff; }
-h1 { font-size: 16pt; color: #000080; margin-top: 0; margin-bottom: 8pt; }
-h2 { font-size: 12pt; color: #000080; margin-top: 14pt; margin-bottom: 4pt; }
-h3 { font-size: 10pt; color: #800000; margin-top: 10pt; margin-bottom: 3pt; }
+h1 { font-size: 16pt; color: #000080; margin-top: 0px; margin-bottom: 10px; }
+h2 { font-size: 12pt; color: #000080; margin-top: 18px; margin-bottom: 6px; }
+h3 { font-size: 10pt; color: #800000; margin-top: 12px; margin-bottom: 4px; }
 h1.next, h2.next { page-break-before: always; }
-table.fields { border-collapse: collapse; margin-bottom: 6pt; }
-table.fields th { text-align: left; vertical-align: top; font-weight: bold; padding: 1pt 12pt 1pt 0; }
-table.fields td { vertical-align: top; padding: 1pt 0; }
-p { margin-top: 0; margin-bottom: 6pt; }
+table.fields { border-collapse: collapse; margin-bottom: 8px; }
+table.fields th { text-align: left; vertical-align: top; font-weight: bold; padding-top: 1px; padding-bottom: 1px; padding-left: 0px; padding-right: 16px; }
+table.fields td { vertical-align: top; padding-top: 1px; padding-bottom: 1px; }
+p { margin-top: 0px; margin-bottom: 8px; }
 )";
 
 QString htmlText(const QString &text)
