@@ -141,8 +141,7 @@ void Journal::close()
     disconnect(m_connection);
     m_available = false;
     m_damageSeen = false;
-    if (m_status.status != JournalStatus::Unavailable)
-        m_status = OpenResult{};
+    m_status = OpenResult{};
 }
 
 void Journal::noteError(const QSqlError &error)
@@ -276,6 +275,11 @@ Journal::Found Journal::inspectExisting()
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     const int fileVersion = version.value(0).toInt();
     version.finish();
+    // SQLite opens a file it may not write read-only without a word (and grants it a
+    // write lock): a write that changes nothing finds out, so that such a journal is
+    // unavailable rather than failing at the first save.
+    if (!exec(m_connection, QStringLiteral("DELETE FROM readings WHERE 0")))
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     if (!migrate(m_connection, fileVersion) || !setPragmas())
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     return Found::Sound;

@@ -256,6 +256,7 @@ private slots:
         QTest::newRow("a file where the folder should be") << "file-as-folder";
         QTest::newRow("a read-only folder") << "read-only";
         QTest::newRow("a damaged file in a read-only folder") << "damaged-read-only";
+        QTest::newRow("a journal the user may only read") << "read-only-file";
     }
 
     void anUnreachablePlaceLeavesAJournalThatFailsHarmlessly()
@@ -263,7 +264,7 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path;
-        QByteArray damaged;
+        QByteArray damaged; // a file that must be left as it is
         if (kind == QLatin1String("file-as-folder")) {
             QVERIFY(write(dir.filePath(QStringLiteral("notes.txt")), "a file"));
             path = dir.filePath(QStringLiteral("notes.txt/journal.sqlite"));
@@ -275,10 +276,19 @@ private slots:
                 damaged = randomBytes(4096);
                 QVERIFY(write(path, damaged));
             }
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-            if (canWriteIn(folder)) {
+            if (kind == QLatin1String("read-only-file")) {
+                makeJournal(path, 2);
+                damaged = contents(path);
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            } else {
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            }
+            QFile file(path);
+            if (kind == QLatin1String("read-only-file") ? file.open(QIODevice::ReadWrite) : canWriteIn(folder)) {
+                file.close();
                 QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("this user writes into read-only folders (running as root)");
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                QSKIP("this user writes where permissions say no (running as root)");
             }
         }
 
@@ -301,6 +311,7 @@ private slots:
 
         QFile::setPermissions(QFileInfo(path).absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void aDamagedWordIndexIsMadeAgainFromTheReadings()
