@@ -134,12 +134,13 @@ int main(int argc, char *argv[])
     print("save one reading (first 500 saves)", figures(saves), 5);
 
     const int runs = 20;
-    QList<qint64> opens, searches, rareSearches, filtered, everything;
+    QList<qint64> opens, openOnly, searches, rareSearches, filtered, everything;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         Journal journal(path);
         const OpenResult opened = journal.open();
+        openOnly << timer.nsecsElapsed();
         ReadingFilter first;
         first.limit = 100;
         const auto page = journal.list(first);
@@ -182,7 +183,8 @@ int main(int argc, char *argv[])
         if (!found || !rare)
             return 1;
     }
-    print("open + quick_check + first 100, newest first", figures(opens), 100);
+    print("open (checks included)", figures(openOnly), 100);
+    print("open + first 100, newest first", figures(opens), 100);
     print("search, 2 words, first 100 + count", figures(searches), 100);
     print("search, a word in one reading", figures(rareSearches), 100);
     print("Tarot only + search, first 100", figures(filtered), 100);
