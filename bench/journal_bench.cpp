@@ -17,8 +17,8 @@ using namespace hexaloom::journal;
 
 namespace {
 
-const char *const kWords[] = {"harvest", "river",  "letter", "journey", "garden", "promise", "winter", "bridge",
-                              "market",  "stone",  "lantern", "orchard", "harbour", "meadow", "tower",  "window"};
+const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",
+                              "market",  "stone", "lantern", "orchard", "harbour", "meadow",  "tower",  "window"};
 
 // A reading of every program in turn, with texts that vary so the word index has
 // a vocabulary of some size.
@@ -30,7 +30,8 @@ Reading sample(int i)
     r.created = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600);
     r.name = QStringLiteral("Person %1").arg(i % 500);
     const auto word = [i](int n) { return QLatin1String(kWords[(i * 7 + n * 3) % 16]); };
-    r.question = QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
+    r.question =
+        QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
     r.notes = i % 3 ? QStringLiteral("Thought about the %1 again.").arg(word(3)) : QString();
     switch (r.program) {
     case Program::IChing:
@@ -129,8 +130,8 @@ int main(int argc, char *argv[])
                 saves << timer.nsecsElapsed();
         }
     }
-    std::printf("journal of %d readings: %.1f MB (%s)\n", total,
-                double(QFileInfo(path).size()) / (1024.0 * 1024.0), qPrintable(path));
+    std::printf("journal of %d readings: %.1f MB (%s)\n", total, double(QFileInfo(path).size()) / (1024.0 * 1024.0),
+                qPrintable(path));
     print("save one reading (first 500 saves)", figures(saves), 5);
 
     const int runs = 20;

@@ -80,9 +80,9 @@ bool isStorable(const Reading &reading)
         if (card.index < 0 || card.index > 77)
             return false;
     }
-    return reading.first.number >= 0 && reading.first.number <= 64 && reading.second.number >= 0
-           && reading.second.number <= 64 && reading.birthMonth >= 0 && reading.birthMonth <= 12
-           && reading.birthDay >= 0 && reading.birthDay <= 31 && reading.baseNumber >= 0 && reading.baseNumber <= 9;
+    return reading.first.number >= 0 && reading.first.number <= 64 && reading.second.number >= 0 &&
+           reading.second.number <= 64 && reading.birthMonth >= 0 && reading.birthMonth <= 12 &&
+           reading.birthDay >= 0 && reading.birthDay <= 31 && reading.baseNumber >= 0 && reading.baseNumber <= 9;
 }
 
 QString asideStamp()
@@ -100,8 +100,7 @@ bool anyExists(const QString &path)
 Journal::Journal(const QString &path)
     : m_path(QFileInfo(path).absoluteFilePath())
     , m_connection(uniqueConnectionName())
-{
-}
+{}
 
 Journal::~Journal()
 {
@@ -309,8 +308,8 @@ Journal::Found Journal::checkStructure()
     if (fileVersion == 0)
         return Found::NotAJournal;
     for (const QString &table : requiredTables()) {
-        QSqlQuery exists = prepared(m_connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"),
-                                    {table});
+        QSqlQuery exists =
+            prepared(m_connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {table});
         if (!exec(exists))
             return m_damageSeen ? Found::Damaged : Found::CannotOpen;
         if (!exists.next())
@@ -349,8 +348,8 @@ bool Journal::setPragmas()
     if (!exec(mode))
         return false;
     mode.finish();
-    return exec(m_connection, QStringLiteral("PRAGMA synchronous = NORMAL"))
-           && exec(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
+    return exec(m_connection, QStringLiteral("PRAGMA synchronous = NORMAL")) &&
+           exec(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 bool Journal::createFresh()
@@ -358,8 +357,8 @@ bool Journal::createFresh()
     // Built under a temporary name and renamed into place once complete, so that
     // the journal's path never holds a half-made journal.
     const QString temporary = m_path + QStringLiteral(".new");
-    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                  QStringLiteral("-shm")})
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(temporary + suffix); // left by a start that died while making it: never held a reading
 
     const QString connection = m_connection + QStringLiteral("-new");
@@ -377,8 +376,8 @@ bool Journal::setAside(const QString &kind, QString *asidePath)
     const QString base = m_path + QLatin1Char('.') + kind + QLatin1Char('-') + asideStamp();
     QString aside = base;
     // Never over an earlier file put aside, nor its log.
-    for (int n = 2; anyExists(aside) || anyExists(aside + QStringLiteral("-wal"))
-                    || anyExists(aside + QStringLiteral("-shm"));
+    for (int n = 2;
+         anyExists(aside) || anyExists(aside + QStringLiteral("-wal")) || anyExists(aside + QStringLiteral("-shm"));
          ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     if (!QDir().rename(m_path, aside))
@@ -505,12 +504,12 @@ bool Journal::writeIndexRow(qint64 id, const Reading &reading)
     QStringList cardNames;
     for (const CardRef &card : reading.cards)
         cardNames << card.name;
-    QSqlQuery query = prepared(m_connection,
-                               QStringLiteral("INSERT INTO readings_fts (rowid, names, question, hexagrams, cards, "
-                                              "results, notes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                               {id, text(reading.name + nl + reading.fullName()), text(reading.question),
-                                text(hexagrams), text(cardNames.join(nl)), text(reading.results.join(nl)),
-                                text(reading.notes)});
+    QSqlQuery query =
+        prepared(m_connection,
+                 QStringLiteral("INSERT INTO readings_fts (rowid, names, question, hexagrams, cards, "
+                                "results, notes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {id, text(reading.name + nl + reading.fullName()), text(reading.question), text(hexagrams),
+                  text(cardNames.join(nl)), text(reading.results.join(nl)), text(reading.notes)});
     return exec(query);
 }
 
@@ -518,24 +517,39 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
 {
     const QString key = reading.key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : reading.key;
     const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
-    QSqlQuery insert = prepared(
-        m_connection,
-        QStringLiteral("INSERT INTO readings (id, reading_key, program, created_utc, name, question, lines, "
-                       "cast_by_hand, first_number, first_title, second_number, second_title, birth_year, "
-                       "birth_month, birth_day, base_number, first_name, middle_name, last_name, notes) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "ON CONFLICT (reading_key) DO NOTHING"),
-        {keepId ? QVariant(reading.id) : QVariant(), key, int(reading.program), created.toUTC().toString(Qt::ISODateWithMs), text(reading.name),
-         text(reading.question), text(linesText(reading)), int(reading.castByHand), reading.first.number,
-         text(reading.first.title), reading.second.number, text(reading.second.title), reading.birthYear,
-         reading.birthMonth, reading.birthDay, reading.baseNumber, text(reading.firstName),
-         text(reading.middleName), text(reading.lastName), text(reading.notes)});
+    QSqlQuery insert =
+        prepared(m_connection,
+                 QStringLiteral("INSERT INTO readings (id, reading_key, program, created_utc, name, question, lines, "
+                                "cast_by_hand, first_number, first_title, second_number, second_title, birth_year, "
+                                "birth_month, birth_day, base_number, first_name, middle_name, last_name, notes) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                "ON CONFLICT (reading_key) DO NOTHING"),
+                 {keepId ? QVariant(reading.id) : QVariant(),
+                  key,
+                  int(reading.program),
+                  created.toUTC().toString(Qt::ISODateWithMs),
+                  text(reading.name),
+                  text(reading.question),
+                  text(linesText(reading)),
+                  int(reading.castByHand),
+                  reading.first.number,
+                  text(reading.first.title),
+                  reading.second.number,
+                  text(reading.second.title),
+                  reading.birthYear,
+                  reading.birthMonth,
+                  reading.birthDay,
+                  reading.baseNumber,
+                  text(reading.firstName),
+                  text(reading.middleName),
+                  text(reading.lastName),
+                  text(reading.notes)});
     if (!exec(insert))
         return 0;
     if (insert.numRowsAffected() == 0) {
         // Saved before under this key: that reading stays as it is.
-        QSqlQuery existing = prepared(m_connection, QStringLiteral("SELECT id FROM readings WHERE reading_key = ?"),
-                                      {key});
+        QSqlQuery existing =
+            prepared(m_connection, QStringLiteral("SELECT id FROM readings WHERE reading_key = ?"), {key});
         return exec(existing) && existing.next() ? existing.value(0).toLongLong() : 0;
     }
     const qint64 id = insert.lastInsertId().toLongLong();
@@ -702,8 +716,8 @@ bool Journal::setNotes(qint64 id, const QString &notes)
                 prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
             if (!exec(update) || update.numRowsAffected() != 1)
                 return false;
-            QSqlQuery index = prepared(m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"),
-                                       {text(notes), id});
+            QSqlQuery index = prepared(
+                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
             return exec(index);
         });
     });

@@ -37,8 +37,8 @@ struct CardRef {
 // in complete values (titles, card names, result lines): the journal is a store
 // and does not look anything up.
 struct Reading {
-    qint64 id = 0;     // given by the journal when the reading is saved
-    QString key;       // the caller's key for this reading (a UUID made when it completed)
+    qint64 id = 0; // given by the journal when the reading is saved
+    QString key;   // the caller's key for this reading (a UUID made when it completed)
     Program program = Program::IChing;
     QDateTime created; // kept in UTC, shown in local time
     QString name;

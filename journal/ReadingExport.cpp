@@ -152,14 +152,15 @@ QString markdownReading(const Reading &reading, const ReadingText &text, int lev
     const QString hashes(level, QLatin1Char('#'));
     QString md = hashes + QLatin1Char(' ') + markdownLine(shown.title) + QStringLiteral("\n\n");
     for (const Field &field : shown.fields) {
-        md += QStringLiteral("- **") + field.label + QStringLiteral(":** ")
-              + markdownText(field.value).replace(QStringLiteral("\n\n"), QStringLiteral("\\\n"))
-                    .replace(QLatin1Char('\n'), QStringLiteral("\n  "))
-              + QLatin1Char('\n');
+        md += QStringLiteral("- **") + field.label + QStringLiteral(":** ") +
+              markdownText(field.value)
+                  .replace(QStringLiteral("\n\n"), QStringLiteral("\\\n"))
+                  .replace(QLatin1Char('\n'), QStringLiteral("\n  ")) +
+              QLatin1Char('\n');
     }
     for (const TextSection &section : shown.sections) {
-        md += QLatin1Char('\n') + hashes + QStringLiteral("# ") + markdownLine(section.heading.simplified())
-              + QStringLiteral("\n\n");
+        md += QLatin1Char('\n') + hashes + QStringLiteral("# ") + markdownLine(section.heading.simplified()) +
+              QStringLiteral("\n\n");
         const QString body = markdownText(section.text);
         if (!body.isEmpty())
             md += body + QLatin1Char('\n');
@@ -170,7 +171,8 @@ QString markdownReading(const Reading &reading, const ReadingText &text, int lev
 // --- HTML ---
 
 // Lengths in px: Qt's rich text, which prints this, takes px (and pt for fonts only).
-const char kStyle[] = R"(body { font-family: Verdana, "DejaVu Sans", Arial, sans-serif; font-size: 10pt; color: #000000; background-color: #ffffff; }
+const char kStyle[] =
+    R"(body { font-family: Verdana, "DejaVu Sans", Arial, sans-serif; font-size: 10pt; color: #000000; background-color: #ffffff; }
 h1 { font-size: 16pt; color: #000080; margin-top: 0px; margin-bottom: 10px; }
 h2 { font-size: 12pt; color: #000080; margin-top: 18px; margin-bottom: 6px; }
 h3 { font-size: 10pt; color: #800000; margin-top: 12px; margin-bottom: 4px; }
@@ -198,32 +200,32 @@ QString htmlReading(const Reading &reading, const ReadingText &text, int level, 
     const Shown shown = shownOf(reading, text);
     const QString h = QStringLiteral("h") + QString::number(level);
     const QString sub = QStringLiteral("h") + QString::number(level + 1);
-    QString html = QLatin1Char('<') + h + (newPage ? QStringLiteral(" class=\"next\">") : QStringLiteral(">"))
-                   + shown.title.toHtmlEscaped() + QStringLiteral("</") + h + QStringLiteral(">\n");
+    QString html = QLatin1Char('<') + h + (newPage ? QStringLiteral(" class=\"next\">") : QStringLiteral(">")) +
+                   shown.title.toHtmlEscaped() + QStringLiteral("</") + h + QStringLiteral(">\n");
     if (!shown.fields.isEmpty()) {
         html += QStringLiteral("<table class=\"fields\">\n");
         for (const Field &field : shown.fields) {
             QString value = field.value;
             value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             value.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            html += QStringLiteral("<tr><th>") + field.label.toHtmlEscaped() + QStringLiteral("</th><td>")
-                    + value.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
-                    + QStringLiteral("</td></tr>\n");
+            html += QStringLiteral("<tr><th>") + field.label.toHtmlEscaped() + QStringLiteral("</th><td>") +
+                    value.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                    QStringLiteral("</td></tr>\n");
         }
         html += QStringLiteral("</table>\n");
     }
     for (const TextSection &section : shown.sections) {
-        html += QLatin1Char('<') + sub + QLatin1Char('>') + section.heading.simplified().toHtmlEscaped()
-                + QStringLiteral("</") + sub + QStringLiteral(">\n") + htmlText(section.text);
+        html += QLatin1Char('<') + sub + QLatin1Char('>') + section.heading.simplified().toHtmlEscaped() +
+                QStringLiteral("</") + sub + QStringLiteral(">\n") + htmlText(section.text);
     }
     return html;
 }
 
 QString htmlDocument(const QString &title, const QString &body)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>")
-           + title.toHtmlEscaped() + QStringLiteral("</title>\n<style>\n") + QLatin1String(kStyle)
-           + QStringLiteral("</style>\n</head>\n<body>\n") + body + QStringLiteral("</body>\n</html>\n");
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+           title.toHtmlEscaped() + QStringLiteral("</title>\n<style>\n") + QLatin1String(kStyle) +
+           QStringLiteral("</style>\n</head>\n<body>\n") + body + QStringLiteral("</body>\n</html>\n");
 }
 
 const QString kJournalTitle = QStringLiteral("TW Hexaloom journal");
@@ -253,7 +255,8 @@ QString toMarkdown(const QList<Reading> &readings, const TextResolver &resolve)
 
 QString toHtml(const Reading &reading, const ReadingText &text)
 {
-    return htmlDocument(programName(reading.program) + QStringLiteral(" reading"), htmlReading(reading, text, 1, false));
+    return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
+                        htmlReading(reading, text, 1, false));
 }
 
 QString toHtml(const QList<Reading> &readings, const TextResolver &resolve)

@@ -3,8 +3,8 @@
 #include "Journal.h"
 #include "JournalSamples.h"
 
-#include <QCoreApplication>
 #include <cstdio>
+#include <QCoreApplication>
 
 int main(int argc, char *argv[])
 {

@@ -159,8 +159,8 @@ private slots:
         const OpenResult result = journal.open();
         QCOMPARE(result.status, status);
         QCOMPARE(journal.status().status, status);
-        const QString expectedPrefix = path + (status == JournalStatus::TooNew ? QStringLiteral(".newer-")
-                                                                                : QStringLiteral(".damaged-"));
+        const QString expectedPrefix =
+            path + (status == JournalStatus::TooNew ? QStringLiteral(".newer-") : QStringLiteral(".damaged-"));
         QVERIFY2(result.setAsidePath.startsWith(expectedPrefix), qPrintable(result.setAsidePath));
         QVERIFY2(result.message.contains(path) && result.message.contains(result.setAsidePath),
                  qPrintable(result.message));
@@ -309,8 +309,7 @@ private slots:
         else
             QCOMPARE(contents(path), damaged); // left where it was, as it was
 
-        QFile::setPermissions(QFileInfo(path).absolutePath(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -338,7 +337,8 @@ private slots:
         QCOMPARE(journal.count(filter), std::optional<qint64>(2)); // readings 0 and 4 are I Ching
         QCOMPARE(problems.size(), 1);
         QCOMPARE(problems.first().status, JournalStatus::Repaired);
-        QVERIFY2(problems.first().message.contains(problems.first().setAsidePath), qPrintable(problems.first().message));
+        QVERIFY2(problems.first().message.contains(problems.first().setAsidePath),
+                 qPrintable(problems.first().message));
         QVERIFY(QFileInfo(problems.first().setAsidePath).isFile());
         // Every reading carried over whole, under its own id.
         const std::optional<QList<Reading>> after = journal.list();

@@ -93,12 +93,12 @@ private slots:
     {
         QTest::addColumn<QDateTime>("utc");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("winter, one hour on") << QDateTime(QDate(2026, 12, 16), QTime(14, 30), Qt::UTC)
-                                             << QStringLiteral("16 December 2026, 15:30");
-        QTest::newRow("summer, two hours on") << QDateTime(QDate(2026, 7, 1), QTime(10, 0), Qt::UTC)
-                                              << QStringLiteral("1 July 2026, 12:00");
-        QTest::newRow("past midnight locally") << QDateTime(QDate(2026, 12, 31), QTime(23, 15), Qt::UTC)
-                                               << QStringLiteral("1 January 2027, 00:15");
+        QTest::newRow("winter, one hour on")
+            << QDateTime(QDate(2026, 12, 16), QTime(14, 30), Qt::UTC) << QStringLiteral("16 December 2026, 15:30");
+        QTest::newRow("summer, two hours on")
+            << QDateTime(QDate(2026, 7, 1), QTime(10, 0), Qt::UTC) << QStringLiteral("1 July 2026, 12:00");
+        QTest::newRow("past midnight locally")
+            << QDateTime(QDate(2026, 12, 31), QTime(23, 15), Qt::UTC) << QStringLiteral("1 January 2027, 00:15");
         QTest::newRow("no time") << QDateTime() << QString();
     }
 
@@ -133,9 +133,9 @@ private slots:
         const QString html = toHtml(hostile(), {{QStringLiteral("<h1>Heading</h1>"), QStringLiteral("<i>text</i>")}});
         for (const char *raw : {"<script", "<img", "<b>", "<i>", "<h1>Heading"})
             QVERIFY2(!html.contains(QLatin1String(raw)), raw);
-        for (const char *escaped : {"&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Co",
-                                    "&lt;img src=x onerror=alert(1)&gt;", "&lt;b&gt;x&lt;/b&gt;",
-                                    "&lt;h1&gt;Heading&lt;/h1&gt;", "&lt;i&gt;text&lt;/i&gt;"})
+        for (const char *escaped :
+             {"&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Co", "&lt;img src=x onerror=alert(1)&gt;",
+              "&lt;b&gt;x&lt;/b&gt;", "&lt;h1&gt;Heading&lt;/h1&gt;", "&lt;i&gt;text&lt;/i&gt;"})
             QVERIFY2(html.contains(QLatin1String(escaped)), escaped);
     }
 
