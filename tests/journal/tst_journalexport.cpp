@@ -60,7 +60,7 @@ Reading hostile()
 
 } // namespace
 
-class TestReadingExport : public QObject {
+class TestJournalExport : public QObject {
     Q_OBJECT
 
 private:
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReadingExport)
-#include "tst_readingexport.moc"
+QTEST_GUILESS_MAIN(TestJournalExport)
+#include "tst_journalexport.moc"
