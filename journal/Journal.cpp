@@ -1,0 +1,741 @@
+#include "Journal.h"
+
+#include "JournalSchema.h"
+#include "SearchQuery.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+namespace hexaloom::journal {
+
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+
+// SQLite's result codes (the low byte of the extended ones) that say the file
+// itself is bad, not that it is busy, read-only or out of space.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+bool isDamage(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+}
+
+// Several journals may be open at once (the tests open many), each on its own connection.
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("hexaloom-journal-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QSqlDatabase database(const QString &connection)
+{
+    return QSqlDatabase::database(connection, false);
+}
+
+// Qt binds a null string as SQL NULL; the text columns take '' instead.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+const QString kColumns = QStringLiteral(
+    "id, reading_key, program, created_utc, name, question, lines, cast_by_hand, first_number, first_title, "
+    "second_number, second_title, birth_year, birth_month, birth_day, base_number, first_name, middle_name, "
+    "last_name, notes");
+
+// Six digits, line 1 first, or empty when no line is cast.
+QString linesText(const Reading &reading)
+{
+    QString digits;
+    for (int value : reading.lines) {
+        if (value != 0)
+            digits += QString::number(value);
+    }
+    return digits;
+}
+
+// What the table's checks would refuse, found before any write.
+bool isStorable(const Reading &reading)
+{
+    int cast = 0;
+    for (int value : reading.lines) {
+        if (value != 0 && (value < 6 || value > 9))
+            return false;
+        cast += value != 0;
+    }
+    if (cast != 0 && cast != 6)
+        return false;
+    for (const CardRef &card : reading.cards) {
+        if (card.index < 0 || card.index > 77)
+            return false;
+    }
+    return reading.first.number >= 0 && reading.first.number <= 64 && reading.second.number >= 0 &&
+           reading.second.number <= 64 && reading.birthMonth >= 0 && reading.birthMonth <= 12 &&
+           reading.birthDay >= 0 && reading.birthDay <= 31 && reading.baseNumber >= 0 && reading.baseNumber <= 9;
+}
+
+QString asideStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+bool anyExists(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+Journal::Journal(const QString &path)
+    : m_path(QFileInfo(path).absoluteFilePath())
+    , m_connection(uniqueConnectionName())
+{}
+
+Journal::~Journal()
+{
+    close();
+}
+
+void Journal::setProblemHandler(std::function<void(const OpenResult &)> handler)
+{
+    m_problemHandler = std::move(handler);
+}
+
+// --- connections and statements ---
+
+bool Journal::connectTo(const QString &connection, const QString &file, bool readOnly)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, connection);
+    db.setDatabaseName(file);
+    // Another copy writing at the same moment is waited for briefly instead of failing at once.
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (db.open())
+        return true;
+    m_lastError = db.lastError().text();
+    return false;
+}
+
+void Journal::disconnect(const QString &connection)
+{
+    if (!QSqlDatabase::contains(connection))
+        return;
+    database(connection).close();
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void Journal::close()
+{
+    disconnect(m_connection);
+    m_available = false;
+    m_damageSeen = false;
+    m_status = OpenResult{};
+}
+
+void Journal::noteError(const QSqlError &error)
+{
+    m_lastError = error.text();
+    m_damageSeen = m_damageSeen || isDamage(error);
+}
+
+QSqlQuery Journal::prepared(const QString &connection, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(database(connection));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        noteError(query.lastError());
+        return query;
+    }
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query;
+}
+
+bool Journal::exec(QSqlQuery &query)
+{
+    // A statement that failed to prepare keeps that error.
+    if (query.lastError().isValid())
+        return false;
+    if (query.exec())
+        return true;
+    noteError(query.lastError());
+    return false;
+}
+
+bool Journal::exec(const QString &connection, const QString &sql)
+{
+    QSqlQuery query = prepared(connection, sql);
+    return exec(query);
+}
+
+namespace {
+
+// IMMEDIATE takes the write lock at once, so that a second writer waits instead of
+// failing half-way through.
+template <typename ExecSql, typename Body>
+bool inTransaction(const ExecSql &execSql, Body body)
+{
+    if (!execSql(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (body() && execSql(QStringLiteral("COMMIT")))
+        return true;
+    execSql(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+} // namespace
+
+// --- opening ---
+
+OpenResult Journal::unavailable(const QString &reason)
+{
+    disconnect(m_connection);
+    m_available = false;
+    m_status = {JournalStatus::Unavailable,
+                QStringLiteral("The journal cannot be kept in \"%1\": %2. Readings can still be cast, but they are "
+                               "not saved in the journal.")
+                    .arg(QDir::toNativeSeparators(m_path), reason),
+                QString()};
+    return m_status;
+}
+
+OpenResult Journal::open()
+{
+    close();
+    if (!QSqlDatabase::isDriverAvailable(kDriver))
+        return unavailable(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
+
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return unavailable(QStringLiteral("its folder cannot be created"));
+
+    if (!anyExists(m_path)) {
+        setAsideOrphans();
+        if (!createFresh())
+            return unavailable(QStringLiteral("a new journal cannot be written there"));
+        if (!connectTo(m_connection, m_path) || !setPragmas())
+            return unavailable(QStringLiteral("the new journal cannot be opened"));
+        m_available = true;
+        m_status = {JournalStatus::Created, QString(), QString()};
+        return m_status;
+    }
+
+    const Found found = inspectExisting();
+    if (found == Found::Sound) {
+        m_available = true;
+        m_status = {JournalStatus::Opened, QString(), QString()};
+        return m_status;
+    }
+    if (found == Found::CannotOpen)
+        return unavailable(QStringLiteral("the file cannot be opened or written (%1)").arg(m_lastError));
+    return replaceFile(found);
+}
+
+Journal::Found Journal::inspectExisting()
+{
+    const QFileInfo info(m_path);
+    // Only a file can be a journal; an empty one was never written by us, since a
+    // new journal comes into place whole.
+    if (!info.isFile() || info.size() == 0)
+        return Found::NotAJournal;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Found::CannotOpen;
+    if (file.read(16) != QByteArray("SQLite format 3", 16))
+        return Found::NotAJournal;
+    file.close();
+
+    // The checks read through a read-only connection: one that writes would fold the
+    // log into the file, or empty a log it cannot read, when it closes. A file put
+    // aside is kept as it was found, log and all.
+    if (!connectTo(m_connection, m_path, true))
+        return Found::CannotOpen;
+    const Found found = checkStructure();
+    disconnect(m_connection);
+    if (found != Found::Sound)
+        return found;
+
+    if (!connectTo(m_connection, m_path))
+        return Found::CannotOpen;
+    m_damageSeen = false;
+    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
+    if (!exec(version) || !version.next())
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    const int fileVersion = version.value(0).toInt();
+    version.finish();
+    // SQLite opens a file it may not write read-only without a word (and grants it a
+    // write lock): a write that changes nothing finds out, so that such a journal is
+    // unavailable rather than failing at the first save.
+    if (!exec(m_connection, QStringLiteral("DELETE FROM readings WHERE 0")))
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    if (!migrate(m_connection, fileVersion) || !setPragmas())
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    return Found::Sound;
+}
+
+Journal::Found Journal::checkStructure()
+{
+    m_damageSeen = false;
+    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
+    if (!exec(version) || !version.next())
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    const int fileVersion = version.value(0).toInt();
+    version.finish();
+    if (fileVersion > schemaVersion())
+        return Found::TooNew;
+
+    // quick_check reads every page and checks the structure of each b-tree, but not
+    // that the indexes agree with their tables; it costs about 20 ms for 10,000
+    // readings (bench_journal).
+    QSqlQuery check = prepared(m_connection, QStringLiteral("PRAGMA quick_check"));
+    if (!exec(check))
+        return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return Found::Damaged;
+    check.finish();
+
+    if (fileVersion == 0)
+        return Found::NotAJournal;
+    for (const QString &table : requiredTables()) {
+        QSqlQuery exists =
+            prepared(m_connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {table});
+        if (!exec(exists))
+            return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+        if (!exists.next())
+            return Found::NotAJournal;
+    }
+    return Found::Sound;
+}
+
+bool Journal::migrate(const QString &connection, int fromVersion)
+{
+    const QList<QStringList> &steps = schemaSteps();
+    const auto execSql = [this, &connection](const QString &sql) { return exec(connection, sql); };
+    for (int version = fromVersion; version < int(steps.size()); ++version) {
+        const bool done = inTransaction(execSql, [&] {
+            for (const QString &statement : steps.at(version)) {
+                if (!execSql(statement))
+                    return false;
+            }
+            // A pragma takes no bound value; the number is ours.
+            return execSql(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
+        });
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+bool Journal::setPragmas()
+{
+    // The write-ahead log keeps the file whole when the process dies in a save, and
+    // readers never wait for a writer. NORMAL syncs the log at checkpoints, not at
+    // each commit: a reading whose save returned survives the process being killed,
+    // and a power cut can take the last few saves but never damages the file. (FULL,
+    // a sync per commit, costs 4 to 8 ms a save on an ordinary disk.)
+    QSqlQuery mode = prepared(m_connection, QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (!exec(mode))
+        return false;
+    mode.finish();
+    return exec(m_connection, QStringLiteral("PRAGMA synchronous = NORMAL")) &&
+           exec(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
+bool Journal::createFresh()
+{
+    // Built under a temporary name and renamed into place once complete, so that
+    // the journal's path never holds a half-made journal.
+    const QString temporary = m_path + QStringLiteral(".new");
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(temporary + suffix); // left by a start that died while making it: never held a reading
+
+    const QString connection = m_connection + QStringLiteral("-new");
+    bool made = connectTo(connection, temporary) && migrate(connection, 0);
+    disconnect(connection);
+    made = made && QDir().rename(temporary, m_path);
+    if (!made)
+        QFile::remove(temporary);
+    return made;
+}
+
+bool Journal::setAside(const QString &kind, QString *asidePath)
+{
+    disconnect(m_connection);
+    const QString base = m_path + QLatin1Char('.') + kind + QLatin1Char('-') + asideStamp();
+    QString aside = base;
+    // Never over an earlier file put aside, nor its log.
+    for (int n = 2;
+         anyExists(aside) || anyExists(aside + QStringLiteral("-wal")) || anyExists(aside + QStringLiteral("-shm"));
+         ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    if (!QDir().rename(m_path, aside))
+        return false;
+    // The log and its index go with the file: a new journal must not read them.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (anyExists(m_path + suffix))
+            QDir().rename(m_path + suffix, aside + suffix);
+    }
+    *asidePath = aside;
+    return true;
+}
+
+void Journal::setAsideOrphans()
+{
+    // A log without its file (the file was moved away by hand, or a start died while
+    // putting a file aside) would be read into a new journal of the same name.
+    const QString stamp = asideStamp();
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QString orphan = m_path + suffix;
+        if (!anyExists(orphan))
+            continue;
+        QString aside = orphan + QStringLiteral(".orphan-") + stamp;
+        for (int n = 2; anyExists(aside); ++n)
+            aside = orphan + QStringLiteral(".orphan-") + stamp + QLatin1Char('-') + QString::number(n);
+        QDir().rename(orphan, aside);
+    }
+}
+
+OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
+{
+    const bool tooNew = found == Found::TooNew;
+    const QString file = QDir::toNativeSeparators(m_path);
+    QString aside;
+    if (!setAside(tooNew ? QStringLiteral("newer") : QStringLiteral("damaged"), &aside)) {
+        return unavailable(tooNew ? QStringLiteral("the file was written by a newer version of TW Hexaloom and "
+                                                   "cannot be moved aside")
+                                  : QStringLiteral("the file is damaged or is not a journal, and it cannot be "
+                                                   "moved aside"));
+    }
+    const QString kept = QDir::toNativeSeparators(aside);
+    if (!createFresh() || !connectTo(m_connection, m_path) || !setPragmas()) {
+        return unavailable(QStringLiteral("the old file was kept as \"%1\", but a new journal cannot be written "
+                                          "there")
+                               .arg(kept));
+    }
+    m_available = true;
+    m_damageSeen = false;
+
+    // The readings keep their ids, so that a window showing one still finds it.
+    const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+    if (carried && inTransaction(execSql, [&] {
+            for (const Reading &reading : *carried) {
+                if (insertReading(reading, true) == 0)
+                    return false;
+            }
+            return true;
+        })) {
+        m_status = {JournalStatus::Repaired,
+                    QStringLiteral("The search index of the journal file \"%1\" was damaged. Its readings have "
+                                   "been carried into a new journal file, and the old file has been kept, "
+                                   "unchanged, as \"%2\".")
+                        .arg(file, kept),
+                    aside};
+        return m_status;
+    }
+
+    const QString what = tooNew ? QStringLiteral("was written by a newer version of TW Hexaloom")
+                                : QStringLiteral("is damaged or is not a journal");
+    m_status = {tooNew ? JournalStatus::TooNew : JournalStatus::Damaged,
+                QStringLiteral("The journal file \"%1\" %2. It has been kept, unchanged, as \"%3\", and a new, "
+                               "empty journal has been started.")
+                    .arg(file, what, kept),
+                aside};
+    return m_status;
+}
+
+// --- damage found in use ---
+
+template <typename Op>
+auto Journal::withRecovery(Op op) -> decltype(op())
+{
+    if (!m_available)
+        return {};
+    m_damageSeen = false;
+    auto result = op();
+    if (result || !m_damageSeen)
+        return result;
+    if (!recover())
+        return {};
+    m_damageSeen = false;
+    return op();
+}
+
+bool Journal::recover()
+{
+    // When the tables are sound, the damage is in the word index, which is made from
+    // the readings: they are carried into the new journal and nothing is lost.
+    m_damageSeen = false;
+    std::optional<QList<Reading>> readings;
+    QSqlQuery check = prepared(m_connection, QStringLiteral("PRAGMA quick_check"));
+    if (exec(check) && check.next() && check.value(0).toString() == QLatin1String("ok")) {
+        check.finish();
+        QSqlQuery rows = prepared(m_connection, QStringLiteral("SELECT %1 FROM readings").arg(kColumns));
+        readings = readRows(rows);
+    }
+    check = QSqlQuery();
+
+    const OpenResult result = replaceFile(Found::Damaged, readings ? &*readings : nullptr);
+    if (m_problemHandler)
+        m_problemHandler(result);
+    return m_available;
+}
+
+// --- readings ---
+
+bool Journal::writeIndexRow(qint64 id, const Reading &reading)
+{
+    const QString nl = QStringLiteral("\n");
+    QString hexagrams = reading.first.title + nl + reading.second.title;
+    const QString folded = foldedTitles(hexagrams);
+    if (!folded.isEmpty())
+        hexagrams += nl + folded;
+    QStringList cardNames;
+    for (const CardRef &card : reading.cards)
+        cardNames << card.name;
+    QSqlQuery query =
+        prepared(m_connection,
+                 QStringLiteral("INSERT INTO readings_fts (rowid, names, question, hexagrams, cards, "
+                                "results, notes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {id, text(reading.name + nl + reading.fullName()), text(reading.question), text(hexagrams),
+                  text(cardNames.join(nl)), text(reading.results.join(nl)), text(reading.notes)});
+    return exec(query);
+}
+
+qint64 Journal::insertReading(const Reading &reading, bool keepId)
+{
+    const QString key = reading.key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : reading.key;
+    const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
+    QSqlQuery insert =
+        prepared(m_connection,
+                 QStringLiteral("INSERT INTO readings (id, reading_key, program, created_utc, name, question, lines, "
+                                "cast_by_hand, first_number, first_title, second_number, second_title, birth_year, "
+                                "birth_month, birth_day, base_number, first_name, middle_name, last_name, notes) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                "ON CONFLICT (reading_key) DO NOTHING"),
+                 {keepId ? QVariant(reading.id) : QVariant(),
+                  key,
+                  int(reading.program),
+                  created.toUTC().toString(Qt::ISODateWithMs),
+                  text(reading.name),
+                  text(reading.question),
+                  text(linesText(reading)),
+                  int(reading.castByHand),
+                  reading.first.number,
+                  text(reading.first.title),
+                  reading.second.number,
+                  text(reading.second.title),
+                  reading.birthYear,
+                  reading.birthMonth,
+                  reading.birthDay,
+                  reading.baseNumber,
+                  text(reading.firstName),
+                  text(reading.middleName),
+                  text(reading.lastName),
+                  text(reading.notes)});
+    if (!exec(insert))
+        return 0;
+    if (insert.numRowsAffected() == 0) {
+        // Saved before under this key: that reading stays as it is.
+        QSqlQuery existing =
+            prepared(m_connection, QStringLiteral("SELECT id FROM readings WHERE reading_key = ?"), {key});
+        return exec(existing) && existing.next() ? existing.value(0).toLongLong() : 0;
+    }
+    const qint64 id = insert.lastInsertId().toLongLong();
+    insert.finish();
+
+    for (qsizetype i = 0; i < reading.cards.size(); ++i) {
+        QSqlQuery card = prepared(m_connection,
+                                  QStringLiteral("INSERT INTO reading_cards (reading_id, position, card_index, "
+                                                 "card_name) VALUES (?, ?, ?, ?)"),
+                                  {id, int(i), reading.cards.at(i).index, text(reading.cards.at(i).name)});
+        if (!exec(card))
+            return 0;
+    }
+    for (qsizetype i = 0; i < reading.results.size(); ++i) {
+        QSqlQuery line = prepared(m_connection,
+                                  QStringLiteral("INSERT INTO reading_results (reading_id, position, line) "
+                                                 "VALUES (?, ?, ?)"),
+                                  {id, int(i), text(reading.results.at(i))});
+        if (!exec(line))
+            return 0;
+    }
+    return writeIndexRow(id, reading) ? id : 0;
+}
+
+std::optional<qint64> Journal::save(const Reading &reading)
+{
+    if (!m_available)
+        return std::nullopt;
+    if (!isStorable(reading)) {
+        m_lastError = QStringLiteral("the reading holds values the journal cannot store");
+        return std::nullopt;
+    }
+    return withRecovery([&]() -> std::optional<qint64> {
+        qint64 id = 0;
+        const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+        if (!inTransaction(execSql, [&] {
+                id = insertReading(reading, false);
+                return id != 0;
+            }))
+            return std::nullopt;
+        return id;
+    });
+}
+
+std::optional<QList<Reading>> Journal::readRows(QSqlQuery &query)
+{
+    if (!exec(query))
+        return std::nullopt;
+    QList<Reading> readings;
+    while (query.next()) {
+        Reading r;
+        r.id = query.value(0).toLongLong();
+        r.key = query.value(1).toString();
+        const int program = query.value(2).toInt();
+        r.program = isKnownProgram(program) ? Program(program) : Program::IChing;
+        r.created = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
+        r.name = query.value(4).toString();
+        r.question = query.value(5).toString();
+        const QString digits = query.value(6).toString();
+        for (int i = 0; i < 6 && i < digits.size(); ++i)
+            r.lines[i] = digits.at(i).digitValue();
+        r.castByHand = query.value(7).toBool();
+        r.first = {query.value(8).toInt(), query.value(9).toString()};
+        r.second = {query.value(10).toInt(), query.value(11).toString()};
+        r.birthYear = query.value(12).toInt();
+        r.birthMonth = query.value(13).toInt();
+        r.birthDay = query.value(14).toInt();
+        r.baseNumber = query.value(15).toInt();
+        r.firstName = query.value(16).toString();
+        r.middleName = query.value(17).toString();
+        r.lastName = query.value(18).toString();
+        r.notes = query.value(19).toString();
+        readings << r;
+    }
+    if (query.lastError().isValid()) { // a step that failed part-way through the rows
+        noteError(query.lastError());
+        return std::nullopt;
+    }
+    query.finish();
+
+    QSqlQuery cards = prepared(m_connection, QStringLiteral("SELECT card_index, card_name FROM reading_cards "
+                                                            "WHERE reading_id = ? ORDER BY position"));
+    QSqlQuery results = prepared(m_connection, QStringLiteral("SELECT line FROM reading_results "
+                                                              "WHERE reading_id = ? ORDER BY position"));
+    for (Reading &r : readings) {
+        cards.bindValue(0, r.id);
+        if (!exec(cards))
+            return std::nullopt;
+        while (cards.next())
+            r.cards << CardRef{cards.value(0).toInt(), cards.value(1).toString()};
+        results.bindValue(0, r.id);
+        if (!exec(results))
+            return std::nullopt;
+        while (results.next())
+            r.results << results.value(0).toString();
+    }
+    return readings;
+}
+
+namespace {
+
+// The WHERE clause of a filter, from fixed pieces, and the values it binds.
+QString whereClause(const ReadingFilter &filter, const QString &match, QVariantList *values)
+{
+    QStringList conditions;
+    if (filter.program) {
+        conditions << QStringLiteral("program = ?");
+        *values << int(*filter.program);
+    }
+    if (!match.isEmpty()) {
+        conditions << QStringLiteral("id IN (SELECT rowid FROM readings_fts WHERE readings_fts MATCH ?)");
+        *values << match;
+    }
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+std::optional<QList<Reading>> Journal::list(const ReadingFilter &filter)
+{
+    return withRecovery([&]() -> std::optional<QList<Reading>> {
+        QVariantList values;
+        const QString where = whereClause(filter, ftsQuery(filter.search), &values);
+        values << filter.limit << qMax(0, filter.offset);
+        QSqlQuery query = prepared(m_connection,
+                                   QStringLiteral("SELECT %1 FROM readings%2 ORDER BY created_utc DESC, id DESC "
+                                                  "LIMIT ? OFFSET ?")
+                                       .arg(kColumns, where),
+                                   values);
+        return readRows(query);
+    });
+}
+
+std::optional<Reading> Journal::reading(qint64 id)
+{
+    return withRecovery([&]() -> std::optional<Reading> {
+        QSqlQuery query =
+            prepared(m_connection, QStringLiteral("SELECT %1 FROM readings WHERE id = ?").arg(kColumns), {id});
+        const std::optional<QList<Reading>> rows = readRows(query);
+        if (!rows || rows->isEmpty())
+            return std::nullopt;
+        return rows->first();
+    });
+}
+
+std::optional<qint64> Journal::count(const ReadingFilter &filter)
+{
+    return withRecovery([&]() -> std::optional<qint64> {
+        QVariantList values;
+        const QString where = whereClause(filter, ftsQuery(filter.search), &values);
+        QSqlQuery query = prepared(m_connection, QStringLiteral("SELECT count(*) FROM readings%1").arg(where), values);
+        if (!exec(query) || !query.next())
+            return std::nullopt;
+        return query.value(0).toLongLong();
+    });
+}
+
+bool Journal::setNotes(qint64 id, const QString &notes)
+{
+    return withRecovery([&] {
+        const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+        return inTransaction(execSql, [&] {
+            QSqlQuery update =
+                prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
+            if (!exec(update) || update.numRowsAffected() != 1)
+                return false;
+            QSqlQuery index = prepared(
+                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
+            return exec(index);
+        });
+    });
+}
+
+bool Journal::remove(qint64 id)
+{
+    return withRecovery([&] {
+        const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+        return inTransaction(execSql, [&] {
+            // The cards and result lines go with the reading (ON DELETE CASCADE).
+            QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
+            if (!exec(reading) || reading.numRowsAffected() != 1)
+                return false;
+            QSqlQuery index = prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
+            return exec(index);
+        });
+    });
+}
+
+} // namespace hexaloom::journal

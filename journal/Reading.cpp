@@ -1,0 +1,115 @@
+#include "Reading.h"
+
+namespace hexaloom::journal {
+
+namespace {
+
+// English month names, so that a date the lists allow but the calendar does not
+// (31 February) still reads as the user chose it.
+const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+// "2", "2 and 5", "1, 4 and 6".
+QString joinNumbers(const QList<int> &numbers)
+{
+    QString text;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i == numbers.size() - 1 ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += QString::number(numbers.at(i));
+    }
+    return text;
+}
+
+} // namespace
+
+QString programName(Program program)
+{
+    switch (program) {
+    case Program::IChing: return QStringLiteral("IChing Software");
+    case Program::Tarot: return QStringLiteral("IChing Tarot");
+    case Program::Astrology: return QStringLiteral("IChing Astrology");
+    case Program::Numerology: return QStringLiteral("IChing Numerology");
+    }
+    return QString();
+}
+
+bool isKnownProgram(int value)
+{
+    return value >= int(Program::IChing) && value <= int(Program::Numerology);
+}
+
+QList<int> Reading::changingLines() const
+{
+    QList<int> numbers;
+    for (int i = 0; i < 6; ++i) {
+        if (lines[i] == 6 || lines[i] == 9)
+            numbers << i + 1;
+    }
+    return numbers;
+}
+
+QString Reading::changingLinesText() const
+{
+    const QList<int> numbers = changingLines();
+    if (numbers.isEmpty())
+        return QString();
+    return (numbers.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + joinNumbers(numbers);
+}
+
+QString Reading::birthDateText() const
+{
+    if (birthYear == 0)
+        return QString();
+    QString text;
+    if (birthDay > 0)
+        text += QString::number(birthDay) + QLatin1Char(' ');
+    if (birthMonth >= 1 && birthMonth <= 12)
+        text += QLatin1String(kMonths[birthMonth - 1]) + QLatin1Char(' ');
+    return text + QString::number(birthYear);
+}
+
+QString Reading::fullName() const
+{
+    QStringList parts;
+    for (const QString &part : {firstName, middleName, lastName}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Reading::summary() const
+{
+    switch (program) {
+    case Program::IChing:
+    case Program::Tarot: {
+        QString text = first.title;
+        const QString changes = changingLinesText();
+        if (!second.isEmpty())
+            text += QStringLiteral(" \u2192 ") + second.title;
+        if (!changes.isEmpty())
+            text += QStringLiteral(", ") + changes;
+        if (program == Program::Tarot && !cards.isEmpty()) {
+            QStringList names;
+            for (const CardRef &card : cards)
+                names << card.name;
+            text += QStringLiteral(": ") + names.join(QStringLiteral(", "));
+        }
+        return text;
+    }
+    case Program::Astrology: {
+        QString text = QStringLiteral("Born ") + birthDateText();
+        if (baseNumber > 0)
+            text += QStringLiteral(", base number ") + QString::number(baseNumber);
+        return text;
+    }
+    case Program::Numerology:
+        if (!results.isEmpty() && !results.first().isEmpty())
+            return results.first();
+        return fullName();
+    }
+    return QString();
+}
+
+} // namespace hexaloom::journal

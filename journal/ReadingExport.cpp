@@ -1,0 +1,270 @@
+#include "ReadingExport.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace hexaloom::journal {
+
+namespace {
+
+struct Field {
+    QString label;
+    QString value;
+};
+
+// What a reading shows, whatever the format.
+struct Shown {
+    QString title;
+    QList<Field> fields;
+    QList<TextSection> sections;
+};
+
+QString numbersText(const QList<int> &numbers)
+{
+    QString text;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0)
+            text += i == numbers.size() - 1 ? QStringLiteral(" and ") : QStringLiteral(", ");
+        text += QString::number(numbers.at(i));
+    }
+    return text;
+}
+
+Shown shownOf(const Reading &r, const ReadingText &text)
+{
+    Shown shown;
+    shown.title = programName(r.program) + QStringLiteral(" reading");
+    auto add = [&shown](const QString &label, const QString &value) {
+        if (!value.isEmpty())
+            shown.fields << Field{label, value};
+    };
+    add(QStringLiteral("Date"), shownTime(r.created));
+    add(QStringLiteral("Name"), r.name);
+    add(QStringLiteral("Question"), r.question);
+
+    if (r.program == Program::IChing || r.program == Program::Tarot) {
+        add(QStringLiteral("Hexagram"), r.first.title);
+        add(QStringLiteral("Changing lines"), numbersText(r.changingLines()));
+        add(QStringLiteral("Becomes"), r.second.title);
+        QStringList values;
+        for (int value : r.lines) {
+            if (value != 0)
+                values << QString::number(value);
+        }
+        add(QStringLiteral("Lines, from the bottom"), values.join(QLatin1Char(' ')));
+        if (!values.isEmpty())
+            add(QStringLiteral("Cast"), r.castByHand ? QStringLiteral("by hand") : QStringLiteral("with three coins"));
+    }
+    if (r.program == Program::Tarot) {
+        QStringList names;
+        for (const CardRef &card : r.cards)
+            names << card.name;
+        add(QStringLiteral("Cards"), names.join(QStringLiteral(", ")));
+    }
+    if (r.program == Program::Astrology) {
+        add(QStringLiteral("Date of birth"), r.birthDateText());
+        if (r.baseNumber > 0)
+            add(QStringLiteral("Base number"), QString::number(r.baseNumber));
+    }
+    if (r.program == Program::Numerology) {
+        add(QStringLiteral("First name"), r.firstName);
+        add(QStringLiteral("Middle name"), r.middleName);
+        add(QStringLiteral("Last name"), r.lastName);
+        QStringList lines;
+        for (const QString &line : r.results) {
+            if (!line.isEmpty())
+                lines << line;
+        }
+        if (!lines.isEmpty())
+            shown.sections << TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
+    }
+    for (const TextSection &section : text) {
+        if (!section.heading.isEmpty() || !section.text.isEmpty())
+            shown.sections << section;
+    }
+    if (!r.notes.isEmpty())
+        shown.sections << TextSection{QStringLiteral("Notes"), r.notes};
+    return shown;
+}
+
+// Paragraphs (split at empty lines), each a list of lines.
+QList<QStringList> paragraphs(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QList<QStringList> result;
+    QStringList current;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            if (!current.isEmpty())
+                result << current;
+            current.clear();
+        } else {
+            current << line;
+        }
+    }
+    if (!current.isEmpty())
+        result << current;
+    return result;
+}
+
+// --- Markdown ---
+
+// Backslash before every character that could start markup anywhere in a line, and
+// before what would start a block (a heading, a list, a rule) at its beginning.
+QString markdownLine(const QString &line)
+{
+    static const QString inline_ = QStringLiteral("\\`*_[]<>&~|!");
+    QString out;
+    out.reserve(line.size() + 8);
+    for (const QChar c : line) {
+        if (inline_.contains(c))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    static const QRegularExpression blockStart(QStringLiteral("^(\\s*)([#+=-]|\\d+(?=[.)]))"));
+    const QRegularExpressionMatch m = blockStart.match(out);
+    if (m.hasMatch()) {
+        if (m.captured(2).at(0).isDigit())
+            out.insert(m.capturedEnd(2), QLatin1Char('\\'));
+        else
+            out.insert(m.capturedStart(2), QLatin1Char('\\'));
+    }
+    return out;
+}
+
+QString markdownText(const QString &text)
+{
+    QStringList blocks;
+    for (const QStringList &lines : paragraphs(text)) {
+        QStringList escaped;
+        for (const QString &line : lines)
+            escaped << markdownLine(line.trimmed());
+        // A backslash at the end of a line keeps the line break.
+        blocks << escaped.join(QStringLiteral("\\\n"));
+    }
+    return blocks.join(QStringLiteral("\n\n"));
+}
+
+QString markdownReading(const Reading &reading, const ReadingText &text, int level)
+{
+    const Shown shown = shownOf(reading, text);
+    const QString hashes(level, QLatin1Char('#'));
+    QString md = hashes + QLatin1Char(' ') + markdownLine(shown.title) + QStringLiteral("\n\n");
+    for (const Field &field : shown.fields) {
+        md += QStringLiteral("- **") + field.label + QStringLiteral(":** ") +
+              markdownText(field.value)
+                  .replace(QStringLiteral("\n\n"), QStringLiteral("\\\n"))
+                  .replace(QLatin1Char('\n'), QStringLiteral("\n  ")) +
+              QLatin1Char('\n');
+    }
+    for (const TextSection &section : shown.sections) {
+        md += QLatin1Char('\n') + hashes + QStringLiteral("# ") + markdownLine(section.heading.simplified()) +
+              QStringLiteral("\n\n");
+        const QString body = markdownText(section.text);
+        if (!body.isEmpty())
+            md += body + QLatin1Char('\n');
+    }
+    return md;
+}
+
+// --- HTML ---
+
+// Lengths in px: Qt's rich text, which prints this, takes px (and pt for fonts only).
+const char kStyle[] =
+    R"(body { font-family: Verdana, "DejaVu Sans", Arial, sans-serif; font-size: 10pt; color: #000000; background-color: #ffffff; }
+h1 { font-size: 16pt; color: #000080; margin-top: 0px; margin-bottom: 10px; }
+h2 { font-size: 12pt; color: #000080; margin-top: 18px; margin-bottom: 6px; }
+h3 { font-size: 10pt; color: #800000; margin-top: 12px; margin-bottom: 4px; }
+h1.next, h2.next { page-break-before: always; }
+table.fields { border-collapse: collapse; margin-bottom: 8px; }
+table.fields th { text-align: left; vertical-align: top; font-weight: bold; padding-top: 1px; padding-bottom: 1px; padding-left: 0px; padding-right: 16px; }
+table.fields td { vertical-align: top; padding-top: 1px; padding-bottom: 1px; }
+p { margin-top: 0px; margin-bottom: 8px; }
+)";
+
+QString htmlText(const QString &text)
+{
+    QString html;
+    for (const QStringList &lines : paragraphs(text)) {
+        QStringList escaped;
+        for (const QString &line : lines)
+            escaped << line.trimmed().toHtmlEscaped();
+        html += QStringLiteral("<p>") + escaped.join(QStringLiteral("<br>\n")) + QStringLiteral("</p>\n");
+    }
+    return html;
+}
+
+QString htmlReading(const Reading &reading, const ReadingText &text, int level, bool newPage)
+{
+    const Shown shown = shownOf(reading, text);
+    const QString h = QStringLiteral("h") + QString::number(level);
+    const QString sub = QStringLiteral("h") + QString::number(level + 1);
+    QString html = QLatin1Char('<') + h + (newPage ? QStringLiteral(" class=\"next\">") : QStringLiteral(">")) +
+                   shown.title.toHtmlEscaped() + QStringLiteral("</") + h + QStringLiteral(">\n");
+    if (!shown.fields.isEmpty()) {
+        html += QStringLiteral("<table class=\"fields\">\n");
+        for (const Field &field : shown.fields) {
+            QString value = field.value;
+            value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            value.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            html += QStringLiteral("<tr><th>") + field.label.toHtmlEscaped() + QStringLiteral("</th><td>") +
+                    value.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                    QStringLiteral("</td></tr>\n");
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    for (const TextSection &section : shown.sections) {
+        html += QLatin1Char('<') + sub + QLatin1Char('>') + section.heading.simplified().toHtmlEscaped() +
+                QStringLiteral("</") + sub + QStringLiteral(">\n") + htmlText(section.text);
+    }
+    return html;
+}
+
+QString htmlDocument(const QString &title, const QString &body)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+           title.toHtmlEscaped() + QStringLiteral("</title>\n<style>\n") + QLatin1String(kStyle) +
+           QStringLiteral("</style>\n</head>\n<body>\n") + body + QStringLiteral("</body>\n</html>\n");
+}
+
+const QString kJournalTitle = QStringLiteral("TW Hexaloom journal");
+
+} // namespace
+
+QString shownTime(const QDateTime &created)
+{
+    if (!created.isValid())
+        return QString();
+    // The C locale's month names are English, as is everything the suite shows.
+    return QLocale::c().toString(created.toLocalTime(), QStringLiteral("d MMMM yyyy, HH:mm"));
+}
+
+QString toMarkdown(const Reading &reading, const ReadingText &text)
+{
+    return markdownReading(reading, text, 1);
+}
+
+QString toMarkdown(const QList<Reading> &readings, const TextResolver &resolve)
+{
+    QString md = QStringLiteral("# ") + kJournalTitle + QLatin1Char('\n');
+    for (const Reading &reading : readings)
+        md += QLatin1Char('\n') + markdownReading(reading, resolve ? resolve(reading) : ReadingText(), 2);
+    return md;
+}
+
+QString toHtml(const Reading &reading, const ReadingText &text)
+{
+    return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
+                        htmlReading(reading, text, 1, false));
+}
+
+QString toHtml(const QList<Reading> &readings, const TextResolver &resolve)
+{
+    QString body = QStringLiteral("<h1>") + kJournalTitle.toHtmlEscaped() + QStringLiteral("</h1>\n");
+    for (qsizetype i = 0; i < readings.size(); ++i)
+        body += htmlReading(readings.at(i), resolve ? resolve(readings.at(i)) : ReadingText(), 2, i > 0);
+    return htmlDocument(kJournalTitle, body);
+}
+
+} // namespace hexaloom::journal

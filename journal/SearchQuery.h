@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace hexaloom::journal {
+
+// Turns the text of a search box into a full-text query that says only "these
+// words": each word becomes a quoted phrase matched as a prefix ("decr" finds
+// "Decrease"), and the phrases must all occur. Quotes, stars, brackets, NEAR, OR,
+// NOT and minus signs typed by the user stay plain text and cannot change the
+// query. Words without a letter or a digit are left out, since no stored word can
+// match them; an empty result means "no search".
+QString ftsQuery(const QString &searchText);
+
+// What is stored for the hexagram titles besides the titles themselves: the titles
+// with the apostrophes and carets of their romanisations removed, so that "Kun"
+// finds "K'un" and "Choen" finds "Cho'^e'n".
+QString foldedTitles(const QString &titles);
+
+} // namespace hexaloom::journal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Journal.h"
+#include "Reading.h"
+
+#include <QMetaType>
+#include <QString>
+
+// Readings of every program for the journal tests, and a field-by-field comparison.
+namespace journalsamples {
+
+using hexaloom::journal::Reading;
+
+// 41 Sun Decrease with lines 2 and 5 changing, becoming 42 I Increase.
+Reading iching();
+// 1 Ch'ien The Creative, no changing lines, cast by hand, three cards.
+Reading tarot();
+// Born 7 March 1975, base number 7.
+Reading astrology();
+// John Ronald Tolkien, nine result lines, the last one empty as the window leaves it.
+Reading numerology();
+
+// The i-th reading of a long run: every program in turn, each with its own key,
+// time and texts, so that a reading read back shows which one it is.
+Reading numbered(int i);
+
+// The fields that differ, named with both values; empty when the readings are equal.
+QString differences(const Reading &expected, const Reading &actual);
+
+} // namespace journalsamples
+
+Q_DECLARE_METATYPE(hexaloom::journal::Reading)
+Q_DECLARE_METATYPE(hexaloom::journal::JournalStatus)

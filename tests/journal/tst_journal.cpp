@@ -1,0 +1,414 @@
+// The reading journal's storage and search against a real SQLite file.
+#include "Journal.h"
+#include "JournalSamples.h"
+#include "JournalSchema.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hexaloom::journal;
+namespace samples = journalsamples;
+
+namespace {
+
+// A second, plain connection to the journal's file, to see what is really stored.
+class RawFile {
+public:
+    explicit RawFile(const QString &path)
+        : m_name(QStringLiteral("raw-%1").arg(++s_count))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawFile()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QVariant value(const QString &sql, const QVariantList &values = {}) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(sql);
+        for (const QVariant &v : values)
+            query.addBindValue(v);
+        if (!query.exec() || !query.next())
+            return QVariant();
+        return query.value(0);
+    }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+};
+
+QStringList keys(const std::optional<QList<Reading>> &readings)
+{
+    QStringList result;
+    if (readings) {
+        for (const Reading &r : *readings)
+            result << r.key;
+    }
+    return result;
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Journal> m_journal;
+    QHash<QString, qint64> m_ids; // key to id of the four samples
+
+    QString path() const { return m_dir.filePath(QStringLiteral("journal.sqlite")); }
+
+private slots:
+    void theDriversSqliteHasFts5()
+    {
+        // The Qt driver links the system's SQLite; the word index needs its FTS5.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fts5-probe"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(QStringLiteral("CREATE VIRTUAL TABLE t USING fts5(a)")),
+                     qPrintable(query.lastError().text()));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES ('inner truth')")));
+            QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM t WHERE t MATCH 'truth'")));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("fts5-probe"));
+    }
+
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(path());
+        m_journal = std::make_unique<Journal>(path());
+        QCOMPARE(m_journal->open().status, JournalStatus::Created);
+        m_ids.clear();
+        for (const Reading &r : {samples::iching(), samples::tarot(), samples::astrology(), samples::numerology()}) {
+            const std::optional<qint64> id = m_journal->save(r);
+            QVERIFY2(id, qPrintable(m_journal->lastError()));
+            m_ids.insert(r.key, *id);
+        }
+    }
+
+    void cleanup()
+    {
+        m_journal.reset();
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path() + suffix);
+    }
+
+    void aNewJournalHasTheSchemaAndTheLog()
+    {
+        m_journal->close();
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        // Made under another name and renamed into place: nothing of that is left.
+        QVERIFY(!QFile::exists(path() + QStringLiteral(".new")));
+    }
+
+    void aReadingOfEachProgramComesBackWhole_data()
+    {
+        QTest::addColumn<Reading>("saved");
+        QTest::newRow("I Ching with changing lines") << samples::iching();
+        QTest::newRow("Tarot cast by hand with three cards") << samples::tarot();
+        QTest::newRow("astrology") << samples::astrology();
+        QTest::newRow("numerology with an empty last line") << samples::numerology();
+    }
+
+    void aReadingOfEachProgramComesBackWhole()
+    {
+        QFETCH(Reading, saved);
+        Reading expected = saved;
+        expected.id = m_ids.value(saved.key);
+
+        const std::optional<Reading> byId = m_journal->reading(expected.id);
+        QVERIFY(byId);
+        QVERIFY2(samples::differences(expected, *byId).isEmpty(), qPrintable(samples::differences(expected, *byId)));
+        QVERIFY(*byId == expected);
+        QCOMPARE(byId->created.timeSpec(), Qt::UTC);
+
+        // And again from a journal opened afresh on the same file.
+        m_journal = std::make_unique<Journal>(path());
+        QCOMPARE(m_journal->open().status, JournalStatus::Opened);
+        const std::optional<QList<Reading>> all = m_journal->list();
+        QVERIFY(all);
+        const auto found = std::find_if(all->begin(), all->end(), [&](const Reading &r) { return r.key == saved.key; });
+        QVERIFY(found != all->end());
+        QVERIFY2(samples::differences(expected, *found).isEmpty(), qPrintable(samples::differences(expected, *found)));
+    }
+
+    void aDateTheCalendarLacksIsKeptAsChosen()
+    {
+        Reading r = samples::astrology();
+        r.key = QStringLiteral("thirty-first-of-february");
+        r.birthYear = 1980;
+        r.birthMonth = 2;
+        r.birthDay = 31;
+        r.baseNumber = 2;
+        const std::optional<qint64> id = m_journal->save(r);
+        QVERIFY(id);
+        const std::optional<Reading> back = m_journal->reading(*id);
+        QVERIFY(back);
+        QCOMPARE(back->summary(), QStringLiteral("Born 31 February 1980, base number 2"));
+    }
+
+    void summaries_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("I Ching, two changing lines")
+            << samples::iching() << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 2 and 5");
+        Reading one = samples::iching();
+        one.lines = {7, 7, 6, 7, 7, 7};
+        one.second = {15, QStringLiteral("15 Ch'ien Modesty")};
+        QTest::newRow("one changing line") << one << QStringLiteral("41 Sun Decrease \u2192 15 Ch'ien Modesty, line 3");
+        Reading three = samples::iching();
+        three.lines = {9, 7, 7, 6, 7, 9};
+        QTest::newRow("three changing lines")
+            << three << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 1, 4 and 6");
+        Reading still = samples::iching();
+        still.lines = {7, 7, 8, 8, 8, 7};
+        still.second = {};
+        QTest::newRow("no changing lines: the hexagram alone") << still << QStringLiteral("41 Sun Decrease");
+        QTest::newRow("Tarot adds the cards")
+            << samples::tarot()
+            << QStringLiteral("1 Ch'ien The Creative: The Magician, Ace of Swords, Knight of Swords");
+        QTest::newRow("astrology") << samples::astrology() << QStringLiteral("Born 7 March 1975, base number 7");
+        QTest::newRow("numerology: the first verdict")
+            << samples::numerology() << QStringLiteral("First Name is JOHN Not Very Lucky");
+        Reading names = samples::numerology();
+        names.results.clear();
+        QTest::newRow("numerology without results: the names") << names << QStringLiteral("John Ronald Tolkien");
+    }
+
+    void summaries()
+    {
+        QFETCH(Reading, reading);
+        QFETCH(QString, summary);
+        QCOMPARE(reading.summary(), summary);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected"); // keys, newest first
+        const QString iching = samples::iching().key;
+        const QString tarot = samples::tarot().key;
+        const QString astrology = samples::astrology().key;
+        const QString numerology = samples::numerology().key;
+        const QStringList all{numerology, astrology, tarot, iching};
+
+        QTest::newRow("nothing typed") << QString() << all;
+        QTest::newRow("a word of a question") << QStringLiteral("Lisbon") << QStringList{iching};
+        QTest::newRow("the start of a word") << QStringLiteral("lisb") << QStringList{iching};
+        QTest::newRow("a hexagram title") << QStringLiteral("Decrease") << QStringList{iching};
+        QTest::newRow("the hexagram it becomes") << QStringLiteral("increase") << QStringList{iching};
+        QTest::newRow("a title with its apostrophe") << QStringLiteral("Ch'ien") << QStringList{tarot};
+        QTest::newRow("a title without its apostrophe") << QStringLiteral("chien") << QStringList{tarot};
+        QTest::newRow("a card name") << QStringLiteral("Magician") << QStringList{tarot};
+        QTest::newRow("two words, both needed") << QStringLiteral("knight swords") << QStringList{tarot};
+        QTest::newRow("words from two readings find neither") << QStringLiteral("Lisbon Magician") << QStringList{};
+        QTest::newRow("a result line") << QStringLiteral("TOLKIEN") << QStringList{numerology};
+        QTest::newRow("a name without its accent") << QStringLiteral("zoe") << QStringList{iching};
+        QTest::newRow("an astrology name") << QStringLiteral("okafor") << QStringList{astrology};
+        QTest::newRow("a word nobody wrote") << QStringLiteral("zeppelin") << QStringList{};
+
+        // What the search box may hold that the word index would read as its own syntax.
+        QTest::newRow("a lone quote") << QStringLiteral("\"") << all;
+        QTest::newRow("an open quote") << QStringLiteral("\"Lisbon") << QStringList{iching};
+        QTest::newRow("a lone star") << QStringLiteral("*") << all;
+        QTest::newRow("a star after a word") << QStringLiteral("Lisbon*") << QStringList{iching};
+        QTest::newRow("a star inside a word") << QStringLiteral("Lis*bon") << QStringList{};
+        QTest::newRow("NEAR is a word") << QStringLiteral("NEAR(Lisbon post)") << QStringList{};
+        QTest::newRow("OR is a word, not either") << QStringLiteral("Lisbon OR Magician") << QStringList{};
+        QTest::newRow("a minus sign") << QStringLiteral("-Lisbon") << QStringList{iching};
+        QTest::newRow("a column name is a word") << QStringLiteral("question:Lisbon") << QStringList{};
+        QTest::newRow("a caret") << QStringLiteral("^Lisbon") << QStringList{iching};
+        QTest::newRow("brackets") << QStringLiteral("(Lisbon)") << QStringList{iching};
+        QTest::newRow("braces and a colon") << QStringLiteral("{names}: zoe") << QStringList{};
+        QTest::newRow("SQL") << QStringLiteral("'; DROP TABLE readings; --") << QStringList{};
+        QTest::newRow("a quote inside a word") << QStringLiteral("Lis\"bon") << QStringList{};
+        QTest::newRow("only punctuation") << QStringLiteral("\" ' ; -- ( ) * : ^") << all;
+    }
+
+    void search()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, expected);
+        ReadingFilter filter;
+        filter.search = search;
+        const std::optional<QList<Reading>> found = m_journal->list(filter);
+        QVERIFY2(found, qPrintable(m_journal->lastError()));
+        QCOMPARE(keys(found), expected);
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(expected.size()));
+        // Whatever was typed, the readings are all still there.
+        QCOMPARE(m_journal->count(), std::optional<qint64>(4));
+    }
+
+    void theProgramFilterAndTheSearchTogether()
+    {
+        Reading second = samples::iching();
+        second.key = QStringLiteral("second-iching");
+        second.created = second.created.addDays(10);
+        second.question = QStringLiteral("Is the shop in Lisbon worth it?");
+        QVERIFY(m_journal->save(second));
+
+        ReadingFilter filter;
+        filter.program = Program::IChing;
+        QCOMPARE(keys(m_journal->list(filter)), (QStringList{second.key, samples::iching().key}));
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(2));
+        filter.program = Program::Tarot;
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
+
+        // "shop" is in the Tarot question and in the second I Ching question.
+        filter.search = QStringLiteral("shop");
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
+        filter.program = Program::IChing;
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{second.key});
+        filter.program.reset();
+        QCOMPARE(keys(m_journal->list(filter)), (QStringList{second.key, samples::tarot().key}));
+    }
+
+    void newestFirstInPages()
+    {
+        ReadingFilter filter;
+        filter.limit = 2;
+        QCOMPARE(keys(m_journal->list(filter)), (QStringList{samples::numerology().key, samples::astrology().key}));
+        filter.offset = 2;
+        QCOMPARE(keys(m_journal->list(filter)), (QStringList{samples::tarot().key, samples::iching().key}));
+        filter.offset = 4;
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{});
+    }
+
+    void notesAreSavedAndFound()
+    {
+        const qint64 id = m_ids.value(samples::tarot().key);
+        ReadingFilter filter;
+        filter.search = QStringLiteral("lighthouse");
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{});
+
+        QVERIFY(m_journal->setNotes(id, QStringLiteral("Dreamt of a lighthouse that night.")));
+        QCOMPARE(m_journal->reading(id)->notes, QStringLiteral("Dreamt of a lighthouse that night."));
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
+
+        // New notes replace the old ones, in the index too.
+        QVERIFY(m_journal->setNotes(id, QStringLiteral("A calm week.")));
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{});
+        filter.search = QStringLiteral("calm");
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
+
+        QVERIFY(m_journal->setNotes(id, QString()));
+        QCOMPARE(m_journal->reading(id)->notes, QString());
+        QVERIFY(!m_journal->setNotes(987654, QStringLiteral("nobody's")));
+    }
+
+    void removeTakesTheReadingItsCardsAndItsIndexRow()
+    {
+        const qint64 id = m_ids.value(samples::tarot().key);
+        QVERIFY(m_journal->remove(id));
+        QVERIFY(!m_journal->reading(id));
+        QCOMPARE(m_journal->count(), std::optional<qint64>(3));
+        ReadingFilter filter;
+        filter.search = QStringLiteral("Magician");
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{});
+        QVERIFY(!m_journal->remove(id)); // gone already
+
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings_fts WHERE rowid = ?"), {id}).toInt(), 0);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM reading_cards WHERE reading_id = ?"), {id}).toInt(), 0);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings_fts")).toInt(), 3);
+        // The others keep their index rows.
+        filter.search = QStringLiteral("Lisbon");
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::iching().key});
+    }
+
+    void theSameReadingSavedTwiceIsStoredOnce()
+    {
+        const qint64 id = m_ids.value(samples::iching().key);
+        QVERIFY(m_journal->setNotes(id, QStringLiteral("My own notes.")));
+        Reading again = samples::iching();
+        again.name = QStringLiteral("Someone else");
+        again.notes.clear();
+        QCOMPARE(m_journal->save(again), std::optional<qint64>(id));
+        QCOMPARE(m_journal->count(), std::optional<qint64>(4));
+        const std::optional<Reading> stored = m_journal->reading(id);
+        QCOMPARE(stored->name, samples::iching().name);
+        QCOMPARE(stored->notes, QStringLiteral("My own notes."));
+
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings_fts")).toInt(), 4);
+    }
+
+    void aReadingWithoutKeyOrTimeIsGivenThem()
+    {
+        Reading r = samples::astrology();
+        r.key.clear();
+        r.created = QDateTime();
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        const std::optional<qint64> first = m_journal->save(r);
+        const std::optional<qint64> second = m_journal->save(r);
+        QVERIFY(first && second);
+        QVERIFY(*first != *second); // no key: two readings
+        const std::optional<Reading> back = m_journal->reading(*first);
+        QVERIFY(!back->key.isEmpty());
+        QVERIFY(back->created >= before && back->created <= QDateTime::currentDateTimeUtc());
+    }
+
+    void valuesTheStoreCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<Reading>("reading");
+        Reading partial = samples::iching();
+        partial.lines = {7, 8, 9, 0, 0, 0};
+        QTest::newRow("three lines of six") << partial;
+        Reading five = samples::iching();
+        five.lines[2] = 5;
+        QTest::newRow("a line value of 5") << five;
+        Reading card = samples::tarot();
+        card.cards << CardRef{78, QStringLiteral("No such card")};
+        QTest::newRow("card 78") << card;
+        Reading hexagram = samples::iching();
+        hexagram.second.number = 65;
+        QTest::newRow("hexagram 65") << hexagram;
+        Reading month = samples::astrology();
+        month.birthMonth = 13;
+        QTest::newRow("month 13") << month;
+    }
+
+    void valuesTheStoreCannotHoldAreRefused()
+    {
+        QFETCH(Reading, reading);
+        reading.key = QStringLiteral("refused");
+        QVERIFY(!m_journal->save(reading));
+        QCOMPARE(m_journal->count(), std::optional<qint64>(4));
+        QVERIFY(m_journal->isAvailable());
+    }
+
+    void deletingAReadingCascadesThroughForeignKeys()
+    {
+        // The pragma is on for the journal's connection: its cascade removed the cards
+        // in the test above; here the result lines of a numerology reading.
+        const qint64 id = m_ids.value(samples::numerology().key);
+        QVERIFY(m_journal->remove(id));
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM reading_results WHERE reading_id = ?"), {id}).toInt(),
+                 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournal)
+#include "tst_journal.moc"

@@ -1,0 +1,450 @@
+// A journal file that is damaged, foreign, newer, unreachable, or left by a process
+// killed while saving: the file is kept, and the readings go on.
+#include "Journal.h"
+#include "JournalSamples.h"
+#include "JournalSchema.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace hexaloom::journal;
+namespace samples = journalsamples;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(20261216);
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+// Runs statements on a plain connection of the test's own.
+QStringList runSql(const QString &path, const QStringList &statements)
+{
+    QStringList results;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("recovery-raw"));
+        db.setDatabaseName(path);
+        db.open();
+        for (const QString &sql : statements) {
+            QSqlQuery query(db);
+            if (!query.exec(sql)) {
+                results << QStringLiteral("error: ") + query.lastError().text();
+                continue;
+            }
+            QStringList rows;
+            while (query.next())
+                rows << query.value(0).toString();
+            results << rows.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("recovery-raw"));
+    return results;
+}
+
+// A real journal with some readings, closed, so that its file holds everything.
+void makeJournal(const QString &path, int readings)
+{
+    Journal journal(path);
+    journal.open();
+    for (int i = 0; i < readings; ++i)
+        journal.save(samples::numbered(i));
+}
+
+bool canWriteIn(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool can = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return can;
+}
+
+// A journal that works: a reading goes in and comes out again.
+void checkWorks(Journal &journal)
+{
+    QVERIFY(journal.isAvailable());
+    const std::optional<qint64> id = journal.save(samples::tarot());
+    QVERIFY2(id, qPrintable(journal.lastError()));
+    const std::optional<Reading> back = journal.reading(*id);
+    QVERIFY(back);
+    QCOMPARE(back->cards.size(), 3);
+    ReadingFilter filter;
+    filter.search = QStringLiteral("Magician");
+    QCOMPARE(journal.count(filter), std::optional<qint64>(1));
+}
+
+} // namespace
+
+class TestJournalRecovery : public QObject {
+    Q_OBJECT
+
+private:
+    QString writerPath() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/journal_writer"); }
+
+private slots:
+    void aFileThatIsNoJournalIsKeptAsideAndANewOneStarted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<JournalStatus>("status");
+        QTest::newRow("random bytes") << "random" << JournalStatus::Damaged;
+        QTest::newRow("a truncated copy of a real journal") << "truncated" << JournalStatus::Damaged;
+        QTest::newRow("a real journal with a page overwritten") << "overwritten" << JournalStatus::Damaged;
+        QTest::newRow("a zero-length file") << "empty" << JournalStatus::Damaged;
+        QTest::newRow("an SQLite file of another program") << "foreign" << JournalStatus::Damaged;
+        QTest::newRow("a journal of a newer version") << "newer" << JournalStatus::TooNew;
+    }
+
+    void aFileThatIsNoJournalIsKeptAsideAndANewOneStarted()
+    {
+        QFETCH(QString, kind);
+        QFETCH(JournalStatus, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+
+        if (kind == QLatin1String("random")) {
+            QVERIFY(write(path, randomBytes(64 * 1024)));
+        } else if (kind == QLatin1String("truncated")) {
+            const QString real = dir.filePath(QStringLiteral("real.sqlite"));
+            makeJournal(real, 200);
+            const QByteArray whole = contents(real);
+            QVERIFY(whole.size() > 64 * 1024);
+            QVERIFY(write(path, whole.left(whole.size() / 2)));
+        } else if (kind == QLatin1String("overwritten")) {
+            const QString real = dir.filePath(QStringLiteral("real.sqlite"));
+            makeJournal(real, 200);
+            QByteArray whole = contents(real);
+            // The third page onward: the header stays good, a b-tree page does not.
+            whole.replace(2 * 4096, 4096, randomBytes(4096));
+            QVERIFY(write(path, whole));
+        } else if (kind == QLatin1String("empty")) {
+            QVERIFY(write(path, QByteArray()));
+        } else if (kind == QLatin1String("foreign")) {
+            QCOMPARE(runSql(path, {QStringLiteral("CREATE TABLE addresses (name TEXT, street TEXT)"),
+                                   QStringLiteral("INSERT INTO addresses VALUES ('Ann', 'Mill Lane')")}),
+                     (QStringList{QString(), QString()}));
+        } else if (kind == QLatin1String("newer")) {
+            makeJournal(path, 3);
+            runSql(path, {QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion() + 1)});
+        }
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal"))); // the file alone holds what it holds
+        const QByteArray before = contents(path);
+
+        Journal journal(path);
+        const OpenResult result = journal.open();
+        QCOMPARE(result.status, status);
+        QCOMPARE(journal.status().status, status);
+        const QString expectedPrefix =
+            path + (status == JournalStatus::TooNew ? QStringLiteral(".newer-") : QStringLiteral(".damaged-"));
+        QVERIFY2(result.setAsidePath.startsWith(expectedPrefix), qPrintable(result.setAsidePath));
+        QVERIFY2(result.message.contains(path) && result.message.contains(result.setAsidePath),
+                 qPrintable(result.message));
+        QCOMPARE(contents(result.setAsidePath), before); // kept byte for byte
+        checkWorks(journal);
+
+        // What was started in its place is a sound journal from now on.
+        journal.close();
+        Journal again(path);
+        QCOMPARE(again.open().status, JournalStatus::Opened);
+        QCOMPARE(again.count(), std::optional<qint64>(1));
+    }
+
+    void aFolderAtThePathIsKeptAsideWithItsFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+        QVERIFY(write(path + QStringLiteral("/inner/keep.txt"), "mine"));
+
+        Journal journal(path);
+        const OpenResult result = journal.open();
+        QCOMPARE(result.status, JournalStatus::Damaged);
+        QCOMPARE(contents(result.setAsidePath + QStringLiteral("/inner/keep.txt")), QByteArray("mine"));
+        checkWorks(journal);
+    }
+
+    void theLogAndItsIndexGoAsideWithTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        QVERIFY(write(path, randomBytes(8192)));
+        QVERIFY(write(path + QStringLiteral("-wal"), "the log of the damaged file"));
+        QVERIFY(write(path + QStringLiteral("-shm"), "its index"));
+
+        Journal journal(path);
+        const OpenResult result = journal.open();
+        QCOMPARE(result.status, JournalStatus::Damaged);
+        QCOMPARE(contents(result.setAsidePath + QStringLiteral("-wal")), QByteArray("the log of the damaged file"));
+        QCOMPARE(contents(result.setAsidePath + QStringLiteral("-shm")), QByteArray("its index"));
+        checkWorks(journal);
+    }
+
+    void aLogWithoutItsFileIsKeptAndNotReadIntoANewJournal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        QVERIFY(write(path + QStringLiteral("-wal"), "a log whose file was moved away"));
+
+        Journal journal(path);
+        QCOMPARE(journal.open().status, JournalStatus::Created);
+        const QStringList orphans =
+            QDir(dir.path()).entryList({QStringLiteral("journal.sqlite-wal.orphan-*")}, QDir::Files);
+        QCOMPARE(orphans.size(), 1);
+        QCOMPARE(contents(dir.filePath(orphans.first())), QByteArray("a log whose file was moved away"));
+        checkWorks(journal);
+    }
+
+    void aFileAlreadyPutAsideIsNeverOverwritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        // Names taken for the next few seconds, so the new one must find another.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 3; ++s) {
+            taken << path + QStringLiteral(".damaged-") + now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            QVERIFY(write(taken.last(), "put aside earlier"));
+        }
+        QVERIFY(write(path, randomBytes(4096)));
+
+        Journal journal(path);
+        const OpenResult result = journal.open();
+        QCOMPARE(result.status, JournalStatus::Damaged);
+        QVERIFY(!taken.contains(result.setAsidePath));
+        QCOMPARE(contents(result.setAsidePath), randomBytes(4096));
+        for (const QString &earlier : taken)
+            QCOMPARE(contents(earlier), QByteArray("put aside earlier"));
+    }
+
+    void aMissingFolderIsMade()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("not/there/yet/journal.sqlite"));
+        Journal journal(path);
+        QCOMPARE(journal.open().status, JournalStatus::Created);
+        checkWorks(journal);
+    }
+
+    void anUnreachablePlaceLeavesAJournalThatFailsHarmlessly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a file where the folder should be") << "file-as-folder";
+        QTest::newRow("a read-only folder") << "read-only";
+        QTest::newRow("a damaged file in a read-only folder") << "damaged-read-only";
+        QTest::newRow("a journal the user may only read") << "read-only-file";
+    }
+
+    void anUnreachablePlaceLeavesAJournalThatFailsHarmlessly()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path;
+        QByteArray damaged; // a file that must be left as it is
+        if (kind == QLatin1String("file-as-folder")) {
+            QVERIFY(write(dir.filePath(QStringLiteral("notes.txt")), "a file"));
+            path = dir.filePath(QStringLiteral("notes.txt/journal.sqlite"));
+        } else {
+            const QString folder = dir.filePath(QStringLiteral("locked"));
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + QStringLiteral("/journal.sqlite");
+            if (kind == QLatin1String("damaged-read-only")) {
+                damaged = randomBytes(4096);
+                QVERIFY(write(path, damaged));
+            }
+            if (kind == QLatin1String("read-only-file")) {
+                makeJournal(path, 2);
+                damaged = contents(path);
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            } else {
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            }
+            QFile file(path);
+            if (kind == QLatin1String("read-only-file") ? file.open(QIODevice::ReadWrite) : canWriteIn(folder)) {
+                file.close();
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+                QSKIP("this user writes where permissions say no (running as root)");
+            }
+        }
+
+        Journal journal(path);
+        const OpenResult result = journal.open();
+        QCOMPARE(result.status, JournalStatus::Unavailable);
+        QVERIFY2(result.message.contains(path), qPrintable(result.message));
+        QVERIFY(!journal.isAvailable());
+        QVERIFY(!journal.save(samples::iching()));
+        QVERIFY(!journal.list());
+        QVERIFY(!journal.reading(1));
+        QVERIFY(!journal.count());
+        QVERIFY(!journal.setNotes(1, QStringLiteral("notes")));
+        QVERIFY(!journal.remove(1));
+        QCOMPARE(journal.open().status, JournalStatus::Unavailable); // and again
+        if (damaged.isEmpty())
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(contents(path), damaged); // left where it was, as it was
+
+        QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void aDamagedWordIndexIsMadeAgainFromTheReadings()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        makeJournal(path, 8);
+        // The index's structure record overwritten: the tables are sound, the index is
+        // not, and SQLite cannot even drop it.
+        runSql(path, {QStringLiteral("UPDATE readings_fts_data SET block = X'FFFFFFFFFFFFFFFF' WHERE id = 10")});
+        const QStringList broken = runSql(path, {QStringLiteral("SELECT count(*) FROM readings_fts "
+                                                                "WHERE readings_fts MATCH 'lisbon'")});
+        QVERIFY2(broken.first().startsWith(QLatin1String("error")), qPrintable(broken.first()));
+
+        Journal journal(path);
+        QCOMPARE(journal.open().status, JournalStatus::Opened); // quick_check does not read the index's records
+        const std::optional<QList<Reading>> before = journal.list();
+        QVERIFY(before && before->size() == 8);
+        QList<OpenResult> problems;
+        journal.setProblemHandler([&problems](const OpenResult &result) { problems << result; });
+
+        ReadingFilter filter;
+        filter.search = QStringLiteral("Lisbon");
+        QCOMPARE(journal.count(filter), std::optional<qint64>(2)); // readings 0 and 4 are I Ching
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().status, JournalStatus::Repaired);
+        QVERIFY2(problems.first().message.contains(problems.first().setAsidePath),
+                 qPrintable(problems.first().message));
+        QVERIFY(QFileInfo(problems.first().setAsidePath).isFile());
+        // Every reading carried over whole, under its own id.
+        const std::optional<QList<Reading>> after = journal.list();
+        QVERIFY(after);
+        QCOMPARE(after->size(), before->size());
+        for (qsizetype i = 0; i < before->size(); ++i)
+            QVERIFY2(samples::differences(before->at(i), after->at(i)).isEmpty(),
+                     qPrintable(samples::differences(before->at(i), after->at(i))));
+    }
+
+    void damageFoundInUseSetsTheFileAsideAndTheSaveGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        makeJournal(path, 8);
+        Journal journal(path);
+        QCOMPARE(journal.open().status, JournalStatus::Opened);
+        QList<OpenResult> problems;
+        journal.setProblemHandler([&problems](const OpenResult &result) { problems << result; });
+
+        // While it is open, the readings table is pointed at the pages of an index,
+        // as a damaged disk might leave it.
+        const QStringList done =
+            runSql(path, {QStringLiteral("PRAGMA writable_schema = ON"),
+                          QStringLiteral("UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master "
+                                         "WHERE name = 'readings_by_time') WHERE name = 'readings'"),
+                          QStringLiteral("PRAGMA schema_version = 1000")});
+        QVERIFY2(!done.join(QString()).contains(QLatin1String("error")), qPrintable(done.join(QLatin1Char('\n'))));
+
+        const std::optional<qint64> id = journal.save(samples::astrology());
+        QVERIFY2(id, qPrintable(journal.lastError()));
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().status, JournalStatus::Damaged);
+        QCOMPARE(journal.status().status, JournalStatus::Damaged);
+        QVERIFY(QFileInfo(problems.first().setAsidePath).isFile());
+        // The reading went into the new journal, which holds it alone.
+        QCOMPARE(journal.count(), std::optional<qint64>(1));
+        QCOMPARE(journal.reading(*id)->key, samples::astrology().key);
+    }
+
+    void aWriterKilledInTheMiddleOfSavesLosesNothingItReported()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        QHash<qint64, int> reported; // id to the number of the reading saved under it
+        int next = 0;
+        const int rounds = 3;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess writer;
+            writer.start(writerPath(), {path, QString::number(next)});
+            QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
+            QByteArray output;
+            int lines = 0;
+            QElapsedTimer timer;
+            timer.start();
+            // Some hundreds of commits, then SIGKILL wherever the writer happens to be.
+            while (lines < 300 + 100 * round && timer.elapsed() < 60000) {
+                writer.waitForReadyRead(1000);
+                output += writer.readAllStandardOutput();
+                lines = int(output.count('\n'));
+            }
+            writer.kill();
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            output += writer.readAllStandardOutput();
+
+            const QList<QByteArray> all = output.split('\n');
+            // The last piece is empty or a line cut off by the kill.
+            const QList<QByteArray> whole = all.mid(0, all.size() - 1);
+            QVERIFY(!whole.isEmpty());
+            // The file the earlier writer was killed on opens as a sound journal.
+            QCOMPARE(whole.first(), round == 0 ? QByteArray("open 2") : QByteArray("open 1"));
+            for (const QByteArray &line : whole.mid(1)) {
+                const QList<QByteArray> parts = line.split(' ');
+                QCOMPARE(parts.size(), 2);
+                reported.insert(parts.at(1).toLongLong(), parts.at(0).toInt());
+                next = parts.at(0).toInt() + 1;
+            }
+            QVERIFY(whole.size() >= 300);
+            // A reading saved but not yet reported may be there; its number is not used again.
+            next += 1;
+        }
+
+        QCOMPARE(runSql(path, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
+        Journal journal(path);
+        QCOMPARE(journal.open().status, JournalStatus::Opened);
+        const std::optional<qint64> count = journal.count();
+        QVERIFY(count);
+        QVERIFY2(*count >= reported.size() && *count <= reported.size() + rounds,
+                 qPrintable(QStringLiteral("%1 stored, %2 reported").arg(*count).arg(reported.size())));
+        for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
+            Reading expected = samples::numbered(it.value());
+            expected.id = it.key();
+            const std::optional<Reading> stored = journal.reading(it.key());
+            QVERIFY2(stored, qPrintable(QStringLiteral("reading %1 is missing").arg(it.value())));
+            const QString diff = samples::differences(expected, *stored);
+            QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("reading %1: %2").arg(it.value()).arg(diff)));
+        }
+        // The word index holds every stored reading and nothing else.
+        ReadingFilter filter;
+        filter.search = QStringLiteral("run");
+        QCOMPARE(journal.count(filter), count);
+        QCOMPARE(runSql(path, {QStringLiteral("SELECT count(*) FROM readings_fts")}),
+                 QStringList{QString::number(*count)});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalRecovery)
+#include "tst_journalrecovery.moc"
