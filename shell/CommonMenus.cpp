@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Services.h"
 #include "Twips.h"
 #include "modHelp.h"
 
@@ -73,20 +74,19 @@ QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName)
 Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, bool clickable,
                       bool discussionBoard)
 {
-    auto *label = new Label(parent);
-    label->setObjectName(objectName);
-    label->setText(discussionBoard ? modHelp::discussionBoardBannerCaption(forms.services())
-                                   : modHelp::forumBannerCaption(forms.services()));
-    label->setWordWrap(true);
+    const Services &services = forms.services();
+    const QString caption = discussionBoard ? modHelp::discussionBoardBannerCaption(services)
+                                            : modHelp::forumBannerCaption(services);
+    Forms *f = &forms;
+    std::function<void()> open;
+    if (clickable)
+        open = [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); };
+    // The address comes from the settings: a literal "&" in it stays one.
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    Label *label = makeLinkLabel(parent, objectName, shown, verdana(9.75, true, true), true, std::move(open));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(verdana(9.75, true, true));
     label->setShrinkToFit(true);
-    label->setHandPointer();
-    if (clickable) {
-        Forms *f = &forms;
-        QObject::connect(label, &Label::clicked, label,
-                         [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
-    }
     return label;
 }
 
@@ -98,25 +98,14 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     placeTwips(frame, left, top, width, height);
     Forms *f = &forms;
 
-    auto *fullBrand = new Label(frame);
-    fullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    fullBrand->setCaption(modHelp::fullBrandCaption());
-    fullBrand->setWordWrap(true);
-    fullBrand->setFont(verdana(8.25, true, true));
+    Label *fullBrand = makeLinkLabel(frame, QStringLiteral("lblFullBrand"), modHelp::fullBrandCaption(),
+                                     verdana(8.25, true, true), true,
+                                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
+    Label *coBrand = makeLinkLabel(frame, QStringLiteral("lblCobrand"), modHelp::coBrandCaption(),
+                                   verdana(8.25, false, true), true,
+                                   [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::CoBrandPage); });
     fullBrand->setShrinkToFit(true);
-    fullBrand->setHandPointer();
-    QObject::connect(fullBrand, &Label::clicked, fullBrand,
-                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
-
-    auto *coBrand = new Label(frame);
-    coBrand->setObjectName(QStringLiteral("lblCobrand"));
-    coBrand->setCaption(modHelp::coBrandCaption());
-    coBrand->setWordWrap(true);
-    coBrand->setFont(verdana(8.25, false, true));
     coBrand->setShrinkToFit(true);
-    coBrand->setHandPointer();
-    QObject::connect(coBrand, &Label::clicked, coBrand,
-                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::CoBrandPage); });
 
     // Two columns, full branding on the left, co-branding on the right.
     const int half = width / 2;

@@ -106,15 +106,31 @@ QString captionText(const QString &caption)
     return shown;
 }
 
+Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                     bool wordWrap, std::function<void()> onClick)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(wordWrap);
+    label->setCaption(caption);
+    label->setHandPointer();
+    if (onClick)
+        QObject::connect(label, &Label::clicked, label, std::move(onClick));
+    return label;
+}
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     setMouseTracking(true);
 }
 
 Label::Label(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    setTextFormat(Qt::PlainText);
     setMouseTracking(true);
 }
 

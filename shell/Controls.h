@@ -37,7 +37,16 @@ using KeyPressHandler = std::function<void(int &keyAscii)>;
 // Shows a caption whose "&" marks an access key and "&&" a literal ampersand.
 QString captionText(const QString &caption);
 
-// A label that reports clicks and mouse movement over it.
+class Label;
+
+// A label to click (a link, a banner): plain text from a caption (whose "&&"
+// shows as "&"), in its font, with the pointing hand; wrapping when asked.
+// onClick, if given, runs on a click.
+Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                     bool wordWrap, std::function<void()> onClick = {});
+
+// A label that reports clicks and mouse movement over it. Its text is plain
+// text, never markup, whatever it shows (a page address from the settings, say).
 class Label : public QLabel {
     Q_OBJECT
 public:

@@ -37,13 +37,11 @@ Label *whiteLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-Label *linkLabel(QWidget *parent, const QString &name, const QString &text)
+// The About window's links: cyan on its black.
+Label *linkLabel(QWidget *parent, const QString &name, const QString &text, std::function<void()> onClick)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(name);
-    label->setFont(verdana(8.25, false, true));
+    Label *label = makeLinkLabel(parent, name, text, verdana(8.25, false, true), false, std::move(onClick));
     label->setStyleSheet(QStringLiteral("color: #00FFFF; background: transparent;"));
-    label->setHandPointer();
     return label;
 }
 } // namespace
@@ -80,8 +78,11 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     placeTwips(description, 240, 840, 6465, 855);
 
     const Services &services = forms.services();
-    auto *home = linkLabel(this, QStringLiteral("lblHomePage"),
-                           QStringLiteral("Click here to visit ") + modHelp::address(services, modHelp::Page::HomePage));
+    Forms *f = &forms;
+    QString homeAddress = modHelp::address(services, modHelp::Page::HomePage);
+    homeAddress.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    auto *home = linkLabel(this, QStringLiteral("lblHomePage"), QStringLiteral("Click here to visit ") + homeAddress,
+                           [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
     home->move(px(2640), px(1920));
     home->adjustSize();
     // A long address would run off the window: the link then ends at the right
@@ -96,8 +97,6 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
         }
         home->move(qMax(px(240), rightMargin - home->width()), home->y());
     }
-    Forms *f = &forms;
-    connect(home, &Label::clicked, this, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
 
     auto *offer = whiteLabel(this, QStringLiteral("Label3"),
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
@@ -106,10 +105,10 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     offer->setWordWrap(true);
     placeTwips(offer, 240, 2280, 6105, 675);
 
-    auto *cobrand = linkLabel(this, QStringLiteral("lblCobrand"), QStringLiteral("Click here for more details."));
+    auto *cobrand = linkLabel(this, QStringLiteral("lblCobrand"), QStringLiteral("Click here for more details."),
+                              [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
     cobrand->move(px(4320), px(2880));
     cobrand->adjustSize();
-    connect(cobrand, &Label::clicked, this, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
 
     auto *line = new Line(this);
     line->setObjectName(QStringLiteral("Line1"));

@@ -249,14 +249,9 @@ void frmMDI::buildCoBrand(QWidget *client)
     bar->setFixedHeight(px(735));
     m_coBrand = bar;
 
-    auto *offer = new Label(bar);
-    offer->setObjectName(QStringLiteral("Label7"));
-    offer->setCaption(modHelp::fullBrandCaption());
-    offer->setFont(verdana(8.25, true, true));
-    offer->setWordWrap(true);
-    offer->setHandPointer();
+    Label *offer = makeLinkLabel(bar, QStringLiteral("Label7"), modHelp::fullBrandCaption(),
+                                 verdana(8.25, true, true), true, [this] { Label7_Click(); });
     placeTwips(offer, 120, 0, 6975, 615);
-    connect(offer, &Label::clicked, this, &frmMDI::Label7_Click);
 
     m_exit = greyButton(bar, QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"));
     placeTwips(m_exit, 10440, 120, 1335, 495);

@@ -107,17 +107,13 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     others->setWordWrap(true);
     others->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(others, 120, 360, 3315, 2640);
-    Label *goToHome = textLabel(download, QStringLiteral("lblGoToHome"),
-                                QStringLiteral("Click Here To Visit Tallowin Softwares"), verdana(8.25, true, true));
-    goToHome->setWordWrap(true);
-    goToHome->setPalette([&] {
-        QPalette pal = goToHome->palette();
-        pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
-        return pal;
-    }());
-    goToHome->setHandPointer();
+    Label *goToHome = makeLinkLabel(download, QStringLiteral("lblGoToHome"),
+                                    QStringLiteral("Click Here To Visit Tallowin Softwares"),
+                                    verdana(8.25, true, true), true, [this] { lblGoToHome_Click(); });
+    QPalette linkColour = goToHome->palette();
+    linkColour.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
+    goToHome->setPalette(linkColour);
     placeTwips(goToHome, 120, 3120, 3315, 495);
-    connect(goToHome, &Label::clicked, this, &frmNagScreen2::lblGoToHome_Click);
 
     auto *close = new QPushButton(QStringLiteral("E&xit"), area);
     close->setObjectName(QStringLiteral("cmdClose"));
