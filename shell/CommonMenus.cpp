@@ -60,9 +60,11 @@ QMenu *addHelpMenu(QMenuBar *bar, Forms &forms, const QString &updateCaption)
 
 QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName)
 {
-    QAction *item = bar->addAction(QStringLiteral("Make Money &Online"));
+    // Nothing ever enables it, so it is not shown at all: it belongs to the bar
+    // but stands in it nowhere, and its access key stays free for the window's
+    // own (Alt+O opens a saved reading).
+    auto *item = new QAction(QStringLiteral("Make Money &Online"), bar);
     item->setObjectName(objectName);
-    // Nothing ever enables it, so it is not shown at all.
     item->setEnabled(false);
     item->setVisible(false);
     Forms *f = &forms;

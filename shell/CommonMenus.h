@@ -27,8 +27,9 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
 QMenu *addHelpMenu(QMenuBar *bar, Forms &forms,
                    const QString &updateCaption = QStringLiteral("Check for Software &Update"));
 
-// Adds the "Make Money &Online" item after Help. It is created unavailable and
-// hidden, since nothing enables it; were it chosen it would open the full-branding page.
+// Makes the "Make Money &Online" item of the bar. It is created unavailable and,
+// since nothing enables it, not shown in the bar; were it chosen it would open
+// the full-branding page.
 QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName = QStringLiteral("mnuMakeMoney"));
 
 // A link label that opens the forum home page (Label14, Label61, lblTallowinBanner).

@@ -18,14 +18,15 @@ using namespace hexaloom::test;
 
 namespace {
 
-enum Program { Astrology, AstrologyResult, Numerology, ReadingStart, Reading };
+enum Program { Astrology, AstrologyResult, Numerology, NumerologyResult, ReadingStart, Reading };
 
 const char *windowName(Program program)
 {
     switch (program) {
     case Astrology:
     case AstrologyResult: return "frmIChingAstrologyMain";
-    case Numerology: return "frmIChingNumerologyMain";
+    case Numerology:
+    case NumerologyResult: return "frmIChingNumerologyMain";
     case ReadingStart: return "frmIChingSoftwareStart";
     case Reading: return "FrmIChingSoftwareMain";
     }
@@ -35,13 +36,19 @@ const char *windowName(Program program)
 // Opens the program and brings it to the state the row names, with the keyboard.
 ProgramWindow *reach(SuiteFixture &suite, Program program)
 {
-    const int button = program == Numerology ? 1 : program >= ReadingStart ? 2 : 0;
+    const int button = (program == Numerology || program == NumerologyResult) ? 1 : program >= ReadingStart ? 2 : 0;
     ProgramWindow *window = suite.open(button);
     if (!window)
         return nullptr;
     if (program == AstrologyResult) {
         suite.type(QStringLiteral("Ann"));
         suite.key(Qt::Key_G, Qt::AltModifier); // Get My IChing Astrology Reading
+    } else if (program == NumerologyResult) {
+        suite.type(QStringLiteral("Ann"));
+        suite.key(Qt::Key_Tab);
+        suite.key(Qt::Key_Tab);
+        suite.type(QStringLiteral("Lee"));
+        suite.key(Qt::Key_G, Qt::AltModifier); // Get My IChing Numerology Reading
     } else if (program == Reading) {
         suite.type(QStringLiteral("Ann"));
         suite.key(Qt::Key_Tab);
@@ -140,6 +147,29 @@ private slots:
         QVERIFY(!suite.ending());
         QCOMPARE(suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdMdiExit"))->text(),
                  QStringLiteral("Exit"));
+    }
+
+    void altOImportsOnEitherPage_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::newRow("astrology input") << int(Astrology);
+        QTest::newRow("astrology chart") << int(AstrologyResult);
+        QTest::newRow("numerology input") << int(Numerology);
+        QTest::newRow("numerology result") << int(NumerologyResult);
+    }
+
+    void altOImportsOnEitherPage()
+    {
+        QFETCH(int, program);
+        SuiteFixture suite;
+        ProgramWindow *window = reach(suite, Program(program));
+        QVERIFY(window);
+        suite.fakes.dialogs.chooseFile(std::nullopt);
+        suite.key(Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(suite.fakes.dialogs.fileDialogs.size(), 1);
+        QVERIFY(suite.fakes.dialogs.fileDialogs.first().startsWith(QStringLiteral("Select the source file|")));
+        QCOMPARE(suite.shownProgram(), window);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 
     void nothingTypedInAReadingEndsTheSuite()

@@ -281,7 +281,10 @@ void TestReadingWindows::windowsAndMenus()
     QStringList bar;
     for (QAction *item : form->menuBar()->actions())
         bar.append(item->text() + (item->isEnabled() ? QString() : QStringLiteral(" (unavailable)")));
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online (unavailable)"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Help"}));
+    // Make Money Online can never be chosen, so it is not shown.
+    auto *makeMoney = form->findChild<QAction *>(QStringLiteral("mnuMakeMoney"));
+    QVERIFY(makeMoney && !makeMoney->isEnabled() && !makeMoney->isVisible());
 
     auto *file = form->findChild<QMenu *>(QStringLiteral("mnuFile"));
     QVERIFY(file);

@@ -331,7 +331,13 @@ private slots:
         QStringList top;
         for (QAction *action : suite.main->menuBar()->actions())
             top.append(action->text());
-        QCOMPARE(top, (QStringList{"&File", "&Help", "Make Money &Online"}));
+        QCOMPARE(top, (QStringList{"&File", "&Help"}));
+        // Make Money Online can never be chosen, so it is not shown.
+        auto *makeMoney = suite.main->findChild<QAction *>(QStringLiteral("mkmoney"));
+        QVERIFY(makeMoney);
+        QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
+        QVERIFY(!makeMoney->isEnabled());
+        QVERIFY(!makeMoney->isVisible());
 
         const auto entries = [&suite](const char *menu) {
             QStringList texts;

@@ -218,7 +218,7 @@ void TestTarotWindows::windows()
     QStringList bar;
     for (QAction *item : reading->menuBar()->actions())
         bar.append(item->text());
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Make Money &Online"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Help"})); // Make Money Online is never shown
     QCOMPARE(reading->control<MultiLineTextBox>(QStringLiteral("txtUserInfo"))->text(),
              QStringLiteral("Name: Ann\r\n\r\nQuestion: Why?"));
     auto *generate = reading->control<QPushButton>(QStringLiteral("cmdTarotIChing"));
