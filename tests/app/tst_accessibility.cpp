@@ -1,6 +1,7 @@
 // What a screen reader finds in every window: the window named by its caption,
 // and every control that takes input named so that it can be spoken.
 #include "SuiteFixture.h"
+#include "TestHelpers.h"
 
 #include "ProgramWindow.h"
 #include "QtServices.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -91,6 +93,8 @@ private slots:
         QTest::newRow("numerology result") << 1 << "TW IChing Numerology" << true;
         QTest::newRow("I Ching start") << 2 << "TW I Ching Software" << false;
         QTest::newRow("I Ching reading") << 2 << "TW I Ching Software" << true;
+        QTest::newRow("Tarot start") << 3 << "TW IChing Tarot" << false;
+        QTest::newRow("Tarot reading") << 3 << "TW IChing Tarot" << true;
     }
 
     void programWindows()
@@ -103,7 +107,7 @@ private slots:
         QVERIFY(suite.open(program));
         if (secondPage) {
             suite.type(QStringLiteral("Ann"));
-            if (program == 2) {
+            if (program >= 2) {
                 suite.key(Qt::Key_Tab);
                 suite.type(QStringLiteral("Why?"));
                 suite.key(Qt::Key_N, Qt::AltModifier);
@@ -122,6 +126,45 @@ private slots:
         checkWindow(window, caption);
         // The main window too, with the program's menus in its bar.
         checkWindow(suite.main, suite.main->windowTitle());
+    }
+
+    void cardViewer()
+    {
+        SuiteFixture suite;
+        QVERIFY(suite.open(3));
+        suite.type(QStringLiteral("Ann"));
+        suite.key(Qt::Key_Tab);
+        suite.type(QStringLiteral("Why?"));
+        suite.key(Qt::Key_N, Qt::AltModifier);
+        for (int value : {7, 8, 7, 8, 7, 8}) { // hexagram 63: The World, then The Moon
+            suite.fakes.random.queueLine(value);
+            suite.key(Qt::Key_T, Qt::AltModifier);
+        }
+        // What a screen reader finds while the viewer is open.
+        QString windowName;
+        QStringList unnamed;
+        QStringList names; // the picture, then the card name and the two descriptions
+        suite.fakes.dialogs.onModal = [&](QDialog &viewer) {
+            windowName = accessibleName(&viewer);
+            unnamedControls(QAccessible::queryAccessibleInterface(&viewer), unnamed);
+            for (const char *name : {"picCard", "lblCardName", "lblDesc", "lblReverseDesc"}) {
+                QWidget *widget = viewer.findChild<QWidget *>(QString::fromLatin1(name));
+                names.append(widget ? accessibleName(widget) : QStringLiteral("(missing)"));
+            }
+            return int(QDialog::Rejected);
+        };
+        ProgramWindow *reading = suite.shownProgram();
+        QVERIFY(reading);
+        PRESS(reading, "cmdTarotIChing");
+
+        QCOMPARE(windowName, QStringLiteral("TW IChing Tarot"));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QCOMPARE(names.size(), 4);
+        // The picture is described by the card's name; the texts read as they show.
+        QCOMPARE(names.at(0), QStringLiteral("The World"));
+        QCOMPARE(names.at(1), QStringLiteral("The World"));
+        QVERIFY(names.at(2).size() > 100);
+        QVERIFY(names.at(3).size() > 100);
     }
 
     void aboutFarewellAndMessageBoxes()

@@ -18,7 +18,7 @@ using namespace hexaloom::test;
 
 namespace {
 
-enum Program { Astrology, AstrologyResult, Numerology, NumerologyResult, ReadingStart, Reading };
+enum Program { Astrology, AstrologyResult, Numerology, NumerologyResult, ReadingStart, Reading, TarotStart, Tarot };
 
 const char *windowName(Program program)
 {
@@ -29,6 +29,8 @@ const char *windowName(Program program)
     case NumerologyResult: return "frmIChingNumerologyMain";
     case ReadingStart: return "frmIChingSoftwareStart";
     case Reading: return "FrmIChingSoftwareMain";
+    case TarotStart: return "frmIChingTarotStart";
+    case Tarot: return "FrmIChingTarotMain";
     }
     return "";
 }
@@ -36,7 +38,13 @@ const char *windowName(Program program)
 // Opens the program and brings it to the state the row names, with the keyboard.
 ProgramWindow *reach(SuiteFixture &suite, Program program)
 {
-    const int button = (program == Numerology || program == NumerologyResult) ? 1 : program >= ReadingStart ? 2 : 0;
+    int button = 0;
+    if (program == Numerology || program == NumerologyResult)
+        button = 1;
+    else if (program == ReadingStart || program == Reading)
+        button = 2;
+    else if (program == TarotStart || program == Tarot)
+        button = 3;
     ProgramWindow *window = suite.open(button);
     if (!window)
         return nullptr;
@@ -49,7 +57,7 @@ ProgramWindow *reach(SuiteFixture &suite, Program program)
         suite.key(Qt::Key_Tab);
         suite.type(QStringLiteral("Lee"));
         suite.key(Qt::Key_G, Qt::AltModifier); // Get My IChing Numerology Reading
-    } else if (program == Reading) {
+    } else if (program == Reading || program == Tarot) {
         suite.type(QStringLiteral("Ann"));
         suite.key(Qt::Key_Tab);
         suite.type(QStringLiteral("Why?"));
@@ -84,7 +92,7 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::newRow("chooser: Alt+F") << -1 << int(Qt::Key_F) << "mnuFile";
         QTest::newRow("chooser: Alt+H") << -1 << int(Qt::Key_H) << "mnuHelp";
-        for (Program program : {Astrology, AstrologyResult, Numerology, ReadingStart, Reading}) {
+        for (Program program : {Astrology, AstrologyResult, Numerology, ReadingStart, Reading, TarotStart, Tarot}) {
             const QByteArray name = windowName(program) + QByteArray(program == AstrologyResult ? " result" : "");
             QTest::newRow(name + ": Alt+F") << int(program) << int(Qt::Key_F) << "mnuFile";
             QTest::newRow(name + ": Alt+H") << int(program) << int(Qt::Key_H) << "mnuHelp";
@@ -196,6 +204,7 @@ private slots:
         QTest::newRow("I Ching start") << int(ReadingStart) << "txtName" << "Please Enter Only Characters";
         QTest::newRow("astrology") << int(Astrology) << "txtName" << "Please enter character only";
         QTest::newRow("numerology") << int(Numerology) << "txtNameFirst" << "Please enter character only";
+        QTest::newRow("Tarot start") << int(TarotStart) << "txtName" << "Please Enter Only Characters";
     }
 
     void ctrlWIsTypedIntoTheNameBox()
@@ -224,7 +233,7 @@ private slots:
     void ctrlF4ClosesTheWindowAsItsCloseBox_data()
     {
         QTest::addColumn<int>("program");
-        for (Program program : {Astrology, Numerology, ReadingStart, Reading})
+        for (Program program : {Astrology, Numerology, ReadingStart, Reading, TarotStart, Tarot})
             QTest::newRow(windowName(program)) << int(program);
     }
 
