@@ -1,5 +1,13 @@
 #include "Shots.h"
 
+#include "Controls.h"
+#include "FakeServices.h"
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QApplication>
 #include <QList>
 #include <QPixmap>
@@ -29,6 +37,30 @@ void save(QWidget *window, const QString &folder, const QString &file)
         std::printf("wrote %s\n", qPrintable(path));
     else
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+void usePictures(test::FakeSuite &suite)
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    if (QDir(programFolder + QStringLiteral("/pics")).exists())
+        suite.environment.folder = programFolder;
+    else
+        suite.makePics();
+}
+
+Form *startReading(test::FakeSuite &suite, const QString &readingWindow, const QString &startWindow,
+                   const QString &name, const QString &question)
+{
+    Form *opening = suite.forms->show(readingWindow);
+    if (!opening)
+        return nullptr;
+    opening->findChild<QAbstractButton *>(QStringLiteral("cmdStartAgain"))->click();
+    Form *start = suite.forms->find(startWindow);
+    if (!start)
+        return nullptr;
+    start->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(name);
+    start->findChild<MultiLineTextBox *>(QStringLiteral("txtQuestion"))->setText(question);
+    return start;
 }
 
 } // namespace hexaloom::shots

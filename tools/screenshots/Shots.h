@@ -5,6 +5,13 @@
 
 class QWidget;
 
+namespace hexaloom {
+class Form;
+namespace test {
+struct FakeSuite;
+}
+} // namespace hexaloom
+
 namespace hexaloom::shots {
 
 // A shot builds its windows on fake services and saves pictures into the folder given.
@@ -17,5 +24,15 @@ struct Registrar {
 
 // Lays out, paints and saves a window as folder/file (PNG).
 void save(QWidget *window, const QString &folder, const QString &file);
+
+// The coin faces drawn at build time stand beside this program; the suite's
+// folder points there (or at made-up faces when they are missing).
+void usePictures(test::FakeSuite &suite);
+
+// A reading program opened as the main window opens it (its reading window
+// shown, Start Again pressed) with a name and question typed into its start
+// window; that start window, or null.
+Form *startReading(test::FakeSuite &suite, const QString &readingWindow, const QString &startWindow,
+                   const QString &name, const QString &question);
 
 } // namespace hexaloom::shots

@@ -1,4 +1,5 @@
 // Renders each window of the suite to PNG: hexaloom_screenshots [folder] [shot names...]
+#include "Icons.h"
 #include "Shots.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(hexaloom::suiteIcon());
     QStringList args = QApplication::arguments().mid(1);
     const QString folder = args.isEmpty() ? QStringLiteral("docs/screenshots") : args.takeFirst();
     QDir().mkpath(folder);

@@ -5,37 +5,20 @@
 #include "Shots.h"
 #include "frmIChingSoftwareStart.h"
 
-#include "Controls.h"
-
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
-#include <QLineEdit>
 
 using namespace hexaloom::reading;
 
 
 static hexaloom::shots::Registrar readingShots("reading", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
-    // The coin faces drawn at build time stand beside this program.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QDir(programFolder + QStringLiteral("/pics")).exists())
-        suite.environment.folder = programFolder;
-    else
-        suite.makePics();
+    hexaloom::shots::usePictures(suite);
     registerReadingForms(*suite.forms);
-
-    // As the main window opens the program: Start Again on a new reading window.
-    auto *opening = suite.forms->show(QStringLiteral("FrmIChingSoftwareMain"));
-    if (!opening)
-        return;
-    opening->findChild<QAbstractButton *>(QStringLiteral("cmdStartAgain"))->click();
-    auto *start = suite.forms->find<frmIChingSoftwareStart>(QStringLiteral("frmIChingSoftwareStart"));
+    hexaloom::Form *start = hexaloom::shots::startReading(
+        suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
+        QStringLiteral("Mei Lin"), QStringLiteral("Is this the right year to move to the coast?"));
     if (!start)
         return;
-    start->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Mei Lin"));
-    start->findChild<hexaloom::MultiLineTextBox *>(QStringLiteral("txtQuestion"))
-        ->setText(QStringLiteral("Is this the right year to move to the coast?"));
     hexaloom::shots::save(start, folder, QStringLiteral("reading-start.png"));
 
     start->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();

@@ -3,6 +3,11 @@
 #include "Form.h"
 #include "Shots.h"
 #include "Startup.h"
+#include "Suite.h"
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 #include "frmAbout.h"
 
 static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) {
@@ -15,6 +20,34 @@ static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) 
             return;
         main->resize(1280, 800);
         hexaloom::shots::save(main, folder, QStringLiteral("main-window.png"));
+    }
+    {
+        // A reading in the main window, whose menu bar holds the reading's menus.
+        hexaloom::test::FakeSuite suite;
+        suite.environment.screenWidth = 1280 * 15;
+        hexaloom::shots::usePictures(suite);
+        hexaloom::registerSuiteForms(*suite.forms);
+        hexaloom::Form *main = suite.forms->load(QStringLiteral("frmMDI"));
+        if (!main)
+            return;
+        main->resize(1280, 800);
+        main->show();
+        main->findChild<QAbstractButton *>(QStringLiteral("cmdSelectOption_2"))->click();
+        hexaloom::Form *start = suite.forms->find(QStringLiteral("frmIChingSoftwareStart"));
+        if (!start)
+            return;
+        start->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Mei Lin"));
+        start->findChild<hexaloom::MultiLineTextBox *>(QStringLiteral("txtQuestion"))
+            ->setText(QStringLiteral("Is this the right year to move to the coast?"));
+        start->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();
+        hexaloom::Form *reading = suite.forms->find(QStringLiteral("FrmIChingSoftwareMain"));
+        if (!reading)
+            return;
+        for (int value : {7, 6, 8, 8, 9, 7}) {
+            suite.random.queueLine(value);
+            reading->findChild<QAbstractButton *>(QStringLiteral("cmdToss"))->click();
+        }
+        hexaloom::shots::save(main, folder, QStringLiteral("main-window-reading.png"));
     }
     {
         hexaloom::test::FakeSuite suite;

@@ -6,36 +6,19 @@
 #include "Shots.h"
 #include "TarotForms.h"
 
-#include "Controls.h"
-
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
-#include <QLineEdit>
 
 using namespace hexaloom::tarot;
 
 static hexaloom::shots::Registrar tarotShots("tarot", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
-    // The coin faces drawn at build time stand beside this program.
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QDir(programFolder + QStringLiteral("/pics")).exists())
-        suite.environment.folder = programFolder;
-    else
-        suite.makePics();
+    hexaloom::shots::usePictures(suite);
     registerTarotForms(*suite.forms);
-
-    // As the main window opens the program: Start Again on a new reading window.
-    auto *opening = suite.forms->show(QStringLiteral("FrmIChingTarotMain"));
-    if (!opening)
-        return;
-    opening->findChild<QAbstractButton *>(QStringLiteral("cmdStartAgain"))->click();
-    auto *start = suite.forms->find<frmIChingTarotStart>(QStringLiteral("frmIChingTarotStart"));
+    hexaloom::Form *start = hexaloom::shots::startReading(
+        suite, QStringLiteral("FrmIChingTarotMain"), QStringLiteral("frmIChingTarotStart"), QStringLiteral("Mei Lin"),
+        QStringLiteral("What should I keep in mind as I start the new job?"));
     if (!start)
         return;
-    start->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Mei Lin"));
-    start->findChild<hexaloom::MultiLineTextBox *>(QStringLiteral("txtQuestion"))
-        ->setText(QStringLiteral("What should I keep in mind as I start the new job?"));
     hexaloom::shots::save(start, folder, QStringLiteral("tarot-start.png"));
 
     start->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();
