@@ -1,5 +1,7 @@
 #include "HexagramTable.h"
 
+#include "TextRules.h"
+
 #include <QFile>
 
 namespace hexaloom::core {
@@ -17,12 +19,7 @@ QList<Hexagram> parseHexagramTexts(const QString &text)
         open = false;
         section = Section::None;
     };
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString &line : contentLines(text)) {
         if (line.startsWith(QStringLiteral("==="))) {
             finish();
             current.pattern = line.mid(3).trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace hexaloom::core {
 
@@ -19,6 +20,10 @@ inline constexpr NameKeyRule kAstrologyNameKeys{true, false};
 inline constexpr NameKeyRule kNumerologyNameKeys{false, false};
 
 bool nameKeyAccepted(NameKeyRule rule, int keyAscii);
+
+// The lines of a content file under data/ that carry something: line ends of
+// either kind taken off, blank lines and "#" comments left out.
+QStringList contentLines(const QString &text);
 
 // Removes blanks (only the blank, not tabs or line breaks) at both ends.
 QString trimSpaces(const QString &text);

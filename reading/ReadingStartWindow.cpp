@@ -33,16 +33,8 @@ ReadingStartWindow::ReadingStartWindow(Forms &forms, const ReadingDesign &design
 
 void ReadingStartWindow::buildMenus()
 {
-    QMenu *file = CommonMenus::addFileMenu(menuBar());
-    // Next is reached through its button; the entry stays greyed.
-    QAction *next = file->addAction(QStringLiteral("&Next"));
-    next->setObjectName(QStringLiteral("mnuNext"));
-    next->setEnabled(false);
-    connect(next, &QAction::triggered, this, &ReadingStartWindow::cmdProceed_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    QAction *exit = file->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &ReadingStartWindow::cmdExit_Click);
+    CommonMenus::addReadingFileMenu(menuBar(), QStringLiteral("mnuNext"), QStringLiteral("&Next"),
+                                    [this] { cmdProceed_Click(); }, [this] { cmdExit_Click(); });
 
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms());

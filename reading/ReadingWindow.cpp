@@ -58,16 +58,8 @@ ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
 
 void ReadingWindow::buildMenus()
 {
-    QMenu *file = CommonMenus::addFileMenu(menuBar());
-    // Start Again is reached through its button; the entry stays greyed.
-    QAction *start = file->addAction(QStringLiteral("&Start Again"));
-    start->setObjectName(QStringLiteral("mnuStart"));
-    start->setEnabled(false);
-    connect(start, &QAction::triggered, this, &ReadingWindow::cmdStartAgain_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    QAction *exit = file->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
+    CommonMenus::addReadingFileMenu(menuBar(), QStringLiteral("mnuStart"), QStringLiteral("&Start Again"),
+                                    [this] { cmdStartAgain_Click(); }, [this] { unload(CloseCause::Exit); });
 
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms());

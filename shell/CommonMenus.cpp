@@ -22,6 +22,19 @@ QMenu *addFileMenu(QMenuBar *bar)
     return file;
 }
 
+QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString &entryCaption,
+                          std::function<void()> entry, std::function<void()> exit)
+{
+    QMenu *file = addFileMenu(bar);
+    QAction *command = addEntry(file, entryName, entryCaption);
+    command->setEnabled(false);
+    QObject::connect(command, &QAction::triggered, file, std::move(entry));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    QObject::connect(addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit")), &QAction::triggered, file,
+                     std::move(exit));
+    return file;
+}
+
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -18,6 +20,11 @@ namespace CommonMenus {
 
 // Adds "&File" (mnuFile) for the window's own entries.
 QMenu *addFileMenu(QMenuBar *bar);
+// Adds "&File" (mnuFile) as a reading program's windows have it: the window's
+// own command, reached through its button and so shown greyed, then a separator
+// (mnuSep) and "&Exit" (mnuExit).
+QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString &entryCaption,
+                          std::function<void()> entry, std::function<void()> exit);
 // Adds an entry with its control name.
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
 

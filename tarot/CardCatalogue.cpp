@@ -1,5 +1,7 @@
 #include "CardCatalogue.h"
 
+#include "TextRules.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -50,12 +52,7 @@ CardTexts parseCardTexts(const QString &text)
     std::array<bool, kCardCount> seen{};
     CardText *current = nullptr; // the open block, or null while a block is skipped
 
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString &line : core::contentLines(text)) {
         if (line.startsWith(QStringLiteral("==="))) {
             current = nullptr;
             const QString head = line.mid(3).trimmed();
