@@ -163,13 +163,22 @@ void ReadingWindow::cmdToss_Click()
     for (int i = 0; i < 3; ++i)
         showCoin(i, toss.coins[static_cast<size_t>(i)] == 1);
 
-    if (m_cast.store(toss.value)) {
+    const bool last = m_cast.store(toss.value);
+    if (last) {
         // The sixth line: no more tossing, and the window grows to show the reading.
         m_cmdToss->setEnabled(false);
         moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
         resizeTwips(kFullWidth, m_design.fullHeight);
     }
     DisplayChangedLines(m_cast.intLines);
+    if (last)
+        focusReading()->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *ReadingWindow::focusReading() const
+{
+    // The disabled toss button gives up the keyboard: it goes where the reading is read.
+    return m_txtJudgement;
 }
 
 void ReadingWindow::showCoin(int index, bool heads)

@@ -66,6 +66,8 @@ public:
 
 protected:
     const ReadingDesign &design() const { return m_design; }
+    // Where the keyboard goes once the sixth toss has shown the reading.
+    virtual QWidget *focusReading() const;
 
 private:
     void buildMenus();

@@ -83,6 +83,11 @@ void FrmIChingTarotMain::Display_Judgement(const QString &strVal)
     modTarotIChing::selectReadingCards(strVal);
 }
 
+QWidget *FrmIChingTarotMain::focusReading() const
+{
+    return m_cmdTarotIChing;
+}
+
 void FrmIChingTarotMain::cmdTarotIChing_Click()
 {
     if (m_viewer)

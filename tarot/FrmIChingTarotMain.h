@@ -21,6 +21,12 @@ public:
     // Shows the hexagram's texts, then makes its cards the reading's card list.
     void Display_Judgement(const QString &strVal) override;
 
+protected:
+    // Once the reading shows, the keyboard waits on the card viewer's button.
+    QWidget *focusReading() const override;
+
+public:
+
     // Opens the card viewer modally on the reading's first card.
     void cmdTarotIChing_Click();
 

@@ -180,6 +180,32 @@ private slots:
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 
+    void theSixthTossHandsTheKeyboardOn_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("I Ching: the judgement to read") << int(Reading) << "txtJudgement";
+        QTest::newRow("Tarot: the card viewer's button") << int(Tarot) << "cmdTarotIChing";
+    }
+
+    void theSixthTossHandsTheKeyboardOn()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, focus);
+        SuiteFixture suite;
+        QVERIFY(reach(suite, Program(program)));
+        for (int value : {7, 6, 8, 8, 9, 7}) {
+            suite.fakes.random.queueLine(value);
+            suite.key(Qt::Key_T, Qt::AltModifier);
+        }
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (program == Tarot) {
+            suite.key(Qt::Key_Space);
+            QCOMPARE(suite.fakes.dialogs.modals, QStringList{QStringLiteral("frmIChingTarotDisplay")});
+        }
+    }
+
     void nothingTypedInAReadingEndsTheSuite()
     {
         SuiteFixture suite;
