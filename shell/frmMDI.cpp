@@ -157,6 +157,14 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
     buildCoBrand(area);
     docks->addWidget(m_coBrand);
 
+    // The Tab key follows the buttons as they stand, left to right, then Exit;
+    // the keyboard starts on the first program.
+    setTabOrder(m_selectOption.at(Reading), m_selectOption.at(Astrology));
+    setTabOrder(m_selectOption.at(Astrology), m_selectOption.at(Numerology));
+    setTabOrder(m_selectOption.at(Numerology), m_selectOption.at(Tarot));
+    setTabOrder(m_selectOption.at(Tarot), m_exit);
+    m_selectOption.at(Reading)->setFocus();
+
     setClientSizeTwips(11880, 8190);
 }
 

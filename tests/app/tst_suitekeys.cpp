@@ -124,6 +124,24 @@ private slots:
         QVERIFY(!suite.ending());
     }
 
+    void tabFollowsTheButtonsAsTheyStand()
+    {
+        SuiteFixture suite;
+        QStringList order{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
+        for (int k = 0; k < 4; ++k) {
+            suite.key(Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, (QStringList{"cmdSelectOption_2", "cmdSelectOption_0", "cmdSelectOption_1",
+                                     "cmdSelectOption_3", "cmdMdiExit"}));
+        // Space presses the button the keyboard is on.
+        suite.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelectOption_2"));
+        suite.key(Qt::Key_Space);
+        QVERIFY(suite.shownProgram());
+        QCOMPARE(suite.shownProgram()->objectName(), QStringLiteral("frmIChingSoftwareStart"));
+    }
+
     void fileExitOfAProgramLeavesTheProgramOnly()
     {
         SuiteFixture suite;
