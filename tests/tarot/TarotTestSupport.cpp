@@ -1,5 +1,9 @@
 #include "TarotTestSupport.h"
 
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
 #include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
@@ -16,6 +20,30 @@
 using namespace hexaloom::tarot;
 
 namespace hexaloom::test {
+
+int runModalWhile(QDialog &dialog, int loop, const std::function<void()> &act, bool *timedOut)
+{
+    if (loop == 0) {
+        act();
+        return dialog.result();
+    }
+    // As exec(): shown, with an event loop until the dialog finishes.
+    QEventLoop events;
+    QObject::connect(&dialog, &QDialog::finished, &events, [&events, loop] {
+        if (loop == 1)
+            events.quit();
+        else
+            QTimer::singleShot(20, &events, &QEventLoop::quit);
+    });
+    QTimer::singleShot(0, &events, act);
+    QTimer::singleShot(5000, &events, [&events, timedOut] {
+        *timedOut = true;
+        events.quit();
+    });
+    dialog.show();
+    events.exec();
+    return dialog.result();
+}
 
 TarotSuite::TarotSuite(bool withMainWindow)
 {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace hexaloom {
@@ -18,6 +19,12 @@ class frmIChingTarotStart;
 } // namespace hexaloom
 
 namespace hexaloom::test {
+
+// Runs a modal window for the fake dialogs service while act closes it from
+// under it. loop 0: the modal returns at once, act having run; 1: it runs an
+// event loop of its own until the window finishes, as exec() does; 2: its loop
+// runs on a little after that. *timedOut tells a loop that never ended.
+int runModalWhile(QDialog &dialog, int loop, const std::function<void()> &act, bool *timedOut);
 
 // Casts whose hexagrams the tests read; no line changes, so each names one hexagram.
 inline const QList<int> kCreative{7, 7, 7, 7, 7, 7};    // 1: three cards

@@ -132,25 +132,7 @@ void TestTarotRoad::choosingAnotherProgramClosesTheViewer()
     t.fakes.dialogs.onModal = [&](QDialog &dialog) {
         open = qobject_cast<frmIChingTarotDisplay *>(&dialog);
         QObject::connect(&dialog, &QDialog::rejected, &dialog, [&rejected] { ++rejected; });
-        if (loop == 0) {
-            choose();
-            return dialog.result();
-        }
-        QEventLoop events;
-        QObject::connect(&dialog, &QDialog::finished, &events, [&events, &loop] {
-            if (loop == 1)
-                events.quit();
-            else
-                QTimer::singleShot(20, &events, &QEventLoop::quit);
-        });
-        QTimer::singleShot(0, &events, choose);
-        QTimer::singleShot(5000, &events, [&] {
-            timedOut = true;
-            events.quit();
-        });
-        dialog.show();
-        events.exec();
-        return dialog.result();
+        return runModalWhile(dialog, loop, choose, &timedOut);
     };
     PRESS(reading, QStringLiteral("cmdTarotIChing"));
     t.fakes.dialogs.onModal = {};

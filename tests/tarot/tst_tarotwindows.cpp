@@ -556,26 +556,7 @@ void TestTarotWindows::closingTheReadingWindowClosesTheViewer()
             ++finished;
             result = r;
         });
-        if (loop == 0) {
-            close();
-            return dialog.result();
-        }
-        // As exec(): shown, with an event loop until the dialog finishes.
-        QEventLoop events;
-        QObject::connect(&dialog, &QDialog::finished, &events, [&events, &loop] {
-            if (loop == 1)
-                events.quit();
-            else
-                QTimer::singleShot(20, &events, &QEventLoop::quit);
-        });
-        QTimer::singleShot(0, &events, close);
-        QTimer::singleShot(5000, &events, [&] {
-            timedOut = true;
-            events.quit();
-        });
-        dialog.show();
-        events.exec();
-        return dialog.result();
+        return runModalWhile(dialog, loop, close, &timedOut);
     };
     PRESS(reading, QStringLiteral("cmdTarotIChing"));
     t.fakes.dialogs.onModal = {};
