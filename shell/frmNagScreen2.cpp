@@ -159,7 +159,7 @@ void frmNagScreen2::setPlaceholderHandling(QWidget *box, const QString &placehol
     auto tint = [box, text, placeholder] {
         QPalette pal = box->palette();
         const QPalette standard = QApplication::palette(box);
-        pal.setColor(QPalette::Text, core::trimSpaces(text()) == placeholder
+        pal.setColor(QPalette::Text, text().trimmed() == placeholder
                                          ? standard.color(QPalette::PlaceholderText)
                                          : standard.color(QPalette::Text));
         box->setPalette(pal);

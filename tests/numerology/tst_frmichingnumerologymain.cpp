@@ -390,6 +390,9 @@ void TestNumerologyWindow::nameChecks_data()
     QTest::newRow("no first name") << "" << "Defgh" << "Ijklmno" << kFirstName << "txtNameFirst";
     QTest::newRow("no last name") << "Abc" << "Defgh" << "" << kLastName << "txtNameLast";
     QTest::newRow("first name alone") << "Abc" << "" << "" << kLastName << "txtNameLast";
+    // The boxes refuse a typed blank, but blanks can be pasted: they are no name.
+    QTest::newRow("first name pasted as blanks") << "   " << "" << "Ijklmno" << kFirstName << "txtNameFirst";
+    QTest::newRow("last name pasted as blanks") << "Abc" << "" << "  " << kLastName << "txtNameLast";
 }
 
 void TestNumerologyWindow::nameChecks()

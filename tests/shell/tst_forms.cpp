@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QMenu>
 #include <QTest>
 
 using namespace hexaloom;
@@ -101,6 +102,45 @@ private slots:
         suite.forms->unload(window, CloseCause::Exit);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(area.subWindowList().isEmpty());
+    }
+
+    void programFramesKeepTheWindowsSize()
+    {
+        FakeSuite suite;
+        QStringList log;
+        registerStandIns(*suite.forms, log);
+        QMdiArea area;
+        area.resize(1200, 700);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        suite.forms->setHost(&area);
+        Form *window = suite.forms->show(QStringLiteral("frmIChingAstrologyMain"));
+        auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+        QVERIFY(frame);
+        const QSize before = frame->size();
+
+        // No Size and no Stay on Top among the frame's commands; Close on Ctrl+F4 alone.
+        QStringList commands;
+        for (QAction *action : frame->systemMenu()->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                commands.append(captionText(action->text()));
+        }
+        QVERIFY2(!commands.contains(QStringLiteral("Size")), qPrintable(commands.join(u',')));
+        QVERIFY2(!commands.contains(QStringLiteral("Stay on Top")), qPrintable(commands.join(u',')));
+        QVERIFY(commands.contains(QStringLiteral("Move")));
+        QVERIFY(commands.contains(QStringLiteral("Close")));
+        for (QAction *action : frame->systemMenu()->actions()) {
+            if (captionText(action->text()) == QLatin1String("Close"))
+                QCOMPARE(action->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_F4)});
+        }
+
+        // Dragging the bottom right corner leaves the size as it was.
+        const QPoint corner(frame->width() - 2, frame->height() - 2);
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::mouseMove(frame, corner + QPoint(60, 40));
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, corner + QPoint(60, 40));
+        QCOMPARE(frame->size(), before);
+        QCOMPARE(window->client()->size(), QSize(px(9000), px(6000)));
     }
 
     void keyFilterSeesCodesAndCanDiscard_data()

@@ -305,6 +305,24 @@ private slots:
         QCOMPARE(message->text(), QStringLiteral("Your Message"));
     }
 
+    void examplesInThePlaceholderColourAndAFixedSize()
+    {
+        Suite suite;
+        TextBox *name = suite.box("txtName");
+        const QPalette standard = QApplication::palette(name);
+        QCOMPARE(name->palette().color(QPalette::Text), standard.color(QPalette::PlaceholderText));
+        name->setText(QStringLiteral("Ann"));
+        QCOMPARE(name->palette().color(QPalette::Text), standard.color(QPalette::Text));
+        name->setText(QStringLiteral("Your Name"));
+        QCOMPARE(name->palette().color(QPalette::Text), standard.color(QPalette::PlaceholderText));
+        QCOMPARE(suite.messageBox()->palette().color(QPalette::Text), standard.color(QPalette::PlaceholderText));
+
+        // Not resized nor maximized by the user.
+        QCOMPARE(suite.window->minimumSize(), suite.window->maximumSize());
+        QVERIFY(!suite.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(suite.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
     void messageBoxIsOutOfSightButTabbable()
     {
         Suite suite;
