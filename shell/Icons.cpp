@@ -1,6 +1,12 @@
 #include "Icons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <iterator>
 
 namespace hexaloom {
@@ -40,11 +46,58 @@ QPixmap programIcon(int index, int size)
     return icon;
 }
 
+namespace {
+// The suite icon, decoding each size only when something asks for it: a window
+// icon needs a few small sizes, and reading every drawn size at start-up would
+// cost more than the whole main window's set-up.
+class CoinIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Q_UNUSED(state);
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        QPixmap &cached = m_pixmaps[side];
+        if (cached.isNull())
+            cached = coinPixmap(side);
+        if (mode == QIcon::Disabled) {
+            QStyleOption option;
+            return QApplication::style()->generatedIconPixmap(QIcon::Disabled, cached, &option);
+        }
+        return cached;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        // Window icons: what a title bar, a task bar or a window switcher shows.
+        // The larger drawings serve the desktop's icon theme, installed as files.
+        QList<QSize> sizes;
+        for (int size : artwork::kIconSizes) {
+            if (size <= kLargestWindowIcon)
+                sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+    QIconEngine *clone() const override { return new CoinIconEngine(*this); }
+    QString key() const override { return QStringLiteral("hexaloom-coin"); }
+
+private:
+    static constexpr int kLargestWindowIcon = 64;
+    QHash<int, QPixmap> m_pixmaps;
+};
+} // namespace
+
 QIcon suiteIcon()
 {
-    QIcon icon;
-    for (int size : artwork::kIconSizes)
-        icon.addFile(coinFile(size), QSize(size, size));
+    // One icon for every window: its pixmaps are decoded once and kept.
+    static const QIcon icon(new CoinIconEngine);
     return icon;
 }
 

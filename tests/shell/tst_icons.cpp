@@ -50,10 +50,19 @@ void TestIcons::coinIsEmbeddedAtItsSize()
 
 void TestIcons::suiteIconHasEveryIconSize()
 {
-    QList<QSize> sizes;
-    for (int size : artwork::kIconSizes)
-        sizes.append(QSize(size, size));
-    QCOMPARE(suiteIcon().availableSizes(), sizes);
+    // A window offers the sizes a title bar or a switcher shows; every drawn
+    // size comes as drawn when asked for, decoded only then.
+    QList<QSize> windowSizes;
+    for (int size : artwork::kIconSizes) {
+        if (size <= 64)
+            windowSizes.append(QSize(size, size));
+        const QImage shown = suiteIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = QImage(QStringLiteral(":/art/coin_%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QVERIFY2(shown == drawn, qPrintable(QString::number(size)));
+    }
+    QCOMPARE(suiteIcon().availableSizes(), windowSizes);
+    QVERIFY(windowSizes.size() >= 4);
 }
 
 void TestIcons::programIconsAreEmbedded()
