@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -27,6 +28,16 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
+}
+
+QAction *addJournalEntry(QMenu *menu, Forms &forms)
+{
+    QAction *entry = addEntry(menu, QStringLiteral("mnuJournal"), QStringLiteral("&Journal..."));
+    entry->setShortcut(QKeySequence(Qt::Key_F9));
+    entry->setEnabled(forms.hasJournal());
+    Forms *f = &forms;
+    QObject::connect(entry, &QAction::triggered, menu, [f] { f->openJournal(); });
+    return entry;
 }
 
 namespace {

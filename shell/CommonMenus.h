@@ -21,6 +21,11 @@ QMenu *addFileMenu(QMenuBar *bar);
 // Adds an entry with its control name.
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
 
+// Adds "&Journal..." (mnuJournal), which opens the reading journal, also with F9
+// from anywhere in the window: F9 types no character, so no name box's key filter
+// stands in its way. Unavailable when the suite has no journal window.
+QAction *addJournalEntry(QMenu *menu, Forms &forms);
+
 // Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
 // to the bar, wired to their pages and the About window. Some windows word the
 // update entry their own way.
