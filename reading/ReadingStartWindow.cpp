@@ -39,6 +39,7 @@ void ReadingStartWindow::buildMenus()
     next->setObjectName(QStringLiteral("mnuNext"));
     next->setEnabled(false);
     connect(next, &QAction::triggered, this, &ReadingStartWindow::cmdProceed_Click);
+    CommonMenus::addJournalEntry(file, forms());
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = file->addAction(QStringLiteral("&Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
