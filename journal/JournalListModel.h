@@ -13,7 +13,7 @@ class JournalListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { DateColumn, ProgramColumn, NameColumn, SummaryColumn, ColumnCount };
-    static constexpr int kPage = 200;
+    static constexpr int kPage = 100;
 
     explicit JournalListModel(QObject *parent = nullptr);
 
