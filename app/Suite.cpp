@@ -3,6 +3,7 @@
 #include "AstrologyForms.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "JournalForms.h"
 #include "NumerologyForms.h"
 #include "QtServices.h"
 #include "ReadingForms.h"
@@ -15,6 +16,8 @@ namespace hexaloom {
 
 void registerSuiteForms(Forms &forms)
 {
+    // First, so that every window built after it offers the journal.
+    journal::registerJournalWindow(forms);
     registerShellForms(forms);
     reading::registerReadingForms(forms);
     tarot::registerTarotForms(forms);

@@ -6,6 +6,7 @@
 #include "EnergyChart.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Reading.h"
 #include "Services.h"
 #include "SavedReadingImport.h"
 #include "Twips.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUuid>
 
 namespace hexaloom::astrology {
 
@@ -97,6 +99,8 @@ frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
 void frmIChingAstrologyMain::buildMenus()
 {
     QMenu *file = CommonMenus::addFileMenu(menuBar());
+    CommonMenus::addJournalEntry(file, forms());
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
 
@@ -231,6 +235,22 @@ void frmIChingAstrologyMain::cmdProceed_Click()
     m_lblOnce->setVisible(true);
     showPage(page);
     hexaloom::showPage(m_frame2, m_frame1);
+    keepReading();
+}
+
+void frmIChingAstrologyMain::keepReading()
+{
+    // Kept as the first page shows; the pages of the following years are the same reading.
+    journal::Reading reading;
+    reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    reading.program = journal::Program::Astrology;
+    reading.created = services().clock.now();
+    reading.name = m_txtName->text().trimmed();
+    reading.birthYear = m_cycle.intChartYear;
+    reading.birthMonth = m_cboMonth->currentIndex() + 1;
+    reading.birthDay = m_cboDate->currentIndex() + 1;
+    reading.baseNumber = m_cycle.intBaseNumber;
+    services().journal.save(reading);
 }
 
 void frmIChingAstrologyMain::cmdOpen_Click()

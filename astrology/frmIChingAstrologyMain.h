@@ -45,6 +45,7 @@ private:
     void buildResultPage();
     bool Check_Name();
     void showPage(const EnergyChartPage &page);
+    void keepReading();
 
     EnergyCycle m_cycle;
 

@@ -38,6 +38,11 @@ public:
         return std::nullopt;
     }
     int execModal(QDialog &) override { return QDialog::Rejected; }
+    std::optional<QString> saveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    bool print(QTextDocument &, const QString &) override { return false; }
 };
 class NoBrowser : public Browser {
 public:
@@ -51,6 +56,7 @@ public:
 class FixedClock : public Clock {
 public:
     QDate today() const override { return QDate(2026, 1, 1); }
+    QDateTime now() const override { return QDateTime(today(), QTime(12, 0)); }
 };
 class FixedRandom : public Random {
 public:
@@ -60,6 +66,13 @@ public:
 class NoOtherCopy : public InstanceGuard {
 public:
     bool anotherRunning() override { return false; }
+};
+// The viewer keeps no reading.
+class NoJournal : public ReadingJournal {
+public:
+    std::optional<qint64> save(const journal::Reading &) override { return std::nullopt; }
+    journal::Journal *journal() override { return nullptr; }
+    QString path() const override { return {}; }
 };
 class BenchEnvironment : public Environment {
 public:
@@ -116,7 +129,8 @@ int main(int argc, char *argv[])
     FixedRandom random;
     NoOtherCopy instance;
     BenchEnvironment environment;
-    Services services{dialogs, browser, settings, clock, random, instance, environment};
+    NoJournal journal;
+    Services services{dialogs, browser, settings, clock, random, instance, environment, journal};
     Forms forms(services);
     namespace mod = tarot::modTarotIChing;
 

@@ -21,6 +21,16 @@ Toss throwCoins(const std::function<float()> &draw)
     return toss;
 }
 
+Toss tossOfCoins(const std::array<int, 3> &coins)
+{
+    Toss toss;
+    for (size_t i = 0; i < 3; ++i) {
+        toss.coins[i] = coins[i] == 1 ? 1 : 0;
+        toss.value = static_cast<qint16>(toss.value + (toss.coins[i] ? 3 : 2));
+    }
+    return toss;
+}
+
 bool CastState::store(qint16 value)
 {
     intLines[static_cast<size_t>(intLineNo)] = value;

@@ -25,6 +25,10 @@ struct Toss {
 // Throws three coins with draws from the given source (one draw a coin, in order).
 Toss throwCoins(const std::function<float()> &draw);
 
+// Three coins as a person tossed them by hand (1 heads, 0 tails), counted as a
+// throw is: heads 3, tails 2. Any value but 1 counts as tails.
+Toss tossOfCoins(const std::array<int, 3> &coins);
+
 // The six slots of a cast, filled from the bottom line up.
 struct CastState {
     LineValues intLines{};

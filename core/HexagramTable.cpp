@@ -62,4 +62,12 @@ const Hexagram *findHexagram(const QString &strVal)
     return nullptr;
 }
 
+int titleNumber(const QString &title)
+{
+    qsizetype digits = 0;
+    while (digits < title.size() && title.at(digits) >= QLatin1Char('0') && title.at(digits) <= QLatin1Char('9'))
+        ++digits;
+    return digits == 0 || digits > 2 ? 0 : title.left(digits).toInt();
+}
+
 } // namespace hexaloom::core

@@ -23,6 +23,9 @@ const QList<Hexagram> &hexagramTable();
 // The first row whose pattern equals strVal exactly, or null.
 const Hexagram *findHexagram(const QString &strVal);
 
+// The number a hexagram's title starts with ("41 Sun Decrease" gives 41), or 0.
+int titleNumber(const QString &title);
+
 // Reads the text format of the hexagram file; rows that are incomplete are left out.
 QList<Hexagram> parseHexagramTexts(const QString &text);
 

@@ -35,6 +35,17 @@ QString postChangeDigit(int value)
     }
 }
 
+QString castDigit(int value)
+{
+    switch (value) {
+    case 7:
+    case 9: return QStringLiteral("1");
+    case 6:
+    case 8: return QStringLiteral("0");
+    default: return {};
+    }
+}
+
 QString firstFigureLabel(int slot)
 {
     return QStringLiteral("Label%1").arg(6 - slot);
@@ -68,6 +79,16 @@ LineDisplay displayLines(const LineValues &marksArray)
 QString composePattern(const std::array<QString, 3> &Bottom_H1, const std::array<QString, 3> &Top_H1)
 {
     return Bottom_H1[2] + Bottom_H1[1] + Bottom_H1[0] + Top_H1[2] + Top_H1[1] + Top_H1[0];
+}
+
+QString castPattern(const LineValues &lines, bool afterChange)
+{
+    std::array<QString, 3> bottom, top;
+    for (size_t i = 0; i < 6; ++i) {
+        const QString digit = afterChange ? postChangeDigit(lines[i]) : castDigit(lines[i]);
+        (i < 3 ? bottom[i] : top[i - 3]) = digit;
+    }
+    return composePattern(bottom, top);
 }
 
 } // namespace hexaloom::core

@@ -16,6 +16,7 @@ inline const QString strChangingYang = QStringLiteral("------ o ------");
 QString firstFigureGlyph(int value);  // the cast with its change marks
 QString secondFigureGlyph(int value); // after the changing lines have turned
 QString postChangeDigit(int value);   // "1" yang, "0" yin, after any change; empty outside 6 to 9
+QString castDigit(int value);         // "1" yang, "0" yin, as cast, before any change; empty outside 6 to 9
 
 // The label names of each line, slot 0 (line 1, bottom) to slot 5 (line 6, top).
 QString firstFigureLabel(int slot);  // Label6 .. Label1
@@ -35,5 +36,10 @@ LineDisplay displayLines(const LineValues &marksArray);
 
 // Lower trigram read from its top line down (lines 3, 2, 1), then the upper (6, 5, 4).
 QString composePattern(const std::array<QString, 3> &Bottom_H1, const std::array<QString, 3> &Top_H1);
+
+// The pattern of a complete cast: the hexagram as cast, or after its changing
+// lines have turned (the one the reading window shows). Shorter than six
+// characters while lines are missing.
+QString castPattern(const LineValues &lines, bool afterChange);
 
 } // namespace hexaloom::core

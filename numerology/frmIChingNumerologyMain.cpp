@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Reading.h"
 #include "Services.h"
 #include "SavedReadingImport.h"
 #include "Twips.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUuid>
 
 namespace hexaloom::numerology {
 
@@ -70,6 +72,8 @@ frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
 void frmIChingNumerologyMain::buildMenus()
 {
     QMenu *file = CommonMenus::addFileMenu(menuBar());
+    CommonMenus::addJournalEntry(file, forms());
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
 
@@ -250,6 +254,20 @@ void frmIChingNumerologyMain::cmdNext_Click()
             m_lblResult[k]->adjustSize();
     }
     showPage(m_frame2, m_frame1);
+    keepReading(lines);
+}
+
+void frmIChingNumerologyMain::keepReading(const QStringList &lines)
+{
+    journal::Reading reading;
+    reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    reading.program = journal::Program::Numerology;
+    reading.created = services().clock.now();
+    reading.firstName = m_reading.strFirstName;
+    reading.middleName = m_reading.strMiddleName;
+    reading.lastName = m_reading.strLastName;
+    reading.results = lines;
+    services().journal.save(reading);
 }
 
 void frmIChingNumerologyMain::cmdOpen_Click()

@@ -42,6 +42,7 @@ private:
     void buildInputPage();
     void buildResultPage();
     bool Check_Names();
+    void keepReading(const QStringList &lines);
     void refuseNameKey(TextBox *box, int &keyAscii);
 
     NameReading m_reading;

@@ -33,8 +33,9 @@ ReadingStartWindow::ReadingStartWindow(Forms &forms, const ReadingDesign &design
 
 void ReadingStartWindow::buildMenus()
 {
-    CommonMenus::addReadingFileMenu(menuBar(), QStringLiteral("mnuNext"), QStringLiteral("&Next"),
-                                    [this] { cmdProceed_Click(); }, [this] { cmdExit_Click(); });
+    CommonMenus::addReadingFileMenu(
+        menuBar(), QStringLiteral("mnuNext"), QStringLiteral("&Next"), [this] { cmdProceed_Click(); },
+        [this] { cmdExit_Click(); }, [this](QMenu *file) { CommonMenus::addJournalEntry(file, forms()); });
 
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms());

@@ -1,5 +1,6 @@
 #include "ReadingWindow.h"
 
+#include "CoinPicture.h"
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -8,6 +9,7 @@
 #include "Icons.h"
 #include "LineFigureLabel.h"
 #include "LineModel.h"
+#include "Reading.h"
 #include "Services.h"
 #include "Twips.h"
 
@@ -18,6 +20,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
+#include <QUuid>
 
 namespace hexaloom::reading {
 
@@ -58,8 +62,15 @@ ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
 
 void ReadingWindow::buildMenus()
 {
-    CommonMenus::addReadingFileMenu(menuBar(), QStringLiteral("mnuStart"), QStringLiteral("&Start Again"),
-                                    [this] { cmdStartAgain_Click(); }, [this] { unload(CloseCause::Exit); });
+    CommonMenus::addReadingFileMenu(
+        menuBar(), QStringLiteral("mnuStart"), QStringLiteral("&Start Again"), [this] { cmdStartAgain_Click(); },
+        [this] { unload(CloseCause::Exit); }, [this](QMenu *file) {
+            CommonMenus::addJournalEntry(file, forms());
+            m_mnuOwnCoins =
+                CommonMenus::addEntry(file, QStringLiteral("mnuOwnCoins"), QStringLiteral("Use My Own &Coins"));
+            m_mnuOwnCoins->setCheckable(true);
+            connect(m_mnuOwnCoins, &QAction::toggled, this, &ReadingWindow::setOwnCoins);
+        });
 
     CommonMenus::addHelpMenu(menuBar(), forms());
     CommonMenus::addMakeMoney(menuBar(), forms());
@@ -92,15 +103,26 @@ void ReadingWindow::buildControls()
     const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int coinLefts[] = {90, 1170, 2280};
     for (int i = 0; i < 3; ++i) {
-        auto *picture = new QLabel(coins);
+        auto *picture = new CoinPicture(coins);
         picture->setObjectName(QStringLiteral("picCoin_%1").arg(i));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(coin);
+        picture->setAccessibleName(QStringLiteral("Coin %1").arg(i + 1));
+        picture->setToolTip(QStringLiteral("Click to set this coin to the face your own coin shows"));
         placeTwips(picture, coinLefts[i], 60, 900, 900);
+        connect(picture, &CoinPicture::clicked, this, [this, i] { picCoin_Click(i); });
+        // Alt with the coin's number: keys no caption of the suite takes.
+        auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
+        connect(key, &QShortcut::activated, this, [this, i] { picCoin_Click(i); });
         m_picCoin[static_cast<size_t>(i)] = picture;
     }
     m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
     connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
+    // In the place of Toss Coins while the user sets the coins by hand.
+    m_cmdRecordCoins =
+        makeButton(coins, QStringLiteral("cmdRecordCoins"), QStringLiteral("&Record My Coins"), 720, 1140, 1815, 405);
+    m_cmdRecordCoins->setVisible(false);
+    connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
 
     m_txtUserInfo = makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60,
                                 2835, 2355);
@@ -162,23 +184,118 @@ void ReadingWindow::cmdToss_Click()
     const core::Toss toss = core::throwCoins([&random] { return random.next(); });
     for (int i = 0; i < 3; ++i)
         showCoin(i, toss.coins[static_cast<size_t>(i)] == 1);
+    castLine(toss, false);
+}
 
-    const bool last = m_cast.store(toss.value);
-    if (last) {
+void ReadingWindow::cmdRecordCoins_Click()
+{
+    if (isComplete())
+        return;
+    // Every coin shows a face while the coins are set by hand.
+    castLine(core::tossOfCoins(m_coinFaces), true);
+}
+
+void ReadingWindow::castLine(const core::Toss &toss, bool byHand)
+{
+    for (int i = 0; i < 3; ++i)
+        showCoinFace(i, toss.coins[static_cast<size_t>(i)]);
+    m_castByHand = m_castByHand || byHand;
+    const bool sixth = m_cast.store(toss.value);
+    if (sixth) {
         // The sixth line: no more tossing, and the window grows to show the reading.
         m_cmdToss->setEnabled(false);
+        m_cmdRecordCoins->setEnabled(false);
+        m_mnuOwnCoins->setEnabled(false);
+        for (CoinPicture *coin : m_picCoin)
+            coin->setSettable(false);
         moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
         resizeTwips(kFullWidth, m_design.fullHeight);
     }
     DisplayChangedLines(m_cast.intLines);
-    if (last)
+    if (sixth) {
+        keepReading();
         focusReading()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget *ReadingWindow::focusReading() const
 {
     // The disabled toss button gives up the keyboard: it goes where the reading is read.
     return m_txtJudgement;
+}
+
+void ReadingWindow::showCoinFace(int index, int face)
+{
+    m_coinFaces[static_cast<size_t>(index)] = face;
+    // A screen reader names the coin with the face it shows.
+    const QString coin = QStringLiteral("Coin %1").arg(index + 1);
+    m_picCoin[static_cast<size_t>(index)]->setAccessibleName(
+        face < 0 ? coin : coin + (face == 1 ? QStringLiteral(", heads") : QStringLiteral(", tails")));
+}
+
+void ReadingWindow::picCoin_Click(int index)
+{
+    if (isComplete() || index < 0 || index > 2)
+        return;
+    setOwnCoins(true);
+    const int face = m_coinFaces[static_cast<size_t>(index)] == 1 ? 0 : 1;
+    showCoin(index, face == 1);
+    showCoinFace(index, face);
+}
+
+void ReadingWindow::setOwnCoins(bool on)
+{
+    if (on && isComplete())
+        return;
+    if (m_ownCoins != on) {
+        m_ownCoins = on;
+        const bool tossHadFocus = m_cmdToss->hasFocus() || m_cmdRecordCoins->hasFocus();
+        // The one coming into view first, so that the focus has somewhere to go.
+        (on ? m_cmdRecordCoins : m_cmdToss)->setVisible(true);
+        (on ? m_cmdToss : m_cmdRecordCoins)->setVisible(false);
+        if (tossHadFocus)
+            (on ? m_cmdRecordCoins : m_cmdToss)->setFocus();
+        for (CoinPicture *coin : m_picCoin)
+            coin->setSettable(on);
+    }
+    if (on) {
+        // A coin that shows no face yet starts on heads.
+        for (int i = 0; i < 3; ++i) {
+            if (m_coinFaces[static_cast<size_t>(i)] < 0) {
+                showCoin(i, true);
+                showCoinFace(i, 1);
+            }
+        }
+    }
+    if (m_mnuOwnCoins->isChecked() != on)
+        m_mnuOwnCoins->setChecked(on); // runs this again, which then changes nothing
+}
+
+void ReadingWindow::describeReading(journal::Reading &reading) const
+{
+    reading.program = journal::Program::IChing;
+}
+
+void ReadingWindow::keepReading()
+{
+    journal::Reading reading;
+    // One key for the reading: were it handed in again, nothing would be stored twice.
+    reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    reading.created = services().clock.now();
+    reading.name = m_userName;
+    reading.question = m_userQuestion;
+    for (size_t i = 0; i < 6; ++i)
+        reading.lines[i] = m_cast.intLines[i];
+    reading.castByHand = m_castByHand;
+    if (const core::Hexagram *first = core::findHexagram(core::castPattern(m_cast.intLines, false)))
+        reading.first = {core::titleNumber(first->title), first->title};
+    if (!reading.changingLines().isEmpty()) {
+        if (const core::Hexagram *second = core::findHexagram(core::castPattern(m_cast.intLines, true)))
+            reading.second = {core::titleNumber(second->title), second->title};
+    }
+    describeReading(reading);
+    // The reading stands whatever becomes of this: the journal tells the user itself.
+    services().journal.save(reading);
 }
 
 void ReadingWindow::showCoin(int index, bool heads)

@@ -6,14 +6,20 @@
 #include <QString>
 #include <array>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
 namespace hexaloom {
 class MultiLineTextBox;
 }
+namespace hexaloom::journal {
+struct Reading;
+}
 
 namespace hexaloom::reading {
+
+class CoinPicture;
 
 // What sets the windows of one coin reading program (the I Ching reading, the
 // Tarot) apart from the other's, beyond the places of their controls.
@@ -46,6 +52,18 @@ public:
     void setReading(const QString &name, const QString &question);
 
     void cmdToss_Click();
+    // Casts the next line from the three coins as the user set them by hand.
+    void cmdRecordCoins_Click();
+    // A click on a coin (or Alt+1, Alt+2, Alt+3) turns it to its other face; a
+    // coin that shows no face yet shows heads. It starts setting the coins by hand.
+    void picCoin_Click(int index);
+    // Setting the coins by hand ("Use My Own Coins"): the coins take the keyboard,
+    // and "Record My Coins" stands in the place of "Toss Coins".
+    void setOwnCoins(bool on);
+    bool ownCoins() const { return m_ownCoins; }
+    // The face each coin shows: 1 heads, 0 tails, -1 none yet.
+    const std::array<int, 3> &coinFaces() const { return m_coinFaces; }
+    bool castByHand() const { return m_castByHand; }
     void cmdStartAgain_Click();
     void cmdExit_Click(int index);
 
@@ -68,20 +86,34 @@ protected:
     const ReadingDesign &design() const { return m_design; }
     // Where the keyboard goes once the sixth toss has shown the reading.
     virtual QWidget *focusReading() const;
+    // Fills in what the journal keeps of a completed reading beyond the cast:
+    // the program, and for the Tarot its cards.
+    virtual void describeReading(journal::Reading &reading) const;
 
 private:
     void buildMenus();
     void buildControls();
     void showCoin(int index, bool heads);
+    // Stores a line cast from these coins; the sixth grows the window and keeps the reading.
+    void castLine(const core::Toss &toss, bool byHand);
+    void showCoinFace(int index, int face);
+    void keepReading();
+    bool isComplete() const { return m_cast.intLines[5] != 0; }
 
     const ReadingDesign &m_design;
     core::CastState m_cast;
     QString m_userName;
     QString m_userQuestion;
 
-    std::array<QLabel *, 3> m_picCoin{};
+    bool m_ownCoins = false;
+    bool m_castByHand = false;
+    std::array<int, 3> m_coinFaces{-1, -1, -1};
+
+    std::array<CoinPicture *, 3> m_picCoin{};
     std::array<QLabel *, 12> m_lineLabels{}; // Label1 .. Label12
     QPushButton *m_cmdToss = nullptr;
+    QPushButton *m_cmdRecordCoins = nullptr;
+    QAction *m_mnuOwnCoins = nullptr;
     QPushButton *m_cmdStartAgain = nullptr;
     MultiLineTextBox *m_txtUserInfo = nullptr;
     QLabel *m_lblJudgement = nullptr;

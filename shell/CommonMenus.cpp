@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,12 +24,15 @@ QMenu *addFileMenu(QMenuBar *bar)
 }
 
 QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString &entryCaption,
-                          std::function<void()> entry, std::function<void()> exit)
+                          std::function<void()> entry, std::function<void()> exit,
+                          const std::function<void(QMenu *)> &moreEntries)
 {
     QMenu *file = addFileMenu(bar);
     QAction *command = addEntry(file, entryName, entryCaption);
     command->setEnabled(false);
     QObject::connect(command, &QAction::triggered, file, std::move(entry));
+    if (moreEntries)
+        moreEntries(file);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QObject::connect(addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit")), &QAction::triggered, file,
                      std::move(exit));
@@ -40,6 +44,16 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
+}
+
+QAction *addJournalEntry(QMenu *menu, Forms &forms)
+{
+    QAction *entry = addEntry(menu, QStringLiteral("mnuJournal"), QStringLiteral("&Journal..."));
+    entry->setShortcut(QKeySequence(Qt::Key_F9));
+    entry->setEnabled(forms.hasJournal());
+    Forms *f = &forms;
+    QObject::connect(entry, &QAction::triggered, menu, [f] { f->openJournal(); });
+    return entry;
 }
 
 namespace {

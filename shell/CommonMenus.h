@@ -23,10 +23,17 @@ QMenu *addFileMenu(QMenuBar *bar);
 // Adds "&File" (mnuFile) as a reading program's windows have it: the window's
 // own command, reached through its button and so shown greyed, then a separator
 // (mnuSep) and "&Exit" (mnuExit).
+// moreEntries, if given, adds the window's further entries before the separator.
 QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString &entryCaption,
-                          std::function<void()> entry, std::function<void()> exit);
+                          std::function<void()> entry, std::function<void()> exit,
+                          const std::function<void(QMenu *)> &moreEntries = {});
 // Adds an entry with its control name.
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
+
+// Adds "&Journal..." (mnuJournal), which opens the reading journal, also with F9
+// from anywhere in the window: F9 types no character, so no name box's key filter
+// stands in its way. Unavailable when the suite has no journal window.
+QAction *addJournalEntry(QMenu *menu, Forms &forms);
 
 // Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
 // to the bar, wired to their pages and the About window. Some windows word the

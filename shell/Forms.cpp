@@ -159,4 +159,15 @@ int Forms::execModal(QDialog &dialog)
     return m_services.dialogs.execModal(dialog);
 }
 
+void Forms::openJournal()
+{
+    // F9 pressed again while the journal is open opens no second one.
+    if (!m_openJournal || m_ending || m_journalOpen)
+        return;
+    m_journalOpen = true;
+    const std::function<void()> open = m_openJournal; // the handler may be replaced while it runs
+    open();
+    m_journalOpen = false;
+}
+
 } // namespace hexaloom

@@ -64,6 +64,12 @@ public:
     // Runs a modal window through the dialogs service.
     int execModal(QDialog &dialog);
 
+    // The journal window, which the journal's library installs; every window's
+    // "&Journal..." entry and F9 open it through here. One at a time.
+    void setJournalHandler(std::function<void()> handler) { m_openJournal = std::move(handler); }
+    bool hasJournal() const { return bool(m_openJournal); }
+    void openJournal();
+
     // Set by EndProgram: from here on nothing loads.
     bool isEnding() const { return m_ending; }
     void setEnding() { m_ending = true; }
@@ -79,6 +85,8 @@ private:
     QList<QPointer<Form>> m_loaded;
     QPointer<QMdiArea> m_host;
     std::function<void()> m_showChooser;
+    std::function<void()> m_openJournal;
+    bool m_journalOpen = false;
     bool m_ending = false;
 };
 

@@ -11,9 +11,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWindow>
 
@@ -120,6 +124,39 @@ int QtDialogs::execModal(QDialog &dialog)
     return dialog.exec();
 }
 
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter,
+                                           const QString &defaultExtension, const QString &suggestedName)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultExtension);
+    // A name typed without an extension takes the one of the kind of file chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch match = firstPattern.match(chosen);
+        if (match.hasMatch())
+            dialog.setDefaultSuffix(match.captured(1));
+    });
+    // The toolkit asks before a file is overwritten.
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::print(QTextDocument &document, const QString &title)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    document.print(&printer);
+    return true;
+}
+
 void QtBrowser::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
@@ -217,12 +254,13 @@ QString defaultLockPath()
 
 RealServices::RealServices()
     : instance(defaultLockPath())
+    , journal(defaultJournalPath(), dialogs)
 {
 }
 
 Services RealServices::services()
 {
-    return Services{dialogs, browser, settings, clock, random, instance, environment};
+    return Services{dialogs, browser, settings, clock, random, instance, environment, journal};
 }
 
 } // namespace hexaloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JournalService.h"
 #include "Services.h"
 
 #include <QLockFile>
@@ -21,6 +22,9 @@ public:
     std::optional<QString> openFile(const QString &title, const QString &filter,
                                     const QString &defaultExtension, int flags) override;
     int execModal(QDialog &dialog) override;
+    std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                    const QString &suggestedName) override;
+    bool print(QTextDocument &document, const QString &title) override;
 };
 
 class QtBrowser : public Browser {
@@ -38,6 +42,7 @@ public:
 class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class ClockSeededRandom : public Random {
@@ -80,6 +85,7 @@ struct RealServices {
     ClockSeededRandom random;
     LockFileInstanceGuard instance;
     ProcessEnvironment environment;
+    JournalService journal;
     Services services();
 };
 

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QDialog;
+class QTextDocument;
+
+namespace hexaloom::journal {
+class Journal;
+struct Reading;
+} // namespace hexaloom::journal
 
 namespace hexaloom {
 
@@ -38,6 +45,13 @@ public:
                                             const QString &defaultExtension, int flags) = 0;
     // Runs a modal window to its end (the real one calls exec()).
     virtual int execModal(QDialog &dialog) = 0;
+    // The save-file dialog, offering suggestedName; a name typed without an
+    // extension takes defaultExtension. nullopt when the user cancels.
+    virtual std::optional<QString> saveFile(const QString &title, const QString &filter,
+                                            const QString &defaultExtension, const QString &suggestedName) = 0;
+    // The platform's print dialog for a document: to a printer, or to a PDF file
+    // where the platform offers it. True when the document was printed.
+    virtual bool print(QTextDocument &document, const QString &title) = 0;
 };
 
 class Browser {
@@ -60,6 +74,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The moment a reading completes, kept with it in the journal.
+    virtual QDateTime now() const = 0;
 };
 
 class Random {
@@ -86,6 +102,23 @@ public:
     virtual void endProcess(int code) = 0;
 };
 
+// The reading journal as the windows use it: every completed reading is kept
+// without asking, and the journal window reads and edits what is kept. The file
+// is opened on first use. A file that cannot be opened or is damaged never stops
+// a reading: the user is told once, in plain words, where the file is and what
+// became of it, and the readings go on.
+class ReadingJournal {
+public:
+    virtual ~ReadingJournal() = default;
+    // Keeps a completed reading; its key makes a second save of it change
+    // nothing. The id it is kept under, or nullopt when it could not be kept.
+    virtual std::optional<qint64> save(const journal::Reading &reading) = 0;
+    // The journal, opened on first use; null while no journal can be kept.
+    virtual journal::Journal *journal() = 0;
+    // Where the journal file is (or would be).
+    virtual QString path() const = 0;
+};
+
 // The set of services handed to every window; every one is always there.
 struct Services {
     Dialogs &dialogs;
@@ -95,6 +128,7 @@ struct Services {
     Random &random;
     InstanceGuard &instance;
     Environment &environment;
+    ReadingJournal &journal;
 };
 
 } // namespace hexaloom

@@ -171,6 +171,8 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
 void frmMDI::buildMenus()
 {
     QMenu *file = CommonMenus::addFileMenu(menuBar());
+    CommonMenus::addJournalEntry(file, forms());
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *exit = file->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &frmMDI::mnuExit_Click);

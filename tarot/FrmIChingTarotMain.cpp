@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"
+#include "Reading.h"
 #include "TarotReading.h"
 #include "Twips.h"
 
@@ -86,6 +87,15 @@ void FrmIChingTarotMain::Display_Judgement(const QString &strVal)
 QWidget *FrmIChingTarotMain::focusReading() const
 {
     return m_cmdTarotIChing;
+}
+
+void FrmIChingTarotMain::describeReading(journal::Reading &reading) const
+{
+    reading.program = journal::Program::Tarot;
+    // The list holds the cards and a closing 0: its upper bound is the number of cards.
+    const TarotCardArray &cards = modTarotIChing::TarotCards;
+    for (int i = 0; i < cards.upperBound(); ++i)
+        reading.cards << journal::CardRef{cards.at(i), catalogueName(cards.at(i))};
 }
 
 void FrmIChingTarotMain::cmdTarotIChing_Click()

@@ -35,6 +35,10 @@ public:
 
     static constexpr int kOpeningClientHeight = 3000;
 
+protected:
+    // A Tarot reading, with the cards the sixth toss chose.
+    void describeReading(journal::Reading &reading) const override;
+
 private:
     void moveBelowBlurb();
 

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace hexaloom::tarot {
 
@@ -52,6 +53,7 @@ frmIChingTarotDisplay::frmIChingTarotDisplay(Forms &forms, QWidget *parent)
     setFont(verdana(8.25));
     setFixedSize(px(kClientWidth), px(kClientHeight));
     buildControls();
+    addJournalKey();
     placeCentred();
 }
 
@@ -106,6 +108,17 @@ void frmIChingTarotDisplay::buildControls()
         placeTwips(label, 120, 165, 7665, 615);
         label->raise();
     }
+}
+
+void frmIChingTarotDisplay::addJournalKey()
+{
+    // The viewer has no menu: F9 opens the journal over it, as it does everywhere.
+    if (!m_forms.hasJournal())
+        return;
+    auto *key = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    key->setObjectName(QStringLiteral("journalKey"));
+    Forms *forms = &m_forms;
+    connect(key, &QShortcut::activated, this, [forms] { forms->openJournal(); });
 }
 
 void frmIChingTarotDisplay::placeCentred()

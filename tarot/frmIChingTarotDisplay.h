@@ -30,6 +30,7 @@ public:
 
 private:
     void buildControls();
+    void addJournalKey();
     void placeCentred();
     void showCardName(const QString &name);
 

@@ -3,9 +3,12 @@
 #include "SuiteFixture.h"
 #include "TestHelpers.h"
 
+#include "Journal.h"
 #include "ProgramWindow.h"
 #include "QtServices.h"
+#include "Reading.h"
 #include "frmAbout.h"
+#include "frmJournal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +33,8 @@ bool takesInput(QAccessible::Role role)
     case QAccessible::PushButton:
     case QAccessible::SpinBox:
     case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
     case QAccessible::Slider:
         return true;
     default:
@@ -45,7 +50,8 @@ void unnamedControls(QAccessibleInterface *element, QStringList &found)
     // A list speaks its value as its name here; what it is for comes from its
     // label or its own accessible name.
     auto *widget = qobject_cast<QWidget *>(element->object());
-    const bool list = element->role() == QAccessible::ComboBox || element->role() == QAccessible::List;
+    const bool list = element->role() == QAccessible::ComboBox || element->role() == QAccessible::List ||
+                      element->role() == QAccessible::Tree || element->role() == QAccessible::Table;
     const bool listUnexplained = list && widget && widget->accessibleName().isEmpty()
         && element->relations(QAccessible::Label).isEmpty();
     if (takesInput(element->role()) && (element->text(QAccessible::Name).trimmed().isEmpty() || listUnexplained)) {
@@ -181,6 +187,29 @@ private slots:
         QtDialogs::prepare(box, QStringLiteral("Please enter your name"), MsgIcon::Critical, MsgButtons::Ok,
                            QStringLiteral("TW Free I Ching Software"));
         checkWindow(&box, QStringLiteral("TW Free I Ching Software"));
+    }
+
+    void journalWindow()
+    {
+        SuiteFixture suite;
+        journal::Reading kept;
+        kept.program = journal::Program::Astrology;
+        kept.name = QStringLiteral("Ann");
+        kept.birthYear = 1975;
+        QVERIFY(suite.fakes.journal.journal()->save(kept));
+        journal::frmJournal window(suite.forms());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkWindow(&window, QStringLiteral("TW Hexaloom Journal"));
+        // Each control that takes input is named with its label's words (a list
+        // speaks its value; its own name says what it is for).
+        for (const auto &[name, spoken] : QList<std::pair<const char *, const char *>>{
+                 {"txtSearch", "Search"}, {"cboProgram", "Program"}, {"lstReadings", "Readings"},
+                 {"txtReading", "Reading"}, {"txtNotes", "Notes"}, {"cmdDelete", "Delete..."}}) {
+            QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(control, name);
+            QCOMPARE(control->accessibleName(), QString::fromLatin1(spoken));
+        }
     }
 };
 

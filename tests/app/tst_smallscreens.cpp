@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMdiArea>
 #include <QScreen>
@@ -75,6 +76,34 @@ private slots:
         QVERIFY2(inView(control, area), qPrintable(QStringLiteral("%1 still out of view").arg(button)));
         // The press reaches it there.
         QVERIFY(control->isEnabled());
+    }
+
+    void journalWindowFitsTheScreen()
+    {
+        SuiteFixture suite(screenSize().width());
+        bool checked = false;
+        suite.fakes.dialogs.onModal = [&checked](QDialog &dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return int(QDialog::Rejected);
+            const QRect screen = dialog.screen()->availableGeometry();
+            checked = screen.contains(dialog.frameGeometry());
+            if (!checked)
+                qWarning("the journal window at %d,%d %dx%d leaves the screen", dialog.frameGeometry().x(),
+                         dialog.frameGeometry().y(), dialog.frameGeometry().width(), dialog.frameGeometry().height());
+            for (QWidget *control : dialog.findChildren<QWidget *>()) {
+                if (control->isWindow() || !control->isVisible() || control->parentWidget() != &dialog)
+                    continue;
+                if (!dialog.rect().contains(control->geometry())) {
+                    qWarning("%s lies outside the journal window", qPrintable(control->objectName()));
+                    checked = false;
+                }
+            }
+            dialog.hide();
+            return int(QDialog::Rejected);
+        };
+        suite.key(Qt::Key_F9);
+        QVERIFY(checked);
     }
 
     void restoredMainWindowKeepsExitWithin()

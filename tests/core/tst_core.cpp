@@ -4,6 +4,7 @@
 
 
 #include <QSet>
+#include <algorithm>
 #include <QTest>
 
 using namespace hexaloom::core;
@@ -113,6 +114,10 @@ private slots:
     void lookup_data();
     void lookup();
     void parserSkipsIncompleteRows();
+    void handTossCountsAsAThrow();
+    void castAndChangedPatterns_data();
+    void castAndChangedPatterns();
+    void titlesNumberEveryHexagramOnce();
 };
 
 void TestCore::coinRule_data()
@@ -339,6 +344,60 @@ void TestCore::parserSkipsIncompleteRows()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().judgementText(), QStringLiteral("one"));
     QCOMPARE(rows.first().imageText(), QStringLiteral("two\r\nthree"));
+}
+
+void TestCore::handTossCountsAsAThrow()
+{
+    // Every way three coins can fall gives the same line, tossed by hand or drawn.
+    for (int faces = 0; faces < 8; ++faces) {
+        const std::array<int, 3> coins{faces & 1, (faces >> 1) & 1, (faces >> 2) & 1};
+        QList<float> draws;
+        for (int coin : coins)
+            draws << (coin ? 0.75f : 0.25f);
+        const Toss thrown = throwCoins([&] { return draws.takeFirst(); });
+        const Toss byHand = tossOfCoins(coins);
+        QCOMPARE(byHand.coins, coins);
+        QCOMPARE(byHand.value, thrown.value);
+        QCOMPARE(byHand.value, qint16(6 + coins[0] + coins[1] + coins[2]));
+    }
+}
+
+void TestCore::castAndChangedPatterns_data()
+{
+    QTest::addColumn<LineValues>("cast");
+    QTest::addColumn<QString>("asCast");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("41 with lines 2 and 5 becomes 42") << lines({7, 9, 8, 8, 6, 7}) << "41 Sun Decrease" << "42 I Increase";
+    QTest::newRow("no changing line") << lines({7, 7, 7, 7, 7, 7}) << "1 Ch'ien The Creative" << "1 Ch'ien The Creative";
+    QTest::newRow("all changing") << lines({6, 6, 6, 6, 6, 6}) << "2 K'un The Receptive" << "1 Ch'ien The Creative";
+    QTest::newRow("a 9 at the bottom") << lines({9, 8, 8, 8, 8, 8}) << "24 Fu Return (The Turning Point)" << "2 K'un The Receptive";
+}
+
+void TestCore::castAndChangedPatterns()
+{
+    QFETCH(LineValues, cast);
+    QFETCH(QString, asCast);
+    QFETCH(QString, changed);
+    const Hexagram *first = findHexagram(castPattern(cast, false));
+    const Hexagram *second = findHexagram(castPattern(cast, true));
+    QCOMPARE(first ? first->title : QString(), asCast);
+    QCOMPARE(second ? second->title : QString(), changed);
+    // The changed pattern is the one the window's line display composes.
+    const LineDisplay shown = hexaloom::core::displayLines(cast);
+    QCOMPARE(castPattern(cast, true), composePattern(shown.Bottom_H1, shown.Top_H1));
+    QCOMPARE(castPattern(lines({7, 7, 7}), false), QStringLiteral("111"));
+}
+
+void TestCore::titlesNumberEveryHexagramOnce()
+{
+    QSet<int> numbers;
+    for (const Hexagram &row : hexagramTable())
+        numbers.insert(titleNumber(row.title));
+    QCOMPARE(numbers.size(), 64);
+    QCOMPARE(*std::min_element(numbers.begin(), numbers.end()), 1);
+    QCOMPARE(*std::max_element(numbers.begin(), numbers.end()), 64);
+    QCOMPARE(titleNumber(QStringLiteral("Sun Decrease")), 0);
+    QCOMPARE(titleNumber(QStringLiteral("123 Too Many Digits")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -345,7 +345,7 @@ private slots:
                 texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             return texts;
         };
-        QCOMPARE(entries("mnuFile"), QStringList{"E&xit"});
+        QCOMPARE(entries("mnuFile"), (QStringList{"&Journal...", "-", "E&xit"}));
         QCOMPARE(entries("mnuHelp"), (QStringList{"&Online Help", "&Visit Us Online", "-",
                                                   "Check for Software &Update", "-", "&About Software"}));
         QAction *money = suite.main->findChild<QAction *>(QStringLiteral("mkmoney"));

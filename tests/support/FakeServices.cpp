@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTextDocument>
 
 namespace hexaloom::test {
 
@@ -36,6 +37,24 @@ int FakeDialogs::execModal(QDialog &dialog)
     return QDialog::Rejected;
 }
 
+std::optional<QString> FakeDialogs::saveFile(const QString &title, const QString &filter,
+                                             const QString &defaultExtension, const QString &suggestedName)
+{
+    fileDialogs.append(QStringLiteral("%1|%2|%3|%4").arg(title, filter, defaultExtension, suggestedName));
+    if (fileScript.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected save dialog: \"%1\"").arg(title)), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return fileScript.takeFirst();
+}
+
+bool FakeDialogs::print(QTextDocument &document, const QString &title)
+{
+    printTitles.append(title);
+    printedTexts.append(document.toPlainText());
+    return onPrint ? onPrint(document) : true;
+}
+
 void FakeDialogs::answer(MsgAnswer answer, int times)
 {
     for (int i = 0; i < times; ++i)
@@ -65,7 +84,8 @@ void FakeRandom::queueLine(int value)
 }
 
 FakeSuite::FakeSuite()
-    : services{dialogs, browser, settings, clock, random, instance, environment}
+    : journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs)
+    , services{dialogs, browser, settings, clock, random, instance, environment, journal}
 {
     environment.folder = folder.path();
     forms = new Forms(services);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "JournalService.h"
 #include "Services.h"
 
 #include <QDialog>
@@ -27,19 +28,28 @@ public:
     std::optional<QString> openFile(const QString &title, const QString &filter,
                                     const QString &defaultExtension, int flags) override;
     int execModal(QDialog &dialog) override;
+    std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                    const QString &suggestedName) override;
+    bool print(QTextDocument &document, const QString &title) override;
 
     // Queues the answers of the next boxes, in order.
     void answer(MsgAnswer answer, int times = 1);
-    // Queues the result of the next file dialog (nullopt: cancelled).
+    // Queues the result of the next file dialog, open or save (nullopt: cancelled).
     void chooseFile(std::optional<QString> path) { fileScript.append(path); }
 
     QList<MessageBoxRecord> boxes;
     QList<MsgAnswer> script;
-    QStringList fileDialogs;              // "title|filter|extension|flags" of each one shown
+    QStringList fileDialogs;              // "title|filter|extension|flags" of each open dialog shown,
+                                          // "title|filter|extension|suggested name" of each save dialog
     QList<std::optional<QString>> fileScript;
     QStringList modals;                   // objectName of each modal window run
     // Runs while a modal window is "open"; the default leaves it at once.
     std::function<int(QDialog &)> onModal;
+    // Each document sent to the print dialog: its title and its plain text.
+    QStringList printTitles;
+    QStringList printedTexts;
+    // Runs in place of the print dialog; the default prints nowhere and says it printed.
+    std::function<bool(QTextDocument &)> onPrint;
 };
 
 class FakeBrowser : public Browser {
@@ -68,7 +78,9 @@ public:
 class FakeClock : public Clock {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return moment; }
     QDate date{2026, 12, 16};
+    QDateTime moment{QDate(2026, 12, 16), QTime(15, 30), Qt::UTC};
 };
 
 // Gives scripted draws; a draw nobody scripted fails the test.
@@ -116,6 +128,8 @@ struct FakeSuite {
     FakeInstanceGuard instance;
     FakeEnvironment environment;
     QTemporaryDir folder;
+    // A real journal on a file of the temporary folder.
+    JournalService journal;
     Services services;
     Forms *forms = nullptr;
 };

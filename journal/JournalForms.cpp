@@ -1,0 +1,28 @@
+#include "JournalForms.h"
+
+#include "Forms.h"
+#include "frmJournal.h"
+
+#include <QApplication>
+#include <QWindow>
+
+namespace hexaloom::journal {
+
+void registerJournalWindow(Forms &forms)
+{
+    Forms *f = &forms;
+    forms.setJournalHandler([f] { showJournal(*f); });
+}
+
+void showJournal(Forms &forms)
+{
+    // A fresh window each time, which reads the journal as it is now. It belongs
+    // to no window, so that the one it was opened from may go while it is open.
+    frmJournal journal(forms);
+    journal.winId();
+    if (QWidget *over = QApplication::activeWindow(); over && over->windowHandle() && journal.windowHandle())
+        journal.windowHandle()->setTransientParent(over->windowHandle());
+    forms.execModal(journal);
+}
+
+} // namespace hexaloom::journal

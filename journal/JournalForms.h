@@ -1,0 +1,15 @@
+#pragma once
+
+namespace hexaloom {
+class Forms;
+}
+
+namespace hexaloom::journal {
+
+// Makes the journal window what every window's "&Journal..." entry and F9 open.
+void registerJournalWindow(Forms &forms);
+
+// Opens the journal window modally over the active window and returns when it closes.
+void showJournal(Forms &forms);
+
+} // namespace hexaloom::journal

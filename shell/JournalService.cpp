@@ -1,0 +1,75 @@
+#include "JournalService.h"
+
+#include "Journal.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace hexaloom {
+
+JournalService::JournalService(QString path, Dialogs &dialogs)
+    : m_path(std::move(path))
+    , m_dialogs(dialogs)
+{
+}
+
+JournalService::~JournalService() = default;
+
+bool JournalService::ensureOpen()
+{
+    if (!m_journal) {
+        m_journal = std::make_unique<journal::Journal>(m_path);
+        m_journal->setProblemHandler([this](const journal::OpenResult &result) { tell(result); });
+    }
+    // A journal that was unavailable is tried again: the folder may have been
+    // made writable since. Opening a sound journal again costs a check of it.
+    if (!m_journal->isAvailable())
+        tell(m_journal->open());
+    return m_journal->isAvailable();
+}
+
+void JournalService::tell(const journal::OpenResult &result)
+{
+    if (result.message.isEmpty())
+        return;
+    if (result.status == journal::JournalStatus::Unavailable) {
+        if (m_toldUnavailable)
+            return;
+        m_toldUnavailable = true;
+        m_dialogs.message(result.message, MsgIcon::Critical);
+        return;
+    }
+    // A file put aside is told about once; another file put aside later is news.
+    if (m_toldSetAside.contains(result.setAsidePath))
+        return;
+    m_toldSetAside.insert(result.setAsidePath);
+    m_dialogs.message(result.message, MsgIcon::Information);
+}
+
+std::optional<qint64> JournalService::save(const journal::Reading &reading)
+{
+    if (!ensureOpen())
+        return std::nullopt;
+    const std::optional<qint64> id = m_journal->save(reading);
+    // A journal that went unavailable while saving has been told about already.
+    if (!id && m_journal->isAvailable() && !m_toldNotSaved) {
+        m_toldNotSaved = true;
+        m_dialogs.message(QStringLiteral("This reading could not be kept in the journal \"%1\" (%2). The reading "
+                                         "itself is not affected.")
+                              .arg(QDir::toNativeSeparators(m_path), m_journal->lastError()),
+                          MsgIcon::Critical);
+    }
+    return id;
+}
+
+journal::Journal *JournalService::journal()
+{
+    return ensureOpen() ? m_journal.get() : nullptr;
+}
+
+QString defaultJournalPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/journal.sqlite");
+}
+
+} // namespace hexaloom

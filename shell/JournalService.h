@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+namespace hexaloom::journal {
+struct OpenResult;
+}
+
+namespace hexaloom {
+
+// The reading journal kept in one journal file: the suite's own in the user's
+// data folder, a test's in a temporary folder. The file is opened when the first
+// reading is kept or the journal window first asks for it; what became of a file
+// that could not be used is told through the dialogs service, once.
+class JournalService : public ReadingJournal {
+public:
+    JournalService(QString path, Dialogs &dialogs);
+    ~JournalService() override;
+
+    std::optional<qint64> save(const journal::Reading &reading) override;
+    journal::Journal *journal() override;
+    QString path() const override { return m_path; }
+
+private:
+    bool ensureOpen();
+    void tell(const journal::OpenResult &result);
+
+    QString m_path;
+    Dialogs &m_dialogs;
+    std::unique_ptr<journal::Journal> m_journal;
+    bool m_toldUnavailable = false;
+    bool m_toldNotSaved = false;
+    QSet<QString> m_toldSetAside;
+};
+
+// Where the suite keeps its journal: journal.sqlite in the user's data folder.
+QString defaultJournalPath();
+
+} // namespace hexaloom

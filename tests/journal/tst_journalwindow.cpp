@@ -1,0 +1,682 @@
+// The journal with the whole suite on fakes: a reading of each program kept as
+// it completes and read back through the journal window; search, the program
+// filter, notes, delete, export and print; and journal files that are damaged or
+// cannot be used, which never stop a reading.
+#include "SuiteFixture.h"
+
+#include "Journal.h"
+#include "JournalListModel.h"
+#include "JournalSamples.h"
+#include "ProgramWindow.h"
+#include "ReadingExport.h"
+#include "ReadingTexts.h"
+#include "TestHelpers.h"
+#include "frmJournal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QUuid>
+
+#include <ctime>
+#include <functional>
+
+using namespace hexaloom;
+using namespace hexaloom::test;
+using journal::frmJournal;
+using journal::Program;
+using journal::Reading;
+namespace samples = journalsamples;
+
+namespace {
+
+enum ProgramButton { AstrologyButton = 0, NumerologyButton = 1, IChingButton = 2, TarotButton = 3 };
+
+// Runs the journal window as the suite opens it, shown so that keys and the focus
+// act as for a user; whileOpen acts on it before it closes. False when none opened.
+bool withJournal(SuiteFixture &suite, const std::function<void(frmJournal &)> &whileOpen)
+{
+    bool opened = false;
+    suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
+        auto *window = qobject_cast<frmJournal *>(&dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        opened = true;
+        window->show();
+        window->activateWindow();
+        // A window over a transient parent counts as active with it: wait for its own turn.
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            qWarning("the journal window did not become active");
+        whileOpen(*window);
+        window->hide();
+        return int(QDialog::Rejected);
+    };
+    suite.forms().openJournal();
+    suite.fakes.dialogs.onModal = {};
+    return opened;
+}
+
+template <class T = QWidget>
+T *control(QWidget *window, const char *name)
+{
+    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// A name and a question typed into a reading program's start window, Next, and
+// the lines tossed with the random source scripted: the reading window then.
+ProgramWindow *castReading(SuiteFixture &suite, int button, const QString &name, const QString &question,
+                           const QList<int> &lines)
+{
+    if (!suite.open(button))
+        return nullptr;
+    suite.type(name);
+    suite.key(Qt::Key_Tab);
+    suite.type(question);
+    suite.key(Qt::Key_N, Qt::AltModifier);
+    ProgramWindow *reading = suite.shownProgram();
+    for (int value : lines) {
+        suite.fakes.random.queueLine(value);
+        QString why;
+        if (!press(reading, QStringLiteral("cmdToss"), &why)) {
+            qWarning("%s", qPrintable(why));
+            return nullptr;
+        }
+    }
+    return reading;
+}
+
+ProgramWindow *astrologyReading(SuiteFixture &suite, const QString &name, int year, int month, int day)
+{
+    ProgramWindow *window = suite.open(AstrologyButton);
+    if (!window)
+        return nullptr;
+    suite.type(name);
+    control<QComboBox>(window, "cboYear")->setCurrentText(QString::number(year));
+    control<QComboBox>(window, "cboMonth")->setCurrentIndex(month - 1);
+    control<QComboBox>(window, "cboDate")->setCurrentIndex(day - 1);
+    suite.key(Qt::Key_G, Qt::AltModifier);
+    return window;
+}
+
+ProgramWindow *numerologyReading(SuiteFixture &suite, const QString &first, const QString &middle,
+                                 const QString &last)
+{
+    ProgramWindow *window = suite.open(NumerologyButton);
+    if (!window)
+        return nullptr;
+    suite.type(first);
+    suite.key(Qt::Key_Tab);
+    suite.type(middle);
+    suite.key(Qt::Key_Tab);
+    suite.type(last);
+    suite.key(Qt::Key_G, Qt::AltModifier);
+    return window;
+}
+
+journal::Journal *store(SuiteFixture &suite)
+{
+    return suite.fakes.journal.journal();
+}
+
+// The four samples kept, oldest first, so that the list shows numerology first.
+QList<Reading> keepSamples(SuiteFixture &suite)
+{
+    QList<Reading> kept;
+    for (Reading r : {samples::iching(), samples::tarot(), samples::astrology(), samples::numerology()}) {
+        r.id = store(suite)->save(r).value_or(0);
+        kept << r;
+    }
+    return kept;
+}
+
+QList<Program> listedPrograms(const frmJournal &window)
+{
+    QList<Program> programs;
+    for (int row = 0; row < window.model()->rowCount(); ++row)
+        programs << window.model()->readingAt(row)->program;
+    return programs;
+}
+
+void select(frmJournal &window, int row)
+{
+    auto *list = control<QTreeView>(&window, "lstReadings");
+    list->setCurrentIndex(window.model()->index(row, 0));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("could not write %s", qPrintable(path));
+}
+
+// The files put aside beside the journal.
+QStringList setAside(SuiteFixture &suite)
+{
+    const QFileInfo journalFile(suite.fakes.journal.path());
+    QStringList files;
+    const QStringList found =
+        QDir(journalFile.absolutePath()).entryList({journalFile.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    // Its log and index, should SQLite have made them while looking at it, went with it.
+    for (const QString &name : found) {
+        if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")))
+            files << name;
+    }
+    return files;
+}
+
+} // namespace
+
+class TestJournalWindow : public QObject {
+    Q_OBJECT
+
+private:
+    // Compares with a committed fixture; a difference leaves what was made beside
+    // the test binary, to be read with diff.
+    void compareWithFixture(const QString &name, const QByteArray &made)
+    {
+        const QByteArray expected = fileBytes(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/") + name);
+        if (expected.isEmpty() || made != expected) {
+            const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/journal-export/") + name;
+            writeFile(out, made);
+            QFAIL(qPrintable(QStringLiteral("%1 differs from its fixture; what was made is in %2").arg(name, out)));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The journal shows local time: Central European, written out so that no
+        // time zone files are needed.
+        qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
+    }
+
+    void everyProgramKeepsItsReading_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("listed"); // the list's columns, joined with |
+        QTest::addColumn<QString>("shown");  // a line the reading view shows
+        QTest::newRow("I Ching") << int(IChingButton)
+                                 << "16 Dec 2026, 16:30|IChing Software|Ann Lee|41 Sun Decrease \u2192 42 I Increase, "
+                                    "lines 2 and 5"
+                                 << "The Judgement: 42 I Increase";
+        QTest::newRow("Tarot") << int(TarotButton)
+                               << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 Ch'ien The Creative: The Magician, Ace of "
+                                  "Swords, Knight of Swords"
+                               << "Reverse Description: ";
+        QTest::newRow("astrology") << int(AstrologyButton)
+                                   << "16 Dec 2026, 16:30|IChing Astrology|Amara|Born 7 March 1975, base number 7"
+                                   << "West 9, Centre 7, East 5";
+        // Its summary is its first result line, and the view shows every line: both as the window showed them.
+        QTest::newRow("numerology") << int(NumerologyButton)
+                                    << "16 Dec 2026, 16:30|IChing Numerology|John Ronald Tolkien|{result 0}"
+                                    << "{result 1}";
+    }
+
+    // The reading read back through the journal window, field by field, against
+    // what its program window was given and showed.
+    void everyProgramKeepsItsReading()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, listed);
+        QFETCH(QString, shown);
+        SuiteFixture suite;
+
+        Reading expected;
+        expected.created = suite.fakes.clock.moment;
+        ProgramWindow *window = nullptr;
+        if (button == IChingButton || button == TarotButton) {
+            const bool tarot = button == TarotButton;
+            expected.program = tarot ? Program::Tarot : Program::IChing;
+            expected.name = tarot ? QStringLiteral("Lin Wei") : QStringLiteral("Ann Lee");
+            expected.question = QStringLiteral("Should I move to the coast?");
+            const QList<int> lines = tarot ? QList<int>{7, 7, 7, 7, 7, 7} : QList<int>{7, 9, 8, 8, 6, 7};
+            window = castReading(suite, button, expected.name, expected.question, lines);
+            for (int i = 0; i < 6; ++i)
+                expected.lines[i] = lines.at(i);
+            if (tarot) {
+                expected.first = {1, QStringLiteral("1 Ch'ien The Creative")};
+                expected.cards = {{15, QStringLiteral("The Magician")},
+                                  {59, QStringLiteral("Ace of Swords")},
+                                  {67, QStringLiteral("Knight of Swords")}};
+            } else {
+                expected.first = {41, QStringLiteral("41 Sun Decrease")};
+                expected.second = {42, QStringLiteral("42 I Increase")};
+            }
+            QVERIFY(window);
+            // What the window showed is the hexagram kept.
+            const Reading &kept = expected;
+            QCOMPARE(control<QLabel>(window, "lblJudgement")->text(),
+                     kept.second.isEmpty() ? kept.first.title : kept.second.title);
+        } else if (button == AstrologyButton) {
+            expected.program = Program::Astrology;
+            expected.name = QStringLiteral("Amara");
+            expected.birthYear = 1975;
+            expected.birthMonth = 3;
+            expected.birthDay = 7;
+            expected.baseNumber = 7;
+            window = astrologyReading(suite, expected.name, 1975, 3, 7);
+            QVERIFY(window);
+            // Later pages belong to the same reading: nothing more is kept.
+            PRESS(window, QStringLiteral("cmdNext"));
+            PRESS(window, QStringLiteral("cmdNext"));
+        } else {
+            expected.program = Program::Numerology;
+            expected.firstName = QStringLiteral("John");
+            expected.middleName = QStringLiteral("Ronald");
+            expected.lastName = QStringLiteral("Tolkien");
+            window = numerologyReading(suite, expected.firstName, expected.middleName, expected.lastName);
+            QVERIFY(window);
+            for (int k = 0; k < 9; ++k)
+                expected.results << control<QLabel>(window, QStringLiteral("lblResult_%1").arg(k).toLatin1())->text();
+            QVERIFY(expected.results.at(0).startsWith(QStringLiteral("First Name is ")));
+            listed.replace(QStringLiteral("{result 0}"), expected.results.at(0));
+            shown.replace(QStringLiteral("{result 1}"), expected.results.at(1));
+        }
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        QCOMPARE(store(suite)->count().value_or(-1), 1);
+
+        const bool opened = withJournal(suite, [&](frmJournal &journal) {
+            QCOMPARE(journal.model()->rowCount(), 1);
+            const Reading *actual = journal.selectedReading();
+            QVERIFY(actual);
+            QVERIFY2(QUuid::fromString(actual->key).isNull() == false, qPrintable(actual->key));
+            expected.id = actual->id;
+            expected.key = actual->key;
+            const QString differences = samples::differences(expected, *actual);
+            QVERIFY2(differences.isEmpty(), qPrintable(differences));
+
+            QStringList columns;
+            for (int column = 0; column < journal::JournalListModel::ColumnCount; ++column)
+                columns << journal.model()->index(0, column).data().toString();
+            QCOMPARE(columns.join(QLatin1Char('|')), listed);
+            const QString view = control<QTextBrowser>(&journal, "txtReading")->toPlainText();
+            QVERIFY2(view.contains(shown), qPrintable(view));
+        });
+        QVERIFY(opened);
+    }
+
+    void aSecondReadingIsASecondEntry()
+    {
+        SuiteFixture suite;
+        QVERIFY(numerologyReading(suite, QStringLiteral("Ann"), QString(), QStringLiteral("Lee")));
+        ProgramWindow *window = suite.shownProgram();
+        PRESS(window, QStringLiteral("cmdBack"));
+        suite.type(QStringLiteral("Bo"));
+        suite.key(Qt::Key_Tab);
+        suite.key(Qt::Key_Tab);
+        suite.type(QStringLiteral("Lee"));
+        suite.key(Qt::Key_G, Qt::AltModifier);
+        const std::optional<QList<Reading>> kept = store(suite)->list();
+        QVERIFY(kept);
+        QCOMPARE(kept->size(), 2);
+        QCOMPARE(kept->at(0).firstName, QStringLiteral("Bo"));
+        QVERIFY(kept->at(0).key != kept->at(1).key);
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<Program>>("found");
+        QTest::newRow("a word of a question") << "lisbon" << QList<Program>{Program::IChing};
+        QTest::newRow("a hexagram title") << "Decrease" << QList<Program>{Program::IChing};
+        QTest::newRow("a title without its apostrophe") << "Chien" << QList<Program>{Program::Tarot};
+        QTest::newRow("a card name") << "Magician" << QList<Program>{Program::Tarot};
+        QTest::newRow("the start of a name") << "Okaf" << QList<Program>{Program::Astrology};
+        QTest::newRow("a word of the notes") << "spring" << QList<Program>{Program::IChing};
+        QTest::newRow("a numerology name") << "Tolkien" << QList<Program>{Program::Numerology};
+        QTest::newRow("nothing matches") << "zebra" << QList<Program>{};
+    }
+
+    void search()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<Program>, found);
+        SuiteFixture suite;
+        keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QCOMPARE(journal.model()->rowCount(), 4);
+            auto *search = control<QLineEdit>(&journal, "txtSearch");
+            QCOMPARE(QApplication::focusWidget(), search);
+            QTest::keyClicks(search, typed);
+            QCOMPARE(listedPrograms(journal), found);
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(),
+                     found.size() == 1 ? QStringLiteral("1 reading found") : QStringLiteral("0 readings found"));
+            if (found.isEmpty()) {
+                QVERIFY(!journal.selectedReading());
+                QCOMPARE(control<QTextBrowser>(&journal, "txtReading")->toPlainText(),
+                         QStringLiteral("No reading matches the search."));
+                QVERIFY(!control<QPushButton>(&journal, "cmdDelete")->isEnabled());
+            } else {
+                QCOMPARE(journal.selectedReading()->program, found.first());
+            }
+            // Emptying the box shows every reading again.
+            search->clear();
+            QCOMPARE(journal.model()->rowCount(), 4);
+        }));
+    }
+
+    void filterByProgram()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        Reading another = samples::iching();
+        another.key = QStringLiteral("another");
+        another.question = QStringLiteral("And the harbour?");
+        store(suite)->save(another);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *programs = control<QComboBox>(&journal, "cboProgram");
+            QCOMPARE(programs->count(), 5);
+            QCOMPARE(programs->currentText(), QStringLiteral("All programs"));
+            programs->setCurrentIndex(programs->findText(QStringLiteral("IChing Software")));
+            QCOMPARE(listedPrograms(journal), (QList<Program>{Program::IChing, Program::IChing}));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("2 readings found"));
+            // With a search: both must hold.
+            QTest::keyClicks(control<QLineEdit>(&journal, "txtSearch"), QStringLiteral("harbour"));
+            QCOMPARE(journal.model()->rowCount(), 1);
+            QCOMPARE(journal.selectedReading()->question, QStringLiteral("And the harbour?"));
+            programs->setCurrentIndex(programs->findText(QStringLiteral("IChing Tarot")));
+            QCOMPARE(journal.model()->rowCount(), 0);
+            programs->setCurrentIndex(0);
+            QCOMPARE(journal.model()->rowCount(), 1);
+        }));
+    }
+
+    void notesAreSavedAsTheyAreTyped()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        const qint64 tarot = kept.at(1).id;
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            QVERIFY(notes->isEnabled());
+            QVERIFY(notes->toPlainText().isEmpty());
+            notes->setFocus();
+            QTest::keyClicks(notes, QStringLiteral("The shop did well"));
+            // Each keystroke is kept at once.
+            QCOMPARE(store(suite)->reading(tarot)->notes, QStringLiteral("The shop did well"));
+            QTest::keyClick(notes, Qt::Key_Backspace);
+            QCOMPARE(store(suite)->reading(tarot)->notes, QStringLiteral("The shop did wel"));
+            // Another reading shows its own notes; coming back shows these.
+            select(journal, journal.model()->rowOf(kept.at(0).id));
+            QCOMPARE(notes->toPlainText(), kept.at(0).notes);
+            select(journal, journal.model()->rowOf(tarot));
+            QCOMPARE(notes->toPlainText(), QStringLiteral("The shop did wel"));
+        }));
+        // The next opening, and the search, find them.
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QTest::keyClicks(control<QLineEdit>(&journal, "txtSearch"), QStringLiteral("shop did"));
+            QCOMPARE(journal.model()->rowCount(), 1);
+            QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), QStringLiteral("The shop did wel"));
+        }));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void deleteAsksFirst()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            // Newest first: numerology, astrology, Tarot, I Ching.
+            select(journal, 1);
+            QCOMPARE(journal.selectedReading()->id, kept.at(2).id);
+
+            suite.fakes.dialogs.answer(MsgAnswer::No);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            const MessageBoxRecord asked = suite.fakes.dialogs.boxes.last();
+            QCOMPARE(asked.buttons, MsgButtons::YesNo);
+            QVERIFY2(asked.text.contains(QStringLiteral("IChing Astrology reading for Amara Okafor of 18 December "
+                                                        "2026, 21:00")),
+                     qPrintable(asked.text));
+            QCOMPARE(store(suite)->count().value_or(-1), 4);
+
+            // The Delete key in the list asks too; Yes deletes.
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            auto *list = control<QTreeView>(&journal, "lstReadings");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
+            QCOMPARE(store(suite)->count().value_or(-1), 3);
+            QVERIFY(!store(suite)->reading(kept.at(2).id));
+            // The next one down takes its place, and the list keeps the keyboard.
+            QCOMPARE(journal.selectedReading()->id, kept.at(1).id);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("3 readings kept"));
+        }));
+    }
+
+    void exportMatchesTheFixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("allShown");
+        QTest::addColumn<QString>("suggested");
+        // The I Ching reading with the texts of its hexagram; all shown readings
+        // with the program filter on the numerology, whose texts are its own.
+        QTest::newRow("one reading as Markdown") << "window-iching.md" << false << "reading-2026-12-16-1530.md";
+        QTest::newRow("one reading as HTML") << "window-iching.html" << false << "reading-2026-12-16-1530.md";
+        QTest::newRow("all shown as Markdown") << "window-journal.md" << true << "journal.md";
+    }
+
+    void exportMatchesTheFixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, allShown);
+        QFETCH(QString, suggested);
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QVERIFY(store(suite)->save(samples::numbered(3)));
+        QTemporaryDir out;
+        const QString path = out.filePath(file);
+        suite.fakes.dialogs.chooseFile(path);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            if (allShown) {
+                auto *programs = control<QComboBox>(&journal, "cboProgram");
+                programs->setCurrentIndex(programs->findText(QStringLiteral("IChing Numerology")));
+                QCOMPARE(journal.model()->rowCount(), 2);
+            } else {
+                select(journal, journal.model()->rowOf(kept.at(0).id));
+            }
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(allShown);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+        }));
+        QCOMPARE(suite.fakes.dialogs.fileDialogs,
+                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|") + suggested});
+        compareWithFixture(file, fileBytes(path));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void exportCancelledOrUnwritable()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        suite.fakes.dialogs.chooseFile(std::nullopt);
+        suite.fakes.dialogs.chooseFile(suite.fakes.folder.filePath(QStringLiteral("no/such/folder/x.md")));
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            PRESS(&journal, QStringLiteral("cmdExport"));
+            QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+            PRESS(&journal, QStringLiteral("cmdExport"));
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QVERIFY(suite.fakes.dialogs.boxes.first().text.startsWith(QStringLiteral("The readings could not be written")));
+    }
+
+    void printSendsTheReadingToThePrintDialog()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(kept.at(0).id));
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            QCOMPARE(suite.fakes.dialogs.printTitles, QStringList{QStringLiteral("TW Hexaloom Journal")});
+            const QString one = suite.fakes.dialogs.printedTexts.last();
+            QVERIFY(one.contains(QStringLiteral("IChing Software reading")));
+            QVERIFY(one.contains(journal::readingText(kept.at(0)).first().text.split(QStringLiteral("\r\n")).first()));
+            QVERIFY(one.contains(QStringLiteral("Read it again in spring.")));
+            QVERIFY(!one.contains(QStringLiteral("IChing Tarot reading")));
+
+            // All shown: each reading on pages of its own, as the print dialog's PDF shows.
+            suite.fakes.dialogs.onPrint = [&pdf](QTextDocument &document) {
+                QPdfWriter writer(pdf);
+                writer.setPageSize(QPageSize(QPageSize::A4));
+                document.print(&writer);
+                return true;
+            };
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            suite.fakes.dialogs.onPrint = {};
+        }));
+        const QString all = suite.fakes.dialogs.printedTexts.last();
+        for (const char *title :
+             {"IChing Software reading", "IChing Tarot reading", "IChing Astrology reading", "IChing Numerology reading"})
+            QVERIFY2(all.contains(QLatin1String(title)), title);
+        const QByteArray printed = fileBytes(pdf);
+        QVERIFY(printed.startsWith("%PDF"));
+        const int pages = int(printed.count("/Type /Page") - printed.count("/Type /Pages"));
+        QVERIFY2(pages >= 4, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+    }
+
+    void damagedFileIsSetAsideAndReadingsGoOn_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QByteArray noise(64 * 1024, '\0');
+        QRandomGenerator seeded(20261216);
+        for (char &c : noise)
+            c = char(seeded.bounded(256));
+        QTest::newRow("random bytes") << noise;
+
+        // A journal of fifty readings cut off half-way, as a failed copy leaves it.
+        QTemporaryDir folder;
+        const QString whole = folder.filePath(QStringLiteral("whole.sqlite"));
+        {
+            journal::Journal source(whole);
+            source.open();
+            for (int i = 0; i < 50; ++i)
+                source.save(samples::numbered(i));
+        }
+        const QByteArray bytes = fileBytes(whole);
+        QVERIFY(bytes.size() > 8192);
+        QTest::newRow("truncated copy") << bytes.left(bytes.size() / 2);
+    }
+
+    void damagedFileIsSetAsideAndReadingsGoOn()
+    {
+        QFETCH(QByteArray, damaged);
+        SuiteFixture suite;
+        writeFile(suite.fakes.journal.path(), damaged);
+
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        ProgramWindow *reading = castReading(suite, IChingButton, QStringLiteral("Ann"), QStringLiteral("Why?"),
+                                             {7, 9, 8, 8, 6, 7});
+        QVERIFY(reading);
+        // The reading stands, told once in plain words where the file is and where it went.
+        QCOMPARE(control<QLabel>(reading, "lblJudgement")->text(), QStringLiteral("42 I Increase"));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        const MessageBoxRecord told = suite.fakes.dialogs.boxes.first();
+        const QStringList aside = setAside(suite);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(told.text.contains(QDir::toNativeSeparators(suite.fakes.journal.path())), qPrintable(told.text));
+        QVERIFY2(told.text.contains(aside.first()), qPrintable(told.text));
+        QCOMPARE(told.icon, MsgIcon::Information);
+        // Kept as it was found, never overwritten.
+        const QString asidePath = QFileInfo(suite.fakes.journal.path()).absolutePath() + QLatin1Char('/') + aside.first();
+        QCOMPARE(fileBytes(asidePath), damaged);
+
+        // The new journal holds the reading, and the next one is kept without a word.
+        QCOMPARE(store(suite)->count().value_or(-1), 1);
+        QVERIFY(numerologyReading(suite, QStringLiteral("Ann"), QString(), QStringLiteral("Lee")));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(store(suite)->count().value_or(-1), 2);
+    }
+
+    void unusableFolderLeavesReadingsGoing()
+    {
+        SuiteFixture suite;
+        // A file where the journal's folder should be: no journal can be kept.
+        writeFile(QFileInfo(suite.fakes.journal.path()).absolutePath(), "not a folder");
+
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        ProgramWindow *reading = castReading(suite, TarotButton, QStringLiteral("Ann"), QStringLiteral("Why?"),
+                                             {7, 7, 7, 7, 7, 7});
+        QVERIFY(reading);
+        QCOMPARE(control<QLabel>(reading, "lblJudgement")->text(), QStringLiteral("1 Ch'ien The Creative"));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
+        QVERIFY(suite.fakes.dialogs.boxes.first().text.contains(
+            QDir::toNativeSeparators(suite.fakes.journal.path())));
+
+        // Told once: the next reading goes on without a word.
+        QVERIFY(astrologyReading(suite, QStringLiteral("Ann"), 1980, 1, 1));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+
+        // The journal window says so and offers nothing to act on.
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("The journal is unavailable."));
+            QVERIFY(control<QTextBrowser>(&journal, "txtReading")
+                        ->toPlainText()
+                        .contains(QDir::toNativeSeparators(suite.fakes.journal.path())));
+            for (const char *name : {"txtSearch", "lstReadings", "txtNotes", "cmdDelete", "cmdExport", "cmdPrint"})
+                QVERIFY2(!control(&journal, name)->isEnabled(), name);
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+    }
+
+    void keysOfTheWindow()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *search = control<QLineEdit>(&journal, "txtSearch");
+            auto *list = control<QTreeView>(&journal, "lstReadings");
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            QCOMPARE(QApplication::focusWidget(), search);
+            // Enter in the search box goes to the readings found, Enter there to the notes.
+            QTest::keyClicks(search, QStringLiteral("Lisbon"));
+            QTest::keyClick(search, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), notes);
+            // Tab leaves the notes rather than typing a tab into them.
+            QTest::keyClick(notes, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDelete"));
+            // Access keys reach every control.
+            const QList<std::pair<Qt::Key, const char *>> keys = {
+                {Qt::Key_S, "txtSearch"}, {Qt::Key_G, "cboProgram"}, {Qt::Key_E, "lstReadings"}, {Qt::Key_N, "txtNotes"}};
+            for (const auto &[key, name] : keys) {
+                QTest::keyClick(&journal, key, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+            }
+            QTest::keyClick(&journal, Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(control<QCheckBox>(&journal, "chkAllShown")->isChecked());
+            // Escape closes the window, from wherever the keyboard is.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!journal.isVisible());
+        }));
+    }
+};
+
+QTEST_MAIN(TestJournalWindow)
+#include "tst_journalwindow.moc"
