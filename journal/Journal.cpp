@@ -269,30 +269,34 @@ Journal::Found Journal::inspectExisting()
     if (!connectTo(m_connection, m_path))
         return Found::CannotOpen;
     m_damageSeen = false;
-    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
-    if (!exec(version) || !version.next())
+    const std::optional<int> fileVersion = readVersion();
+    if (!fileVersion)
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
-    const int fileVersion = version.value(0).toInt();
-    version.finish();
     // SQLite opens a file it may not write read-only without a word (and grants it a
     // write lock): a write that changes nothing finds out, so that such a journal is
     // unavailable rather than failing at the first save.
     if (!exec(m_connection, QStringLiteral("DELETE FROM readings WHERE 0")))
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
-    if (!migrate(m_connection, fileVersion) || !setPragmas())
+    if (!migrate(m_connection, *fileVersion) || !setPragmas())
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     return Found::Sound;
+}
+
+std::optional<int> Journal::readVersion()
+{
+    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
+    if (!exec(version) || !version.next())
+        return std::nullopt;
+    return version.value(0).toInt();
 }
 
 Journal::Found Journal::checkStructure()
 {
     m_damageSeen = false;
-    QSqlQuery version = prepared(m_connection, QStringLiteral("PRAGMA user_version"));
-    if (!exec(version) || !version.next())
+    const std::optional<int> fileVersion = readVersion();
+    if (!fileVersion)
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
-    const int fileVersion = version.value(0).toInt();
-    version.finish();
-    if (fileVersion > schemaVersion())
+    if (*fileVersion > schemaVersion())
         return Found::TooNew;
 
     // quick_check reads every page and checks the structure of each b-tree, but not

@@ -87,6 +87,8 @@ private:
     bool exec(QSqlQuery &query);
     bool exec(const QString &connection, const QString &sql);
     Found inspectExisting();
+    // The file's schema version, or nothing when it cannot be read.
+    std::optional<int> readVersion();
     Found checkStructure();
     bool migrate(const QString &connection, int fromVersion);
     bool setPragmas();

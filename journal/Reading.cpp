@@ -9,7 +9,8 @@ namespace {
 const char *const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 
-// "2", "2 and 5", "1, 4 and 6".
+} // namespace
+
 QString joinNumbers(const QList<int> &numbers)
 {
     QString text;
@@ -20,8 +21,6 @@ QString joinNumbers(const QList<int> &numbers)
     }
     return text;
 }
-
-} // namespace
 
 QString programName(Program program)
 {

@@ -14,6 +14,9 @@ enum class Program { IChing = 1, Tarot = 2, Astrology = 3, Numerology = 4 };
 
 // "IChing Software", "IChing Tarot", "IChing Astrology", "IChing Numerology".
 QString programName(Program program);
+
+// Numbers as a reader says them: "2", "2 and 5", "1, 4 and 6".
+QString joinNumbers(const QList<int> &numbers);
 bool isKnownProgram(int value);
 
 // A hexagram as the reading showed it: its number 1 to 64 and its title; number 0 for none.

@@ -19,17 +19,6 @@ struct Shown {
     QList<TextSection> sections;
 };
 
-QString numbersText(const QList<int> &numbers)
-{
-    QString text;
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (i > 0)
-            text += i == numbers.size() - 1 ? QStringLiteral(" and ") : QStringLiteral(", ");
-        text += QString::number(numbers.at(i));
-    }
-    return text;
-}
-
 Shown shownOf(const Reading &r, const ReadingText &text)
 {
     Shown shown;
@@ -44,7 +33,7 @@ Shown shownOf(const Reading &r, const ReadingText &text)
 
     if (r.program == Program::IChing || r.program == Program::Tarot) {
         add(QStringLiteral("Hexagram"), r.first.title);
-        add(QStringLiteral("Changing lines"), numbersText(r.changingLines()));
+        add(QStringLiteral("Changing lines"), joinNumbers(r.changingLines()));
         add(QStringLiteral("Becomes"), r.second.title);
         QStringList values;
         for (int value : r.lines) {

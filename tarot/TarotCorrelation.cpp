@@ -81,21 +81,12 @@ QList<qint16> cardsForHexagram(int number)
     return {};
 }
 
-int hexagramNumber(const QString &title)
-{
-    qsizetype digits = 0;
-    while (digits < title.size() && title.at(digits) >= QLatin1Char('0') && title.at(digits) <= QLatin1Char('9'))
-        ++digits;
-    // Hexagram numbers have one or two digits.
-    return digits == 0 || digits > 2 ? 0 : title.left(digits).toInt();
-}
-
 QList<qint16> cardsForPattern(const QString &strVal)
 {
     const core::Hexagram *hexagram = core::findHexagram(strVal);
     if (!hexagram)
         return {};
-    return cardsForHexagram(hexagramNumber(hexagram->title));
+    return cardsForHexagram(core::titleNumber(hexagram->title));
 }
 
 } // namespace hexaloom::tarot

@@ -23,9 +23,6 @@ const QList<CorrelationRow> &correlationTable();
 // The cards of a hexagram number; empty when the table has no row for it.
 QList<qint16> cardsForHexagram(int number);
 
-// The hexagram number a title starts with ("9 Hsiao Ch'u ..." gives 9), or 0.
-int hexagramNumber(const QString &title);
-
 // The cards of the hexagram whose pattern is strVal, found through the hexagram
 // table; empty when no hexagram has that pattern (a cast of fewer than six lines).
 QList<qint16> cardsForPattern(const QString &strVal);

@@ -118,6 +118,8 @@ private slots:
     void castAndChangedPatterns_data();
     void castAndChangedPatterns();
     void titlesNumberEveryHexagramOnce();
+    void titleNumber_data();
+    void titleNumber();
 };
 
 void TestCore::coinRule_data()
@@ -392,12 +394,28 @@ void TestCore::titlesNumberEveryHexagramOnce()
 {
     QSet<int> numbers;
     for (const Hexagram &row : hexagramTable())
-        numbers.insert(titleNumber(row.title));
+        numbers.insert(hexaloom::core::titleNumber(row.title));
     QCOMPARE(numbers.size(), 64);
     QCOMPARE(*std::min_element(numbers.begin(), numbers.end()), 1);
     QCOMPARE(*std::max_element(numbers.begin(), numbers.end()), 64);
-    QCOMPARE(titleNumber(QStringLiteral("Sun Decrease")), 0);
-    QCOMPARE(titleNumber(QStringLiteral("123 Too Many Digits")), 0);
+}
+
+void TestCore::titleNumber_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("number");
+    QTest::newRow("one digit") << "9 Hsiao Ch'u The Taming Power of the Small" << 9;
+    QTest::newRow("two digits") << "64 Wei Chi Before Completion" << 64;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("no number") << "Sun Decrease" << 0;
+    QTest::newRow("three digits") << "123 Too Many Digits" << 0;
+}
+
+void TestCore::titleNumber()
+{
+    QFETCH(QString, title);
+    QFETCH(int, number);
+    QCOMPARE(hexaloom::core::titleNumber(title), number);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

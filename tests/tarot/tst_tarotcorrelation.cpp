@@ -26,8 +26,6 @@ private slots:
     void shorterListReplacesLonger();
     void parseCorrelation_data();
     void parseCorrelation();
-    void hexagramNumber_data();
-    void hexagramNumber();
 };
 
 namespace {
@@ -108,7 +106,7 @@ void TestTarotCorrelation::rows()
 
     const hexaloom::core::Hexagram *row = hexaloom::core::findHexagram(pattern);
     QVERIFY(row);
-    QCOMPARE(hexaloom::tarot::hexagramNumber(row->title), hexagram);
+    QCOMPARE(hexaloom::core::titleNumber(row->title), hexagram);
     QCOMPARE(cardsForHexagram(hexagram), cards);
     QCOMPARE(cardsForPattern(pattern), cards);
 
@@ -234,26 +232,6 @@ void TestTarotCorrelation::parseCorrelation()
     QFETCH(QString, rows);
 
     QCOMPARE(render(hexaloom::tarot::parseCorrelation(text)), rows);
-}
-
-void TestTarotCorrelation::hexagramNumber_data()
-{
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("number");
-
-    QTest::newRow("one digit") << "9 Hsiao Ch'u The Taming Power of the Small" << 9;
-    QTest::newRow("two digits") << "64 Wei Chi Before Completion" << 64;
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("no number") << "Peace" << 0;
-    QTest::newRow("three digits") << "123 Nothing" << 0;
-}
-
-void TestTarotCorrelation::hexagramNumber()
-{
-    QFETCH(QString, title);
-    QFETCH(int, number);
-
-    QCOMPARE(hexaloom::tarot::hexagramNumber(title), number);
 }
 
 QTEST_GUILESS_MAIN(TestTarotCorrelation)
