@@ -87,9 +87,7 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessi
 frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
     : ProgramWindow(forms, QStringLiteral("frmIChingAstrologyMain"))
 {
-    setWindowTitle(QStringLiteral("TW IChing Astrology"));
-    setProgramWindowLook();
-    setFont(verdana(8.25));
+    setProgramWindowLook(QStringLiteral("TW IChing Astrology"));
     buildMenus();
     buildInputPage();
     buildResultPage();
@@ -98,14 +96,7 @@ frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
 
 void frmIChingAstrologyMain::buildMenus()
 {
-    QMenu *file = CommonMenus::addFileMenu(menuBar());
-    CommonMenus::addJournalEntry(file, forms());
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
-
-    CommonMenus::addHelpMenu(menuBar(), forms(), QStringLiteral("&Check for Software Update"));
-    CommonMenus::addMakeMoney(menuBar(), forms());
+    CommonMenus::addOneWindowMenus(menuBar(), forms(), [this] { unload(CloseCause::Exit); });
 }
 
 void frmIChingAstrologyMain::buildInputPage()

@@ -1,6 +1,7 @@
 // The reading journal's speed: saving one reading, and opening, listing and
 // searching a journal of 10,000 readings. Not a test; prints its figures.
 // Run: build/default/bin/bench_journal [readings]
+#include "BenchSupport.h"
 #include "Journal.h"
 
 #include <QCoreApplication>
@@ -14,66 +15,22 @@
 #include <cstdio>
 
 using namespace hexaloom::journal;
+using hexaloom::bench::Figures;
 
 namespace {
-
-const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",
-                              "market",  "stone", "lantern", "orchard", "harbour", "meadow",  "tower",  "window"};
-
-// A reading of every program in turn, with texts that vary so the word index has
-// a vocabulary of some size.
-Reading sample(int i)
-{
-    Reading r;
-    r.key = QStringLiteral("bench-%1").arg(i);
-    r.program = Program(1 + i % 4);
-    r.created = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600);
-    r.name = QStringLiteral("Person %1").arg(i % 500);
-    const auto word = [i](int n) { return QLatin1String(kWords[(i * 7 + n * 3) % 16]); };
-    r.question =
-        QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
-    r.notes = i % 3 ? QStringLiteral("Thought about the %1 again.").arg(word(3)) : QString();
-    switch (r.program) {
-    case Program::IChing:
-    case Program::Tarot:
-        r.lines = {7, 9, 8, 8, 6, 7};
-        r.first = {41, QStringLiteral("41 Sun Decrease")};
-        r.second = {42, QStringLiteral("42 I Increase")};
-        if (r.program == Program::Tarot)
-            r.cards = {{69, QStringLiteral("Page of Cups")}, {17, QStringLiteral("The Star")}};
-        break;
-    case Program::Astrology:
-        r.birthYear = 1950 + i % 60;
-        r.birthMonth = 1 + i % 12;
-        r.birthDay = 1 + i % 28;
-        r.baseNumber = 1 + i % 9;
-        break;
-    case Program::Numerology:
-        r.firstName = QStringLiteral("Anna");
-        r.lastName = QStringLiteral("Berg%1").arg(i);
-        for (int k = 0; k < 9; ++k)
-            r.results << QStringLiteral("Result line %1 of reading %2 is Lucky").arg(k).arg(i);
-        break;
-    }
-    return r;
-}
 
 double ms(qint64 ns)
 {
     return double(ns) / 1e6;
 }
 
-struct Figures {
-    double median;
-    double p95;
-    double max;
-};
-
-Figures figures(QList<qint64> ns)
+// Timings taken in nanoseconds.
+Figures figures(const QList<qint64> &ns)
 {
-    std::sort(ns.begin(), ns.end());
-    const auto at = [&ns](double q) { return ms(ns.at(std::min<qsizetype>(ns.size() - 1, qsizetype(q * ns.size())))); };
-    return {at(0.5), at(0.95), ms(ns.last())};
+    std::vector<double> times;
+    for (qint64 n : ns)
+        times.push_back(ms(n));
+    return hexaloom::bench::figures(times);
 }
 
 void print(const char *what, const Figures &f, double budget)
@@ -120,7 +77,7 @@ int main(int argc, char *argv[])
         }
         QElapsedTimer timer;
         for (int i = 0; i < total; ++i) {
-            const Reading r = sample(i);
+            const Reading r = hexaloom::bench::sampleReading(i);
             timer.start();
             if (!journal.save(r)) {
                 std::printf("save %d failed: %s\n", i, qPrintable(journal.lastError()));

@@ -6,6 +6,7 @@
 // prints its figures.
 //
 //   bench_journal_window [readings] [runs]
+#include "BenchSupport.h"
 #include "Forms.h"
 #include "Journal.h"
 #include "JournalListModel.h"
@@ -27,117 +28,11 @@
 #include <vector>
 
 using namespace hexaloom;
+using hexaloom::bench::Figures;
+using hexaloom::bench::figures;
+using hexaloom::bench::timed;
 
 namespace {
-
-// Services that answer at once: opening and searching meet no dialog.
-class QuietDialogs : public Dialogs {
-public:
-    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &) override { return MsgAnswer::Ok; }
-    std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override
-    {
-        return std::nullopt;
-    }
-    int execModal(QDialog &) override { return QDialog::Rejected; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    bool print(QTextDocument &, const QString &) override { return false; }
-};
-class NoBrowser : public Browser {
-public:
-    void open(const QString &) override {}
-};
-class NoSettings : public SettingsStore {
-public:
-    QString value(const QString &, const QString &, const QString &) const override { return {}; }
-    void setValue(const QString &, const QString &, const QString &, const QString &) override {}
-};
-class FixedClock : public Clock {
-public:
-    QDate today() const override { return QDate(2026, 1, 1); }
-    QDateTime now() const override { return QDateTime(today(), QTime(12, 0)); }
-};
-class FixedRandom : public Random {
-public:
-    void reseed() override {}
-    float next() override { return 0.5f; }
-};
-class NoOtherCopy : public InstanceGuard {
-public:
-    bool anotherRunning() override { return false; }
-};
-class BenchEnvironment : public Environment {
-public:
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
-    int screenWidthTwips() const override { return 1280 * 15; }
-    void endProcess(int) override {}
-};
-
-const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",
-                              "market",  "stone", "lantern", "orchard", "harbour", "meadow",  "tower",  "window"};
-
-// Readings of every program in turn, with questions that vary so the word index
-// has a vocabulary of some size, and real titles and cards so the view has texts.
-journal::Reading sample(int i)
-{
-    using journal::Program;
-    journal::Reading r;
-    r.key = QStringLiteral("bench-%1").arg(i);
-    r.program = Program(1 + i % 4);
-    r.created = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600);
-    r.name = QStringLiteral("Person %1").arg(i % 500);
-    const auto word = [i](int n) { return QLatin1String(kWords[(i * 7 + n * 3) % 16]); };
-    r.question =
-        QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
-    r.notes = i % 3 ? QStringLiteral("Thought about the %1 again.").arg(word(3)) : QString();
-    switch (r.program) {
-    case Program::IChing:
-    case Program::Tarot:
-        r.lines = {7, 9, 8, 8, 6, 7};
-        r.first = {41, QStringLiteral("41 Sun Decrease")};
-        r.second = {42, QStringLiteral("42 I Increase")};
-        if (r.program == Program::Tarot)
-            r.cards = {{69, QStringLiteral("Page of Cups")}, {17, QStringLiteral("The Star")}};
-        break;
-    case Program::Astrology:
-        r.birthYear = 1950 + i % 60;
-        r.birthMonth = 1 + i % 12;
-        r.birthDay = 1 + i % 28;
-        r.baseNumber = 1 + i % 9;
-        break;
-    case Program::Numerology:
-        r.firstName = QStringLiteral("Anna");
-        r.lastName = QStringLiteral("Berg%1").arg(i);
-        for (int k = 0; k < 9; ++k)
-            r.results << QStringLiteral("Result line %1 of reading %2 is Lucky").arg(k).arg(i);
-        break;
-    }
-    return r;
-}
-
-struct Figures {
-    double median = 0;
-    double p95 = 0;
-};
-
-Figures figures(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&ms](double q) {
-        return ms.at(std::min(ms.size() - 1, static_cast<size_t>(q * double(ms.size() - 1) + 0.5)));
-    };
-    return {at(0.5), at(0.95)};
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void print(const char *what, const Figures &f, double budget, const Figures *baseline = nullptr)
 {
@@ -165,7 +60,7 @@ int main(int argc, char *argv[])
         journal::Journal journal(path);
         journal.open();
         for (int i = 0; i < total; ++i) {
-            if (!journal.save(sample(i))) {
+            if (!journal.save(bench::sampleReading(i))) {
                 std::printf("save %d failed: %s\n", i, qPrintable(journal.lastError()));
                 return 1;
             }
@@ -173,21 +68,15 @@ int main(int argc, char *argv[])
     }
     std::printf("journal of %d readings, %d runs\n", total, runs);
 
-    QuietDialogs dialogs;
-    NoBrowser browser;
-    NoSettings settings;
-    FixedClock clock;
-    FixedRandom random;
-    NoOtherCopy instance;
-    BenchEnvironment environment;
+    bench::QuietServices quiet;
 
     std::vector<double> opens, searches, rareSearches, bareOpens;
     for (int run = 0; run < runs; ++run) {
         // A fresh service each run: the journal file is opened and checked as at
         // the first F9 of a session.
-        JournalService service(path, dialogs);
-        Services services{dialogs, browser, settings, clock, random, instance, environment, service};
-        Forms forms(services);
+        JournalService service(path, quiet.services().dialogs);
+        bench::QuietServices keeping(&service);
+        Forms forms(keeping.services());
 
         std::unique_ptr<journal::frmJournal> window;
         opens.push_back(timed([&] {

@@ -7,6 +7,7 @@
 #include "CardCatalogue.h"
 #include "CardPictures.h"
 #include "Form.h"
+#include "BenchSupport.h"
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"
@@ -26,84 +27,11 @@
 #include <vector>
 
 using namespace hexaloom;
+using hexaloom::bench::Figures;
+using hexaloom::bench::figures;
+using hexaloom::bench::timed;
 
 namespace {
-
-// Services that answer at once: the viewer meets no dialog, browser or clock here.
-class QuietDialogs : public Dialogs {
-public:
-    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &) override { return MsgAnswer::Ok; }
-    std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override
-    {
-        return std::nullopt;
-    }
-    int execModal(QDialog &) override { return QDialog::Rejected; }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    bool print(QTextDocument &, const QString &) override { return false; }
-};
-class NoBrowser : public Browser {
-public:
-    void open(const QString &) override {}
-};
-class NoSettings : public SettingsStore {
-public:
-    QString value(const QString &, const QString &, const QString &) const override { return {}; }
-    void setValue(const QString &, const QString &, const QString &, const QString &) override {}
-};
-class FixedClock : public Clock {
-public:
-    QDate today() const override { return QDate(2026, 1, 1); }
-    QDateTime now() const override { return QDateTime(today(), QTime(12, 0)); }
-};
-class FixedRandom : public Random {
-public:
-    void reseed() override {}
-    float next() override { return 0.5f; }
-};
-class NoOtherCopy : public InstanceGuard {
-public:
-    bool anotherRunning() override { return false; }
-};
-// The viewer keeps no reading.
-class NoJournal : public ReadingJournal {
-public:
-    std::optional<qint64> save(const journal::Reading &) override { return std::nullopt; }
-    journal::Journal *journal() override { return nullptr; }
-    QString path() const override { return {}; }
-};
-class BenchEnvironment : public Environment {
-public:
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
-    int screenWidthTwips() const override { return 1280 * 15; }
-    void endProcess(int) override {}
-};
-
-struct Figures {
-    double median = 0;
-    double p95 = 0;
-};
-
-Figures figures(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&ms](double q) {
-        const size_t i = std::min(ms.size() - 1, static_cast<size_t>(q * double(ms.size() - 1) + 0.5));
-        return ms[i];
-    };
-    return {at(0.5), at(0.95)};
-}
-
-// Milliseconds that one call of work takes.
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void print(const char *what, const Figures &f, const Figures *baseline = nullptr)
 {
@@ -122,16 +50,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
 
-    QuietDialogs dialogs;
-    NoBrowser browser;
-    NoSettings settings;
-    FixedClock clock;
-    FixedRandom random;
-    NoOtherCopy instance;
-    BenchEnvironment environment;
-    NoJournal journal;
-    Services services{dialogs, browser, settings, clock, random, instance, environment, journal};
-    Forms forms(services);
+    bench::QuietServices quiet;
+    Forms forms(quiet.services());
     namespace mod = tarot::modTarotIChing;
 
     // Every run opens on another card, and nothing decoded stays cached, so

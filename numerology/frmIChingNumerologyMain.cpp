@@ -59,9 +59,7 @@ QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption
 frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
     : ProgramWindow(forms, QStringLiteral("frmIChingNumerologyMain"))
 {
-    setWindowTitle(QStringLiteral("TW IChing Numerology"));
-    setProgramWindowLook();
-    setFont(verdana(8.25));
+    setProgramWindowLook(QStringLiteral("TW IChing Numerology"));
     buildMenus();
     buildBanners();
     buildInputPage();
@@ -71,14 +69,7 @@ frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
 
 void frmIChingNumerologyMain::buildMenus()
 {
-    QMenu *file = CommonMenus::addFileMenu(menuBar());
-    CommonMenus::addJournalEntry(file, forms());
-    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
-    QAction *exit = CommonMenus::addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-    connect(exit, &QAction::triggered, this, [this] { unload(CloseCause::Exit); });
-
-    CommonMenus::addHelpMenu(menuBar(), forms(), QStringLiteral("&Check for Software Update"));
-    CommonMenus::addMakeMoney(menuBar(), forms());
+    CommonMenus::addOneWindowMenus(menuBar(), forms(), [this] { unload(CloseCause::Exit); });
 }
 
 void frmIChingNumerologyMain::buildBanners()

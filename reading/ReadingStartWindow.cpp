@@ -23,9 +23,7 @@ ReadingStartWindow::ReadingStartWindow(Forms &forms, const ReadingDesign &design
     : ProgramWindow(forms, design.startWindow)
     , m_design(design)
 {
-    setWindowTitle(design.caption);
-    setProgramWindowLook();
-    setFont(verdana(8.25));
+    setProgramWindowLook(design.caption);
     buildMenus();
     buildControls();
     setClientSizeTwips(7380, 3615);

@@ -52,9 +52,7 @@ ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
     : ProgramWindow(forms, design.readingWindow)
     , m_design(design)
 {
-    setWindowTitle(design.caption);
-    setProgramWindowLook();
-    setFont(verdana(8.25));
+    setProgramWindowLook(design.caption);
     buildMenus();
     buildControls();
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);

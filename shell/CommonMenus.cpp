@@ -39,6 +39,17 @@ QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString
     return file;
 }
 
+void addOneWindowMenus(QMenuBar *bar, Forms &forms, std::function<void()> exit)
+{
+    QMenu *file = addFileMenu(bar);
+    addJournalEntry(file, forms);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
+    QObject::connect(addEntry(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit")), &QAction::triggered, file,
+                     std::move(exit));
+    addHelpMenu(bar, forms, QStringLiteral("&Check for Software Update"));
+    addMakeMoney(bar, forms);
+}
+
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);

@@ -27,6 +27,10 @@ QMenu *addFileMenu(QMenuBar *bar);
 QMenu *addReadingFileMenu(QMenuBar *bar, const QString &entryName, const QString &entryCaption,
                           std::function<void()> entry, std::function<void()> exit,
                           const std::function<void(QMenu *)> &moreEntries = {});
+// The menus of a program with one window (astrology, numerology): "&File" with
+// the journal and "E&xit", "&Help" with the update entry worded
+// "&Check for Software Update", and the unshown Make Money Online item.
+void addOneWindowMenus(QMenuBar *bar, Forms &forms, std::function<void()> exit);
 // Adds an entry with its control name.
 QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
 

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Fonts.h"
 #include "Forms.h"
 #include "Services.h"
 #include "Twips.h"
@@ -28,8 +29,10 @@ Services &Form::services() const
     return m_forms.services();
 }
 
-void Form::setProgramWindowLook()
+void Form::setProgramWindowLook(const QString &caption)
 {
+    setWindowTitle(caption);
+    setFont(verdana(8.25));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette own = QApplication::palette();

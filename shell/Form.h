@@ -39,9 +39,10 @@ public:
 
     // Whether the main window hosts this one in its client area.
     virtual bool isProgramWindow() const { return false; }
-    // The look of a hosted window: no maximize button, and every colour its own
-    // so that nothing of the host's black client area is inherited.
-    void setProgramWindowLook();
+    // The look of a hosted program window: its caption, no maximize button, every
+    // colour its own so that nothing of the host's black client area is
+    // inherited, and the program windows' font, Verdana 8.25 points.
+    void setProgramWindowLook(const QString &caption);
 
     // Unloads this window; nothing of it may be used afterwards but through a QPointer.
     void unload(CloseCause cause);

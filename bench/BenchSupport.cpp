@@ -1,0 +1,149 @@
+#include "BenchSupport.h"
+
+#include "Reading.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace hexaloom::bench {
+
+namespace {
+
+class QuietDialogs : public Dialogs {
+public:
+    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &) override { return MsgAnswer::Ok; }
+    std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override
+    {
+        return std::nullopt;
+    }
+    int execModal(QDialog &) override { return QDialog::Rejected; }
+    std::optional<QString> saveFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    bool print(QTextDocument &, const QString &) override { return false; }
+};
+class NoBrowser : public Browser {
+public:
+    void open(const QString &) override {}
+};
+class NoSettings : public SettingsStore {
+public:
+    QString value(const QString &, const QString &, const QString &) const override { return {}; }
+    void setValue(const QString &, const QString &, const QString &, const QString &) override {}
+};
+class FixedClock : public Clock {
+public:
+    QDate today() const override { return QDate(2026, 1, 1); }
+    QDateTime now() const override { return QDateTime(today(), QTime(12, 0)); }
+};
+class FixedRandom : public Random {
+public:
+    void reseed() override {}
+    float next() override { return 0.5f; }
+};
+class NoOtherCopy : public InstanceGuard {
+public:
+    bool anotherRunning() override { return false; }
+};
+class BenchEnvironment : public Environment {
+public:
+    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+    int screenWidthTwips() const override { return 1280 * 15; }
+    void endProcess(int) override {}
+};
+class NoJournal : public ReadingJournal {
+public:
+    std::optional<qint64> save(const journal::Reading &) override { return std::nullopt; }
+    journal::Journal *journal() override { return nullptr; }
+    QString path() const override { return {}; }
+};
+
+const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",
+                              "market",  "stone", "lantern", "orchard", "harbour", "meadow",  "tower",  "window"};
+
+} // namespace
+
+struct QuietServices::Parts {
+    QuietDialogs dialogs;
+    NoBrowser browser;
+    NoSettings settings;
+    FixedClock clock;
+    FixedRandom random;
+    NoOtherCopy instance;
+    BenchEnvironment environment;
+    NoJournal journal;
+};
+
+QuietServices::QuietServices(ReadingJournal *journal)
+    : m_parts(new Parts)
+    , m_services{m_parts->dialogs, m_parts->browser,  m_parts->settings,    m_parts->clock,
+                 m_parts->random,  m_parts->instance, m_parts->environment, journal ? *journal : m_parts->journal}
+{
+}
+
+QuietServices::~QuietServices()
+{
+    delete m_parts;
+}
+
+journal::Reading sampleReading(int i)
+{
+    using journal::Program;
+    journal::Reading r;
+    r.key = QStringLiteral("bench-%1").arg(i);
+    r.program = Program(1 + i % 4);
+    r.created = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600);
+    r.name = QStringLiteral("Person %1").arg(i % 500);
+    const auto word = [i](int n) { return QLatin1String(kWords[(i * 7 + n * 3) % 16]); };
+    r.question =
+        QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
+    r.notes = i % 3 ? QStringLiteral("Thought about the %1 again.").arg(word(3)) : QString();
+    switch (r.program) {
+    case Program::IChing:
+    case Program::Tarot:
+        r.lines = {7, 9, 8, 8, 6, 7};
+        r.first = {41, QStringLiteral("41 Sun Decrease")};
+        r.second = {42, QStringLiteral("42 I Increase")};
+        if (r.program == Program::Tarot)
+            r.cards = {{69, QStringLiteral("Page of Cups")}, {17, QStringLiteral("The Star")}};
+        break;
+    case Program::Astrology:
+        r.birthYear = 1950 + i % 60;
+        r.birthMonth = 1 + i % 12;
+        r.birthDay = 1 + i % 28;
+        r.baseNumber = 1 + i % 9;
+        break;
+    case Program::Numerology:
+        r.firstName = QStringLiteral("Anna");
+        r.lastName = QStringLiteral("Berg%1").arg(i);
+        for (int k = 0; k < 9; ++k)
+            r.results << QStringLiteral("Result line %1 of reading %2 is Lucky").arg(k).arg(i);
+        break;
+    }
+    return r;
+}
+
+Figures figures(std::vector<double> ms)
+{
+    if (ms.empty())
+        return {};
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double q) {
+        return ms.at(std::min(ms.size() - 1, static_cast<size_t>(q * double(ms.size() - 1) + 0.5)));
+    };
+    return {at(0.5), at(0.95), ms.back()};
+}
+
+double timed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace hexaloom::bench

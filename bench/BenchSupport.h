@@ -1,0 +1,46 @@
+#pragma once
+
+// What the in-process benchmarks share: quiet services for windows, a sample
+// journal, and figures of repeated timings.
+
+#include "Services.h"
+
+#include <functional>
+#include <vector>
+
+namespace hexaloom::journal {
+struct Reading;
+}
+
+namespace hexaloom::bench {
+
+// Services that answer at once and keep nothing: a window under measure meets
+// no dialog, page, settings file or journal.
+class QuietServices {
+public:
+    // With a journal, windows keep their readings there; without, nowhere.
+    explicit QuietServices(ReadingJournal *journal = nullptr);
+    ~QuietServices();
+    Services &services() { return m_services; }
+
+private:
+    struct Parts;
+    Parts *m_parts;
+    Services m_services;
+};
+
+// The i-th of a varied set of readings of all four programs, for a journal of any size.
+journal::Reading sampleReading(int i);
+
+struct Figures {
+    double median = 0;
+    double p95 = 0;
+    double max = 0;
+};
+
+// Median, 95th percentile and maximum of timings in milliseconds.
+Figures figures(std::vector<double> ms);
+// Milliseconds one call of work takes.
+double timed(const std::function<void()> &work);
+
+} // namespace hexaloom::bench
