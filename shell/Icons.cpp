@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <iterator>
 
@@ -40,12 +41,25 @@ QPixmap programIcon(int index, int size)
     return icon;
 }
 
+namespace {
+QIcon *g_suiteIcon = nullptr;
+} // namespace
+
 QIcon suiteIcon()
 {
-    QIcon icon;
-    for (int size : artwork::kIconSizes)
-        icon.addFile(coinFile(size), QSize(size, size));
-    return icon;
+    // Built once: each new icon would put its pictures into the toolkit's
+    // picture cache again, so every About window left some memory behind.
+    if (!g_suiteIcon) {
+        g_suiteIcon = new QIcon;
+        for (int size : artwork::kIconSizes)
+            g_suiteIcon->addFile(coinFile(size), QSize(size, size));
+        // Its pictures go with the application, as pictures must.
+        qAddPostRoutine([] {
+            delete g_suiteIcon;
+            g_suiteIcon = nullptr;
+        });
+    }
+    return *g_suiteIcon;
 }
 
 } // namespace hexaloom
