@@ -155,6 +155,14 @@ private:
     int m_maxLength = 0;
 };
 
+// Paints a widget's background in a colour of its own. Set in its palette, the
+// colour would give every control inside a palette of its own, and the style
+// would keep new pictures of its buttons and lists in the toolkit's picture
+// cache for each window opened, until the cache is full.
+void paintBackground(QWidget *widget, const QColor &colour);
+// The colour paintBackground gave the widget, or an invalid colour.
+QColor paintedBackground(const QWidget *widget);
+
 // Keeps a button's access key working while the page that holds the button is
 // hidden: the key then presses it through the window. While the page shows, the
 // button's own access key does.
