@@ -142,6 +142,27 @@ private slots:
                  QStringLiteral("Exit"));
     }
 
+    void altOImportsASavedReading_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::newRow("astrology, input page") << int(Astrology);
+        QTest::newRow("astrology, result page") << int(AstrologyResult);
+        QTest::newRow("numerology") << int(Numerology);
+    }
+
+    // The open-file dialog comes with Alt+O, though the button is out of sight
+    // and the menu bar holds a hidden entry with the same access key.
+    void altOImportsASavedReading()
+    {
+        QFETCH(int, program);
+        SuiteFixture suite;
+        QVERIFY(reach(suite, Program(program)));
+        suite.fakes.dialogs.chooseFile(std::nullopt);
+        suite.key(Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(suite.fakes.dialogs.fileDialogs.size(), 1);
+        QVERIFY(!suite.ending());
+    }
+
     void nothingTypedInAReadingEndsTheSuite()
     {
         SuiteFixture suite;
