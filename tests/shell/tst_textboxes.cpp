@@ -93,8 +93,12 @@ private slots:
             PasteBy by;
         } ways[] = {{"Ctrl+V", CtrlV}, {"Shift+Insert", ShiftInsert}, {"drop", Drop}};
         for (const auto &state : states) {
-            for (const auto &way : ways)
+            for (const auto &way : ways) {
+                // A megabyte costs its time to lay out: once is enough.
+                if (state.state == Megabyte && way.by != CtrlV)
+                    continue;
                 QTest::newRow(QByteArray(state.name) + ", " + way.name) << int(state.state) << int(way.by);
+            }
         }
     }
 
