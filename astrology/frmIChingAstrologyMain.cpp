@@ -33,18 +33,15 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kOlive(0x80, 0x80, 0x00);
 
-// Hosted in the main window, the window would take on the host's black: give it
-// the system's colours with every role set, so that none is inherited.
+// A page of the window in its own colour, painted: the controls on it keep the
+// suite's palette (see paintBackground).
 QFrame *makeFrame(QWidget *parent, const QString &name, bool border)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
     if (border)
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setAutoFillBackground(true);
-    QPalette pal = frame->palette();
-    pal.setColor(QPalette::Window, kPageColour);
-    frame->setPalette(pal);
+    paintBackground(frame, kPageColour);
     return frame;
 }
 

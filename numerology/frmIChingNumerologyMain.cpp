@@ -46,10 +46,8 @@ QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption
 {
     auto *page = new QGroupBox(caption, parent);
     page->setObjectName(name);
-    page->setAutoFillBackground(true);
-    QPalette pal = page->palette();
-    pal.setColor(QPalette::Window, kPageColour);
-    page->setPalette(pal);
+    // Painted, so that the controls on the page keep the suite's palette (see paintBackground).
+    paintBackground(page, kPageColour);
     placeTwips(page, 150, 600, 8520, 3735);
     return page;
 }

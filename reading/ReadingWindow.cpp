@@ -1,6 +1,7 @@
 #include "ReadingWindow.h"
 
 #include "CoinPicture.h"
+#include "CoinFaces.h"
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -298,11 +299,11 @@ void ReadingWindow::keepReading()
 
 void ReadingWindow::showCoin(int index, bool heads)
 {
-    // Read afresh at every toss; a face that cannot be read leaves the built-in coin.
+    // Decoded once at the size shown; a face that cannot be read leaves the built-in coin.
     const QString file = services().environment.programFolder() + QStringLiteral("/pics/")
         + (heads ? QStringLiteral("heads.") : QStringLiteral("tails.")) + m_design.coinExtension;
-    QPixmap face;
-    if (!face.load(file))
+    QPixmap face = CoinFaces::face(file, kReadingCoinSize);
+    if (face.isNull())
         face = coinPixmap(kReadingCoinSize);
     m_picCoin[static_cast<size_t>(index)]->setPixmap(face);
 }

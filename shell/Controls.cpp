@@ -5,13 +5,17 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 namespace hexaloom {
 
@@ -277,10 +281,33 @@ bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+// Keeps a single-line box on one line. The toolkit keeps the line breaks of
+// pasted or dropped text, and the lines then wrap over each other where the
+// text is shown; each break (CR LF counts as one) becomes a blank, so that
+// nothing pasted is lost.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        static const QRegularExpression breaks(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}\\x{85}]"));
+        if (input.contains(breaks)) {
+            // The cursor stays after the same character: a CR LF before it is one character less.
+            const qsizetype pairsBefore = input.left(pos).count(QStringLiteral("\r\n"));
+            input.replace(breaks, QStringLiteral(" "));
+            pos = int(qBound<qsizetype>(0, pos - pairsBefore, input.size()));
+        }
+        return Acceptable;
+    }
+};
+} // namespace
+
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
     , m_keys(new TextBoxKeys(this))
 {
+    setValidator(new OneLine(this));
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent)
@@ -288,6 +315,10 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent)
     , m_keys(new TextBoxKeys(this))
 {
     setAcceptRichText(false);
+    // Lines break between words only: breaking a long word anywhere as well
+    // costs the toolkit time that grows with the square of the word's length
+    // (minutes for a pasted megabyte without a blank); a longer word runs on.
+    setWordWrapMode(QTextOption::WordWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
 }
@@ -338,6 +369,54 @@ void MultiLineTextBox::applyLineHeight()
     cursor.mergeBlockFormat(format);
 }
 
+int MultiLineTextBox::room() const
+{
+    const int length = document()->characterCount() - 1;
+    const QTextCursor cursor = textCursor();
+    return m_maxLength - (length - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // At the limit a key that types (a character or a line break) is refused;
+    // keys that edit or move, and shortcuts, still work.
+    const QString typed = event->text();
+    const bool types = !typed.isEmpty() && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)
+        && (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (m_maxLength > 0 && types && !isReadOnly() && room() <= 0) {
+        event->accept();
+        emit limitReached();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText() && QTextEdit::canInsertFromMimeData(source);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // A clipboard whose owner has gone offers data without a single format, and
+    // the toolkit reads the first format without asking whether there is one:
+    // no text is nothing to paste. Only text is taken, never markup or pictures.
+    if (!source || !source->hasText() || isReadOnly())
+        return;
+    QString pasted = source->text();
+    bool cut = false;
+    if (m_maxLength > 0 && pasted.size() > room()) {
+        pasted.truncate(qMax(0, room()));
+        cut = true;
+    }
+    if (!pasted.isEmpty()) {
+        insertPlainText(pasted);
+        ensureCursorVisible();
+    }
+    if (cut)
+        emit limitReached();
+}
+
 QString MultiLineTextBox::text() const
 {
     QString text = toPlainText();
@@ -372,6 +451,51 @@ private:
     QShortcut *m_shortcut;
 };
 } // namespace
+
+namespace {
+// Fills the widget with its colour before the widget paints itself.
+class BackgroundPainter : public QObject {
+public:
+    BackgroundPainter(QWidget *widget, const QColor &colour)
+        : QObject(widget)
+        , m_colour(colour)
+    {
+        setObjectName(QStringLiteral("backgroundPainter"));
+        widget->installEventFilter(this);
+    }
+    QColor colour() const { return m_colour; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QPainter painter(widget);
+            painter.fillRect(widget->rect(), m_colour);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QColor m_colour;
+};
+} // namespace
+
+void paintBackground(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(false);
+    new BackgroundPainter(widget, colour);
+    widget->update();
+}
+
+QColor paintedBackground(const QWidget *widget)
+{
+    for (QObject *child : widget->children()) {
+        if (auto *painter = dynamic_cast<BackgroundPainter *>(child))
+            return painter->colour();
+    }
+    return {};
+}
 
 void keepAccessKey(QAbstractButton *button, QWidget *window)
 {

@@ -99,7 +99,8 @@ private:
     KeyPressHandler m_keyPress;
 };
 
-// A single-line text box with a key filter and focus reports.
+// A single-line text box with a key filter and focus reports. Text pasted or
+// dropped into it stays on one line: each line break becomes a blank.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -112,7 +113,8 @@ private:
 };
 
 // A multi-line box of plain text whose text keeps CR LF line breaks, with a
-// vertical scroll bar.
+// vertical scroll bar. It takes only text from the clipboard or a drop, and
+// no more than its limit.
 class MultiLineTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -127,17 +129,39 @@ public:
     void setWholeLines(int lines);
     int lineHeight() const { return m_lineHeight; }
 
+    // At most this many characters may be typed or pasted; 0 for no limit.
+    void setMaxLength(int length) { m_maxLength = length; }
+    int maxLength() const { return m_maxLength; }
+
+signals:
+    // A typed character was refused, or a paste cut short, at the limit.
+    void limitReached();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void fitWholeLines();
     void applyLineHeight();
+    // How many more characters fit in place of the selection.
+    int room() const;
 
     TextBoxKeys *m_keys;
     int m_wholeLines = 0;
     int m_lineHeight = 0;
+    int m_maxLength = 0;
 };
+
+// Paints a widget's background in a colour of its own. Set in its palette, the
+// colour would give every control inside a palette of its own, and the style
+// would keep new pictures of its buttons and lists in the toolkit's picture
+// cache for each window opened, until the cache is full.
+void paintBackground(QWidget *widget, const QColor &colour);
+// The colour paintBackground gave the widget, or an invalid colour.
+QColor paintedBackground(const QWidget *widget);
 
 // Keeps a button's access key working while the page that holds the button is
 // hidden: the key then presses it through the window. While the page shows, the

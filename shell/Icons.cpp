@@ -92,13 +92,23 @@ private:
     static constexpr int kLargestWindowIcon = 64;
     QHash<int, QPixmap> m_pixmaps;
 };
+QIcon *g_suiteIcon = nullptr;
 } // namespace
 
 QIcon suiteIcon()
 {
-    // One icon for every window: its pixmaps are decoded once and kept.
-    static const QIcon icon(new CoinIconEngine);
-    return icon;
+    // One icon for every window, built once: each new icon would put its
+    // pictures into the toolkit's picture cache again, so every About window
+    // left some memory behind. Its pictures go with the application, as
+    // pictures must.
+    if (!g_suiteIcon) {
+        g_suiteIcon = new QIcon(new CoinIconEngine);
+        qAddPostRoutine([] {
+            delete g_suiteIcon;
+            g_suiteIcon = nullptr;
+        });
+    }
+    return *g_suiteIcon;
 }
 
 } // namespace hexaloom

@@ -67,6 +67,11 @@ journal::Journal *JournalService::journal()
     return ensureOpen() ? m_journal.get() : nullptr;
 }
 
+void JournalService::close()
+{
+    m_journal.reset();
+}
+
 QString defaultJournalPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/journal.sqlite");

@@ -25,6 +25,8 @@ public:
     std::optional<qint64> save(const journal::Reading &reading) override;
     journal::Journal *journal() override;
     QString path() const override { return m_path; }
+    // Closes the journal file, its last readings written into it; the next use opens it again.
+    void close();
 
 private:
     bool ensureOpen();

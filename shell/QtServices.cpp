@@ -1,6 +1,7 @@
 #include "QtServices.h"
 
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,12 +19,19 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QSysInfo>
+#include <QThread>
 #include <QUrl>
 #include <QWindow>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hexaloom {
 
@@ -157,13 +165,34 @@ bool QtDialogs::print(QTextDocument &document, const QString &title)
     return true;
 }
 
+namespace {
+// While a page opens, what the toolkit prints about it is withheld: its
+// warnings name the whole address ("Launch failed (xdg-open <address>)"), and
+// the address of a referral carries names and e-mail addresses.
+QtMessageHandler g_passOn = nullptr;
+Qt::HANDLE g_opening = nullptr;
+
+void withholdAddress(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (QThread::currentThreadId() != g_opening)
+        return g_passOn(type, context, message);
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    g_passOn(type, context, QStringLiteral("A web page could not be opened in the browser (its address is not shown)."));
+}
+} // namespace
+
 void QtBrowser::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return;
+    g_opening = QThread::currentThreadId();
+    g_passOn = qInstallMessageHandler(withholdAddress);
     QDesktopServices::openUrl(url);
+    qInstallMessageHandler(g_passOn);
+    g_opening = nullptr;
 }
 
 namespace {
@@ -171,18 +200,46 @@ QString settingsKey(const QString &section, const QString &key)
 {
     return section + QLatin1Char('/') + key;
 }
+
+// The settings file holds a date and a few addresses; anything larger is not ours.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+
+// The user's settings file (~/.config/TW Hexaloom/<app>.conf), named here so that
+// it can be looked at before the toolkit, which reads it whole, opens it.
+QString settingsFile(const QString &app)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/TW Hexaloom/")
+        + app + QStringLiteral(".conf");
+}
+
+// A pipe in the file's place would hold start-up for good with no window, and a
+// device or a huge file would be read without end: such a file is not read and
+// not written, and the values read as empty (the built-in addresses, no date).
+std::optional<QString> usableSettingsFile(const QString &app)
+{
+    const QString path = settingsFile(app);
+    if (!missingOrRegularFile(path, kMaxSettingsBytes))
+        return std::nullopt;
+    return path;
+}
 } // namespace
 
 QString QtSettingsStore::value(const QString &app, const QString &section, const QString &key) const
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TW Hexaloom"), app);
+    const std::optional<QString> path = usableSettingsFile(app);
+    if (!path)
+        return {};
+    QSettings store(*path, QSettings::IniFormat);
     return store.value(settingsKey(section, key)).toString();
 }
 
 void QtSettingsStore::setValue(const QString &app, const QString &section, const QString &key,
                                const QString &value)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TW Hexaloom"), app);
+    const std::optional<QString> path = usableSettingsFile(app);
+    if (!path)
+        return;
+    QSettings store(*path, QSettings::IniFormat);
     store.setValue(settingsKey(section, key), value);
     store.sync();
 }
@@ -206,23 +263,164 @@ float ClockSeededRandom::next()
     return static_cast<float>(m_engine() >> 8) * (1.0f / 16777216.0f);
 }
 
-LockFileInstanceGuard::LockFileInstanceGuard(QString lockPath)
-    : m_lock(std::move(lockPath))
+LockFileInstanceGuard::LockFileInstanceGuard(const QStringList &lockPaths)
+    : m_paths(lockPaths)
 {
-    m_lock.setStaleLockTime(0);
+}
+
+LockFileInstanceGuard::~LockFileInstanceGuard()
+{
+    release();
+}
+
+namespace {
+
+// The lock file's own text: who holds it, for a person who looks. The lock
+// itself is the system's file lock on it, which ends with the process.
+QByteArray ownerText()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// Whether the path still names the file open at fd.
+bool namesFile(const QByteArray &path, int fd)
+{
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
+int openNoInterrupt(const QByteArray &path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool lockNow(int fd)
+{
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// An existing file at the lock's place that can be a lock: a regular file of ours.
+bool canBeLock(int fd)
+{
+    struct stat info;
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+} // namespace
+
+LockFileInstanceGuard::Outcome LockFileInstanceGuard::take(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return Outcome::Unusable;
+    // A few rounds: another copy may be removing a stale lock, or making its own, meanwhile.
+    for (int round = 0; round < 50; ++round) {
+        int fd = openNoInterrupt(name, O_RDWR | O_CREAT | O_EXCL, 0600);
+        if (fd >= 0) {
+            // Ours, unless a copy that took the new, still empty file for a stale
+            // one removes it before we lock it: then the round starts again.
+            if (!lockNow(fd) || !namesFile(name, fd)) {
+                ::close(fd);
+                continue;
+            }
+            // Who holds it, for a person; on a full disk it stays empty and still locks.
+            const QByteArray text = ownerText();
+            [[maybe_unused]] const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
+            m_fd = fd;
+            m_held = name;
+            return Outcome::Taken;
+        }
+        if (errno != EEXIST)
+            return Outcome::Unusable; // no such folder, no right to write, no room for a file
+        fd = openNoInterrupt(name, O_RDONLY | O_NONBLOCK);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue; // removed meanwhile
+            return Outcome::Unusable; // a link, or someone else's
+        }
+        if (!canBeLock(fd)) {
+            ::close(fd);
+            return Outcome::Unusable; // a folder or a pipe in the way: left alone
+        }
+        if (!lockNow(fd)) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return held ? Outcome::Held : Outcome::Unusable;
+        }
+        // Nobody holds it: whatever it says, its copy has ended (or it never was a lock).
+        if (namesFile(name, fd))
+            ::unlink(name.constData());
+        ::close(fd);
+    }
+    return Outcome::Unusable;
+}
+
+bool LockFileInstanceGuard::isHeld(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = openNoInterrupt(name, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    if (canBeLock(fd)) {
+        if (lockNow(fd))
+            ::flock(fd, LOCK_UN);
+        else
+            held = errno == EWOULDBLOCK;
+    }
+    ::close(fd);
+    return held;
 }
 
 bool LockFileInstanceGuard::anotherRunning()
 {
-    if (!m_tried) {
-        m_tried = true;
-        // QLockFile takes over a lock whose process has died, so a crashed copy
-        // never blocks the next start. A lock that cannot be made at all
-        // (no writable folder) does not refuse the start either.
-        m_held = m_lock.tryLock(0);
-        m_refused = !m_held && m_lock.error() == QLockFile::LockFailedError;
+    if (m_tried)
+        return m_refused;
+    m_tried = true;
+    for (qsizetype i = 0; i < m_paths.size(); ++i) {
+        switch (take(m_paths.at(i))) {
+        case Outcome::Held:
+            m_refused = true;
+            return true;
+        case Outcome::Unusable:
+            continue; // the next folder
+        case Outcome::Taken:
+            // A copy that found this folder unusable when it started holds a
+            // later one: it is the one running.
+            for (qsizetype j = i + 1; j < m_paths.size(); ++j) {
+                if (isHeld(m_paths.at(j))) {
+                    release();
+                    m_refused = true;
+                    return true;
+                }
+            }
+            return false;
+        }
     }
-    return m_refused;
+    // No folder can hold a lock at all: the suite starts, unguarded, rather
+    // than claim that a copy runs when none may.
+    return false;
+}
+
+void LockFileInstanceGuard::release()
+{
+    if (m_fd < 0)
+        return;
+    if (namesFile(m_held, m_fd))
+        ::unlink(m_held.constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_held.clear();
 }
 
 QString ProcessEnvironment::programFolder() const
@@ -240,22 +438,36 @@ int ProcessEnvironment::screenWidthTwips() const
 
 void ProcessEnvironment::endProcess(int code)
 {
+    // Nothing runs after _Exit, no destructor either: what must go, goes first.
+    if (m_beforeEnd)
+        m_beforeEnd();
     std::fflush(nullptr);
     std::_Exit(code);
 }
 
-QString defaultLockPath()
+QStringList defaultLockPaths()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/tw-hexaloom.lock");
+    QStringList paths;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        paths << runtime + QStringLiteral("/tw-hexaloom.lock");
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty())
+        paths << cache + QStringLiteral("/tw-hexaloom-") + QSysInfo::machineHostName() + QStringLiteral(".lock");
+    paths << QDir::tempPath() + QStringLiteral("/tw-hexaloom-") + QString::number(::geteuid()) + QStringLiteral(".lock");
+    return paths;
 }
 
-RealServices::RealServices()
-    : instance(defaultLockPath())
+RealServices::RealServices(const QStringList &lockPaths)
+    : instance(lockPaths)
     , journal(defaultJournalPath(), dialogs)
 {
+    // The suite ends at once, with no destructors run: the journal is closed
+    // (its log folded into the file) and the lock released first.
+    environment.setBeforeEnd([this] {
+        journal.close();
+        instance.release();
+    });
 }
 
 Services RealServices::services()

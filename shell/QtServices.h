@@ -3,10 +3,12 @@
 #include "JournalService.h"
 #include "Services.h"
 
-#include <QLockFile>
+#include <QStringList>
+#include <functional>
+
+#include <random>
 
 class QMessageBox;
-#include <random>
 
 namespace hexaloom {
 
@@ -56,15 +58,34 @@ private:
     unsigned m_reseeds = 0;
 };
 
+// The single-instance lock: a file in the first of its folders that can hold
+// one, locked with the system's file lock while the suite runs. The system
+// drops that lock when the process ends in any way, so a lock file that nobody
+// holds is stale whatever it says (empty, garbage, another host, a process id
+// now used by another program), and is taken over. A place that cannot hold a
+// lock (no such folder, no room for a file, a folder or a pipe in the way)
+// passes to the next folder; a disk too full for the lock's text still locks.
 class LockFileInstanceGuard : public InstanceGuard {
 public:
-    explicit LockFileInstanceGuard(QString lockPath);
+    explicit LockFileInstanceGuard(const QStringList &lockPaths);
+    explicit LockFileInstanceGuard(const QString &lockPath) : LockFileInstanceGuard(QStringList{lockPath}) {}
+    ~LockFileInstanceGuard() override;
+    LockFileInstanceGuard(const LockFileInstanceGuard &) = delete;
+    LockFileInstanceGuard &operator=(const LockFileInstanceGuard &) = delete;
+
     bool anotherRunning() override;
+    // Gives the lock up and removes its file; the suite does so as it ends.
+    void release();
 
 private:
-    QLockFile m_lock;
+    enum class Outcome { Taken, Held, Unusable };
+    Outcome take(const QString &path);
+    static bool isHeld(const QString &path);
+
+    QStringList m_paths;
+    QByteArray m_held; // the lock file held, encoded
+    int m_fd = -1;
     bool m_tried = false;
-    bool m_held = false;
     bool m_refused = false;
 };
 
@@ -73,11 +94,21 @@ public:
     QString programFolder() const override;
     int screenWidthTwips() const override;
     void endProcess(int code) override;
+    // Runs as the process ends, before nothing else can (the lock is given up there).
+    void setBeforeEnd(std::function<void()> beforeEnd) { m_beforeEnd = std::move(beforeEnd); }
+
+private:
+    std::function<void()> m_beforeEnd;
 };
+
+// Where the lock is taken, in order: the user's runtime folder, then the
+// user's cache folder (named for this host, as a home folder may be shared),
+// then the temporary folder (named for this user).
+QStringList defaultLockPaths();
 
 // Owns one of each real service.
 struct RealServices {
-    RealServices();
+    explicit RealServices(const QStringList &lockPaths = defaultLockPaths());
     QtDialogs dialogs;
     QtBrowser browser;
     QtSettingsStore settings;
@@ -88,7 +119,5 @@ struct RealServices {
     JournalService journal;
     Services services();
 };
-
-QString defaultLockPath();
 
 } // namespace hexaloom

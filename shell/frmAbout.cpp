@@ -91,7 +91,9 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     if (home->x() + home->width() > rightMargin) {
         const int room = rightMargin - px(240);
         if (home->width() > room) {
-            home->setToolTip(home->text());
+            // The whole address as its tip; a tip that looks like markup is read as
+            // markup, so the text goes in escaped.
+            home->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(home->text().toHtmlEscaped()));
             home->setText(home->fontMetrics().elidedText(home->text(), Qt::ElideMiddle, room));
             home->adjustSize();
         }

@@ -349,7 +349,17 @@ void frmMDI::useMenusOf(ProgramWindow *window)
     for (QAction *action : bar->actions())
         bar->removeAction(action);
     m_menusOf = window;
-    bar->addActions(window ? window->menuBar()->actions() : m_ownMenus);
+    if (!window) {
+        bar->addActions(m_ownMenus);
+    } else {
+        // Only what can be seen: the bar takes the access key of every entry it
+        // holds, hidden or not, and a hidden entry's key would make the window's
+        // own access key of that letter ambiguous, so that it only moved the focus.
+        for (QAction *action : window->menuBar()->actions()) {
+            if (action->isVisible())
+                bar->addAction(action);
+        }
+    }
     // While a program window is open its access keys come first: the main
     // window's Exit stays a click away but takes no key, so nothing typed in a
     // program window ends the suite.

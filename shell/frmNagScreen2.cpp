@@ -79,6 +79,8 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     m_friendName = addTextBox(refer, QStringLiteral("txtFriendName"), modTellAFriend::kFriendNamePlaceholder, 120, 690);
     m_friendEmail =
         addTextBox(refer, QStringLiteral("txtFriendEmail"), modTellAFriend::kFriendEmailPlaceholder, 3600, 690);
+    for (TextBox *box : {m_name, m_email, m_friendName, m_friendEmail})
+        box->setMaxLength(modTellAFriend::kMaxFieldLength);
     m_email->setKeyPress([this](int &keyAscii) { refuseBlank(m_email, keyAscii); });
     m_friendEmail->setKeyPress([this](int &keyAscii) { refuseBlank(m_friendEmail, keyAscii); });
 
@@ -90,6 +92,9 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     m_messageBox->setText(modTellAFriend::kMessagePlaceholder + QStringLiteral("\r\n"));
     placeTwips(m_messageBox, 120, 3600, 6825, 735);
     setPlaceholderHandling(m_messageBox, modTellAFriend::kMessagePlaceholder);
+    // The referral's address must fit in one program argument of the browser.
+    m_messageBox->setMaxLength(modTellAFriend::kMaxMessageLength);
+    connect(m_messageBox, &MultiLineTextBox::limitReached, this, &frmNagScreen2::messageLimitReached);
 
     m_submit = new QPushButton(QStringLiteral("Refer A Friend &Now"), refer);
     m_submit->setObjectName(QStringLiteral("cmdSubmit"));
@@ -191,6 +196,14 @@ void frmNagScreen2::refuseBlank(TextBox *box, int &keyAscii)
     QPointer<TextBox> guard(box);
     services().dialogs.message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical,
                                 MsgButtons::Ok, kAppTitle);
+    if (guard)
+        guard->setFocus();
+}
+
+void frmNagScreen2::messageLimitReached()
+{
+    QPointer<MultiLineTextBox> guard(m_messageBox);
+    services().dialogs.message(modTellAFriend::messageTooLong(), MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
     if (guard)
         guard->setFocus();
 }

@@ -33,6 +33,7 @@ private:
     TextBox *addTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left, int top);
     void setPlaceholderHandling(QWidget *box, const QString &placeholder);
     void refuseBlank(TextBox *box, int &keyAscii);
+    void messageLimitReached();
 
     Label *m_message = nullptr;
     QCheckBox *m_check = nullptr;

@@ -50,9 +50,16 @@ QString referralAddress(const Services &services, const Referral &referral)
         + QStringLiteral("&taf6=") + encoded(modHelp::address(services, modHelp::Page::SuiteSitePage));
 }
 
+QString messageTooLong()
+{
+    return QStringLiteral("Your Message Cannot Be Longer Than %1 Characters").arg(kMaxMessageLength);
+}
+
 bool SendReferral(const Services &services, const Referral &referral)
 {
-    const QString error = missingValueError(referral);
+    QString error = missingValueError(referral);
+    if (error.isEmpty() && referral.message.size() > kMaxMessageLength)
+        error = messageTooLong();
     if (!error.isEmpty()) {
         services.dialogs.message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);
         return false;

@@ -16,6 +16,12 @@ inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
 inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
 inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 
+// The longest message the form takes, and the longest name or e-mail address
+// (as long as an e-mail address can be): with every value at its limit the
+// referral's address stays far below what one program argument may hold.
+inline constexpr int kMaxMessageLength = 1000;
+inline constexpr int kMaxFieldLength = 254;
+
 // The five values read from the form, each trimmed of blanks.
 struct Referral {
     QString name;
@@ -37,7 +43,11 @@ QString missingValueError(const Referral &referral);
 // is percent-encoded so that a typed "&" or "#" stays part of its value.
 QString referralAddress(const Services &services, const Referral &referral);
 
+// What the user is told when the message reaches its limit.
+QString messageTooLong();
+
 // Checks the values (name, e-mail, message, friend's name, friend's e-mail) and
+// the message's length, and
 // opens the referral page; a failed check shows its message and sends nothing.
 // True when the page was opened.
 bool SendReferral(const Services &services, const Referral &referral);

@@ -489,7 +489,11 @@ void TestAstrologyWindow::hostedWithoutMaximizeButton()
     QCOMPARE(m_window->client()->size(), QSize(861, 815));
     QCOMPARE(m_window->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QCOMPARE(m_window->client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
-    QCOMPARE(frame("Frame2")->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    QWidget *page = frame("Frame2");
+    QImage drawn(page->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    page->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QCOMPARE(drawn.pixelColor(page->width() / 2, page->height() / 2), QColor(0xC0, 0xFF, 0xC0));
     m_suite->forms->unload(kFormName, CloseCause::Switch);
     m_suite->forms->setHost(nullptr);
 }

@@ -254,8 +254,16 @@ void TestNumerologyWindow::looks()
         QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
 
     for (const char *pageName : {"Frame1", "Frame2"}) {
-        QVERIFY(page(pageName)->autoFillBackground());
-        QCOMPARE(page(pageName)->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x00));
+        // Painted in its colour, the page's own palette left as the suite's.
+        QWidget *shown = page(pageName);
+        QImage drawn(shown->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        shown->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        // The style shades the inside of a group box a little.
+        const QColor inside = drawn.pixelColor(shown->width() / 2, shown->height() / 2);
+        QVERIFY2(qAbs(inside.red() - 0xFF) <= 4 && qAbs(inside.green() - 0x80) <= 4 && inside.blue() <= 4,
+                 qPrintable(inside.name()));
+        QCOMPARE(shown->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
+#include "Icons.h"
 #include "ReadingTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
@@ -21,7 +22,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace hexaloom::reading;
 
@@ -154,6 +163,9 @@ private slots:
     void missingPicsFolderEndsTheSuite_data();
     void missingPicsFolderEndsTheSuite();
     void unreadableCoinFileShowsBuiltInCoin();
+    void coinFacesAreDecodedOnceAtTheSizeShown();
+    void aCoinFaceThatIsNoPictureFileDoesNotHang_data();
+    void aCoinFaceThatIsNoPictureFileDoesNotHang();
     void updateReminderRunsAsStartWindowLoads();
     void bannerOpensForumOnlyInReadingWindow();
 };
@@ -697,11 +709,108 @@ void TestReadingWindows::unreadableCoinFileShowsBuiltInCoin()
     QCOMPARE(reading->control<MultiLineTextBox>(QStringLiteral("txtChangeLines"))->text(),
              QStringLiteral("Line 2 Changed\r\n"));
 
-    // The faces are read at every toss: once back, they show again.
+    // A face that could not be read is tried again at the next toss: once back, it shows.
     writeTellTaleFaces(r.suite.folder.path());
     QVERIFY(r.toss(reading, 7));
     QCOMPARE(coinColour(coin(0)), kHeads);
     QVERIFY(r.suite.dialogs.boxes.isEmpty());
+}
+
+void TestReadingWindows::coinFacesAreDecodedOnceAtTheSizeShown()
+{
+    ReadingSuite r;
+    // A heads face far larger than the 60 pixels shown.
+    QImage big(600, 600, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QVERIFY(big.save(r.suite.folder.path() + QStringLiteral("/pics/heads.gif"), "PNG"));
+    r.chooseProgram();
+    FrmIChingSoftwareMain *reading = r.next(QStringLiteral("Ann"), QStringLiteral("Why?"));
+    QVERIFY(reading);
+    const auto coin = [reading](int i) { return reading->control<QLabel>(QStringLiteral("picCoin_%1").arg(i)); };
+
+    QVERIFY(r.toss(reading, 9)); // three heads
+    QCOMPARE(coin(0)->pixmap().size(), QSize(kReadingCoinSize, kReadingCoinSize));
+    QCOMPARE(coinColour(coin(0)), kHeads);
+    const qint64 decoded = coin(0)->pixmap().cacheKey();
+    QVERIFY(r.toss(reading, 9));
+    QVERIFY(r.toss(reading, 6)); // three tails
+    QVERIFY(r.toss(reading, 9));
+    // The same picture at every toss and on every coin: decoded once, not at each toss.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(coin(i)->pixmap().cacheKey(), decoded);
+
+    // The next reading window shows the same decoded faces.
+    PRESS(reading, QStringLiteral("cmdStartAgain"));
+    reading = r.next(QStringLiteral("Bo"), QStringLiteral("When?"));
+    QVERIFY(reading);
+    QVERIFY(r.toss(reading, 9));
+    QCOMPARE(reading->control<QLabel>(QStringLiteral("picCoin_0"))->pixmap().cacheKey(), decoded);
+
+    // A face changed on disk is decoded again.
+    QImage other(500, 500, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    QVERIFY(other.save(r.suite.folder.path() + QStringLiteral("/pics/heads.gif"), "PNG"));
+    QVERIFY(r.toss(reading, 9));
+    QCOMPARE(coinColour(reading->control<QLabel>(QStringLiteral("picCoin_0"))), kTails);
+}
+
+void TestReadingWindows::aCoinFaceThatIsNoPictureFileDoesNotHang_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a file of 2 GB") << "huge";
+}
+
+// Only a regular file of a sane size is read: a pipe would wait for a writer
+// for good, and a huge file would be read whole at every toss.
+void TestReadingWindows::aCoinFaceThatIsNoPictureFileDoesNotHang()
+{
+    QFETCH(QString, kind);
+    ReadingSuite r;
+    const QString heads = r.suite.folder.path() + QStringLiteral("/pics/heads.gif");
+    QVERIFY(QFile::remove(heads));
+    const QByteArray name = QFile::encodeName(heads);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(heads));
+    } else {
+        QFile file(heads);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a");
+        QVERIFY(file.resize(qint64(2) << 30)); // sparse: costs no disk
+    }
+    // Should the window wait on the pipe, a writer comes after a few seconds and
+    // ends its wait, and the test fails instead of hanging.
+    std::atomic<bool> stuck{false};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int waited = 0; waited < 5000 && !done; waited += 50)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!done && kind == QLatin1String("fifo")) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) { // only succeeds while a reader waits
+                stuck = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+
+    r.chooseProgram();
+    FrmIChingSoftwareMain *reading = r.next(QStringLiteral("Ann"), QStringLiteral("Why?"));
+    QElapsedTimer timer;
+    timer.start();
+    const bool tossed = reading && r.toss(reading, 9);
+    const qint64 took = timer.elapsed();
+    done = true;
+    watchdog.join();
+    QVERIFY(tossed);
+    QVERIFY2(!stuck, "the toss waited on the pipe");
+    QVERIFY2(took < 2000, qPrintable(QStringLiteral("the toss took %1 ms").arg(took)));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(showsBuiltInCoin(reading->control<QLabel>(QStringLiteral("picCoin_%1").arg(i))));
 }
 
 void TestReadingWindows::updateReminderRunsAsStartWindowLoads()

@@ -1,20 +1,43 @@
-// Takes the suite's single-instance lock at the path given and holds it until killed.
+// A copy of the suite as far as its single-instance lock goes: takes the lock at
+// the paths given, says "locked" or "refused", then holds it until killed, or
+// with --end ends the way the suite ends (EndProgram's end of the process).
+// With --no-write the process may write no byte to any file, as on a full disk.
 #include "QtServices.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 #include <cstdio>
+#include <cstring>
+
+#include <csignal>
+#include <sys/resource.h>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // Named like the suite, not like this executable, as the suite names itself.
     QCoreApplication::setApplicationName(QStringLiteral("TWFreeHexaloom"));
-    if (argc < 2)
+    bool end = false;
+    QStringList paths;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--end") == 0) {
+            end = true;
+        } else if (std::strcmp(argv[i], "--no-write") == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            setrlimit(RLIMIT_FSIZE, &none);
+        } else {
+            paths.append(QString::fromLocal8Bit(argv[i]));
+        }
+    }
+    if (paths.isEmpty())
         return 2;
-    hexaloom::LockFileInstanceGuard guard(QString::fromLocal8Bit(argv[1]));
-    std::printf(guard.anotherRunning() ? "refused\n" : "locked\n");
+    hexaloom::RealServices real(paths);
+    std::printf(real.instance.anotherRunning() ? "refused\n" : "locked\n");
     std::fflush(stdout);
+    if (end)
+        real.environment.endProcess(0);
     for (;;)
         QThread::sleep(1);
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QTest>
 
 using namespace hexaloom;
@@ -349,6 +350,65 @@ private slots:
             QVERIFY2(box, name);
             QVERIFY2(!box->accessibleName().isEmpty(), name);
         }
+    }
+
+    // The message is held to a limit, and the user is told when it is reached:
+    // the address of a referral must fit in one program argument of the browser.
+    void messageIsHeldToItsLimit()
+    {
+        Suite suite;
+        MultiLineTextBox *message = suite.messageBox();
+        message->setFocus();
+        message->setText(QString());
+        const QString limitReached = QStringLiteral("Your Message Cannot Be Longer Than %1 Characters")
+                                         .arg(modTellAFriend::kMaxMessageLength);
+
+        QApplication::clipboard()->setText(QString(100000, QChar(0x20AC))); // 9 bytes each in the address
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message->text().size(), modTellAFriend::kMaxMessageLength);
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.last().text, limitReached);
+        QCOMPARE(suite.fakes.dialogs.boxes.last().icon, MsgIcon::Critical);
+
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QTest::keyClick(message, Qt::Key_A);
+        QCOMPARE(message->text().size(), modTellAFriend::kMaxMessageLength);
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
+
+        // Every other box as full as it goes: the referral is sent, its address
+        // well within what one program argument may hold (128 KiB).
+        const struct {
+            const char *box;
+            QString start;
+        } boxes[] = {{"txtName", QStringLiteral("Ada")}, {"txtEmail", QStringLiteral("a@b.example")},
+                     {"txtFriendName", QStringLiteral("Bo")}, {"txtFriendEmail", QStringLiteral("b@c.example")}};
+        for (const auto &box : boxes) {
+            TextBox *line = suite.box(box.box);
+            line->setText(box.start + QString(100000, QChar(0x20AC)));
+            QVERIFY(line->text().size() <= modTellAFriend::kMaxFieldLength);
+        }
+        PRESS(suite.window, QStringLiteral("cmdSubmit"));
+        QCOMPARE(suite.fakes.browser.opened.size(), 1);
+        QVERIFY2(suite.fakes.browser.opened.first().size() < 32 * 1024,
+                 qPrintable(QString::number(suite.fakes.browser.opened.first().size())));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
+    }
+
+    void anOverlongMessageIsNotSent()
+    {
+        FakeSuite fakes;
+        modTellAFriend::Referral referral{QStringLiteral("Ada"), QStringLiteral("a@b.example"),
+                                          QString(modTellAFriend::kMaxMessageLength + 1, QLatin1Char('m')),
+                                          QStringLiteral("Bo"), QStringLiteral("b@c.example")};
+        fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(!modTellAFriend::SendReferral(fakes.services, referral));
+        QCOMPARE(fakes.dialogs.boxes.size(), 1);
+        QVERIFY(fakes.dialogs.boxes.first().text.startsWith(QStringLiteral("Your Message Cannot Be Longer")));
+        QVERIFY(fakes.browser.opened.isEmpty());
+        referral.message.chop(1);
+        QVERIFY(modTellAFriend::SendReferral(fakes.services, referral));
+        QCOMPARE(fakes.browser.opened.size(), 1);
     }
 
     void links()

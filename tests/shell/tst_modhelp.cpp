@@ -3,13 +3,16 @@
 #include "StandInForms.h"
 
 #include "Controls.h"
+#include "Icons.h"
 #include "Startup.h"
 #include "Twips.h"
 #include "frmAbout.h"
 #include "modHelp.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 
 using namespace hexaloom;
@@ -187,13 +190,31 @@ private slots:
         auto *link = about.findChild<Label *>(QStringLiteral("lblHomePage"));
         const QString caption = "Click here to visit " + modHelp::address(suite.services, modHelp::Page::HomePage);
         // Shown whole, or, when too long for the window, shortened with the whole as its tip.
-        QVERIFY(link->text() == caption || link->toolTip() == caption);
+        QTextDocument tip;
+        tip.setHtml(link->toolTip());
+        QVERIFY(link->text() == caption || tip.toPlainText() == caption);
         if (home.contains(QLatin1String("long")))
             QVERIFY(link->text() != caption);
         QVERIFY(link->x() >= 0);
         QVERIFY2(link->geometry().right() < about.width(), qPrintable(QString::number(link->geometry().right())));
         if (home == QLatin1String("https://a.example"))
             QCOMPARE(link->x(), px(2640)); // where it is designed to stand when it fits
+    }
+
+    // Every About window shows the one suite icon: a new icon built at each
+    // opening put another picture into the toolkit's cache every time.
+    void aboutShowsTheSameIconEachTime()
+    {
+        FakeSuite suite;
+        qint64 first = 0;
+        for (int i = 0; i < 3; ++i) {
+            frmAbout about(*suite.forms);
+            const qint64 key = about.findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().cacheKey();
+            if (i == 0)
+                first = key;
+            QCOMPARE(key, first);
+        }
+        QCOMPARE(suiteIcon().cacheKey(), suiteIcon().cacheKey());
     }
 
     void aboutClosesWithEnterEscapeAndOK_data()

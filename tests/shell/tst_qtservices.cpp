@@ -15,8 +15,18 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace hexaloom;
 
@@ -35,6 +45,12 @@ class TestQtServices : public QObject {
 private:
     QTemporaryDir m_config;
     UrlRecorder m_recorder;
+    static inline QStringList *s_printed = nullptr;
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_printed)
+            s_printed->append(message);
+    }
 
 private slots:
     void initTestCase()
@@ -92,6 +108,92 @@ private slots:
         QtSettingsStore other;
         QCOMPARE(other.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration")),
                  QStringLiteral("2026-12-16"));
+    }
+
+    void settingsThatAreNoFileAreNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a file of 32 MB") << "huge";
+    }
+
+    // A pipe in the settings' place would hold start-up for good with no window,
+    // and a huge file would be read whole: both read as no settings, and the
+    // store writes nothing there.
+    void settingsThatAreNoFileAreNotRead()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("TW Hexaloom")));
+        const QString path = config.filePath(QStringLiteral("TW Hexaloom/TWFreeHexaloom.conf"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Pages]\nHomePage=https://huge.example\n[More]\nvalue=");
+            file.write(QByteArray(32 << 20, 'v'));
+        }
+        // Should the store wait on the pipe, a writer comes after a few seconds
+        // and ends its wait, and the test fails instead of hanging.
+        std::atomic<bool> stuck{false};
+        std::atomic<bool> done{false};
+        std::thread watchdog([&] {
+            for (int waited = 0; waited < 5000 && !done; waited += 50)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!done && kind == QLatin1String("fifo")) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) { // only succeeds while a reader waits
+                    stuck = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        QtSettingsStore store;
+        const QString home = store.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Pages"),
+                                         QStringLiteral("HomePage"));
+        store.setValue(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration"),
+                       QStringLiteral("2026-12-16"));
+        const qint64 took = timer.elapsed();
+        done = true;
+        watchdog.join();
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        QVERIFY2(!stuck, "the settings store waited on the pipe");
+        QVERIFY2(took < 2000, qPrintable(QStringLiteral("reading and writing took %1 ms").arg(took)));
+        QCOMPARE(home, QString());
+        QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() > 32 << 20); // left as it was
+    }
+
+    // The toolkit names the address in its warnings when no browser starts; a
+    // referral's address carries names and e-mail addresses.
+    void aWebPageThatCannotOpenPrintsNoAddress()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        QStringList printed;
+        s_printed = &printed;
+        const QtMessageHandler previous = qInstallMessageHandler(record);
+        QtBrowser browser;
+        browser.open(QStringLiteral("https://refer.example/taf.php?taf1=Ada%20Lovelace&taf2=ada%40mail.example"));
+        qInstallMessageHandler(previous);
+        s_printed = nullptr;
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
+        QVERIFY2(!printed.isEmpty(), "the offscreen platform says it cannot open pages");
+        for (const QString &message : std::as_const(printed)) {
+            QVERIFY2(!message.contains(QStringLiteral("Lovelace")) && !message.contains(QStringLiteral("ada"))
+                         && !message.contains(QStringLiteral("refer.example")),
+                     qPrintable(message));
+        }
     }
 
     void messageBoxStandsAboveAnOnTopWindow()
