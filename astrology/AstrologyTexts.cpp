@@ -27,8 +27,8 @@ QString joinedParagraphs(const QString &path)
 const QStringList &strYearNames()
 {
     static const QStringList names = {
-        QStringLiteral("The Center"), QStringLiteral("Heaven"), QStringLiteral("Lake"),
-        QStringLiteral("Mountain"),   QStringLiteral("Fire"),   QStringLiteral("Water"),
+        QStringLiteral("The Center"), QStringLiteral("Heaven"),  QStringLiteral("Lake"),
+        QStringLiteral("Mountain"),   QStringLiteral("Fire"),    QStringLiteral("Water"),
         QStringLiteral("Earth"),      QStringLiteral("Thunder"), QStringLiteral("Wind"),
     };
     return names;
@@ -38,7 +38,7 @@ const QStringList &strYearTexts()
 {
     static const QStringList texts = [] {
         static const char *const files[] = {
-            "year_0_center", "year_1_heaven", "year_2_lake",  "year_3_mountain", "year_4_fire",
+            "year_0_center", "year_1_heaven", "year_2_lake",    "year_3_mountain", "year_4_fire",
             "year_5_water",  "year_6_earth",  "year_7_thunder", "year_8_wind",
         };
         QStringList list;

@@ -21,25 +21,20 @@ constexpr int kInnerLeft = 4065, kInnerTop = 3180, kInnerWidth = 1215, kInnerHei
 constexpr int kTrigramSide = 450;
 
 // The eight directions clockwise from north, with what stands at each.
-struct Direction
-{
+struct Direction {
     const char *element;
     const char *trigram;
     const char *letters;
-    const char *code;  // the trigram from its top line down
-    int position;      // chart position, the index of lblOrder
-    int picture;       // index of picIChing
+    const char *code; // the trigram from its top line down
+    int position;     // chart position, the index of lblOrder
+    int picture;      // index of picIChing
 };
 
 constexpr Direction kDirections[8] = {
-    {"(WATER)", "WATER", "N", "010", 5, 6},
-    {"(EARTH)", "MOUNTAIN", "NE", "100", 3, 4},
-    {"(WOOD)", "THUNDER", "E", "001", 7, 5},
-    {"(WOOD)", "WIND", "SE", "110", 8, 7},
-    {"(FIRE)", "FIRE", "S", "101", 4, 1},
-    {"(EARTH)", "EARTH", "SW", "000", 6, 0},
-    {"(METAL)", "LAKE", "W", "011", 2, 3},
-    {"(METAL)", "HEAVEN", "NW", "111", 1, 2},
+    {"(WATER)", "WATER", "N", "010", 5, 6},  {"(EARTH)", "MOUNTAIN", "NE", "100", 3, 4},
+    {"(WOOD)", "THUNDER", "E", "001", 7, 5}, {"(WOOD)", "WIND", "SE", "110", 8, 7},
+    {"(FIRE)", "FIRE", "S", "101", 4, 1},    {"(EARTH)", "EARTH", "SW", "000", 6, 0},
+    {"(METAL)", "LAKE", "W", "011", 2, 3},   {"(METAL)", "HEAVEN", "NW", "111", 1, 2},
 };
 
 // How far a box reaches from its centre in the direction u.
@@ -79,12 +74,12 @@ EnergyChart::EnergyChart(QWidget *parent)
         m_captions << nullptr;
     for (int d = 0; d < 8; ++d) {
         const Direction &dir = kDirections[d];
-        m_captions[d] = makeLabel(this, QStringLiteral("lblCaption_%1").arg(d),
-                                  QLatin1String(dir.element), elementFont);
-        m_captions[8 + d] = makeLabel(this, QStringLiteral("lblCaption_%1").arg(8 + d),
-                                      QLatin1String(dir.trigram), captionFont);
-        m_captions[16 + d] = makeLabel(this, QStringLiteral("lblCaption_%1").arg(16 + d),
-                                       QLatin1String(dir.letters), captionFont);
+        m_captions[d] =
+            makeLabel(this, QStringLiteral("lblCaption_%1").arg(d), QLatin1String(dir.element), elementFont);
+        m_captions[8 + d] =
+            makeLabel(this, QStringLiteral("lblCaption_%1").arg(8 + d), QLatin1String(dir.trigram), captionFont);
+        m_captions[16 + d] =
+            makeLabel(this, QStringLiteral("lblCaption_%1").arg(16 + d), QLatin1String(dir.letters), captionFont);
     }
 
     for (int i = 0; i < 8; ++i)

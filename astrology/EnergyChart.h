@@ -16,8 +16,7 @@ class TrigramPicture;
 // The energy cycle chart: the circle with its centre and eight spokes, the nine
 // year numbers at their directions, and the fixed element and trigram captions,
 // trigram pictures and compass letters around it. North is at the top.
-class EnergyChart : public QWidget
-{
+class EnergyChart : public QWidget {
     Q_OBJECT
 public:
     // The chart's own area on the result page, in twips.

@@ -77,8 +77,7 @@ EnergyChartPage EnergyCycle::Display_EnergyChart() const
     const int p = page.basePosition;
     page.headline = p == 0 ? QStringLiteral("Base Year Number %1").arg(intBaseNumber)
                            : QStringLiteral("Energy Cycle Chart %1").arg(p + 1);
-    page.presenceLine = QStringLiteral("Base Number is Present in %1 Year")
-                            .arg(AstrologyTexts::strYearNames().at(p));
+    page.presenceLine = QStringLiteral("Base Number is Present in %1 Year").arg(AstrologyTexts::strYearNames().at(p));
     page.baseYearTitle = intNextCount == 0;
     page.yearList = yearList(intChartYear, page.baseYearTitle);
     page.description = AstrologyTexts::strYearTexts().at(p);

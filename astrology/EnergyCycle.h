@@ -7,8 +7,7 @@
 namespace hexaloom::astrology {
 
 // One astrology reading: the year of birth and the eight years after it.
-struct EnergyCycle
-{
+struct EnergyCycle {
     static constexpr int kPositions = 9;
     static constexpr qint16 kLastMove = 8;
 

@@ -1,8 +1,8 @@
 #include "SavedReading.h"
 
+#include <cstring>
 #include <QFile>
 #include <QtGlobal>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -31,8 +31,7 @@ inline void appendDecoded(QByteArray &decoded, char stored)
 // On Unix the path is opened without blocking and the open file itself is
 // checked, so a pipe swapped in after any earlier look can never stall the
 // window, and a folder or a device is never read.
-class RegularFile
-{
+class RegularFile {
 public:
     explicit RegularFile(const QString &path);
     ~RegularFile();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <array>
-#include <optional>
 
 namespace hexaloom::astrology {
 

@@ -6,8 +6,8 @@ namespace hexaloom::astrology {
 
 std::optional<SavedReading> importSavedReading(const Services &services)
 {
-    const std::optional<QString> path = services.dialogs.openFile(
-        kSavedReadingDialogTitle, kSavedReadingDialogFilter, kSavedReadingExtension, kSavedReadingDialogFlags);
+    const std::optional<QString> path = services.dialogs.openFile(kSavedReadingDialogTitle, kSavedReadingDialogFilter,
+                                                                  kSavedReadingExtension, kSavedReadingDialogFlags);
     if (!path)
         return std::nullopt;
     if (!hasNumExtension(*path)) {

@@ -7,8 +7,7 @@ namespace hexaloom::astrology {
 
 // A small picture of one trigram: three lines, solid for yang and broken for yin,
 // drawn with the bottom line towards the given direction.
-class TrigramPicture : public QWidget
-{
+class TrigramPicture : public QWidget {
     Q_OBJECT
 public:
     // code: three digits from the top line down ("1" yang, "0" yin);

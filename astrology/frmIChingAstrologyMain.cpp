@@ -7,8 +7,8 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Reading.h"
-#include "Services.h"
 #include "SavedReadingImport.h"
+#include "Services.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QUuid>
 
 namespace hexaloom::astrology {
-
 
 namespace {
 
@@ -46,8 +45,8 @@ QFrame *makeFrame(QWidget *parent, const QString &name, bool border)
 }
 
 // A label that keeps its place and wraps its text inside its box.
-QLabel *makeBoxLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                     const QColor &colour, int left, int top, int width, int height)
+QLabel *makeBoxLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, const QColor &colour,
+                     int left, int top, int width, int height)
 {
     QLabel *label = makeLabel(parent, name, text, font, colour);
     label->setWordWrap(true);
@@ -66,8 +65,7 @@ QLabel *makeAutoLabel(QWidget *parent, const QString &name, const QString &text,
     return label;
 }
 
-QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessibleName, int left,
-                    int top, int width)
+QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessibleName, int left, int top, int width)
 {
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
@@ -102,21 +100,21 @@ void frmIChingAstrologyMain::buildInputPage()
     placeTwips(m_frame1, 60, 0, 12800, 12200);
 
     const QFont bold = verdana(8.25, true);
-    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_4"), AstrologyTexts::introParagraph(1), bold, kGreen,
-                 900, 600, 10755, 795);
-    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_5"), AstrologyTexts::introParagraph(2), bold, kMaroon,
-                 1260, 1490, 10755, 600);
-    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_6"), AstrologyTexts::introParagraph(3), bold, kNavy,
-                 1260, 2185, 10755, 480);
+    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_4"), AstrologyTexts::introParagraph(1), bold, kGreen, 900, 600,
+                 10755, 795);
+    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_5"), AstrologyTexts::introParagraph(2), bold, kMaroon, 1260, 1490,
+                 10755, 600);
+    makeBoxLabel(m_frame1, QStringLiteral("lblLabel_6"), AstrologyTexts::introParagraph(3), bold, kNavy, 1260, 2185,
+                 10755, 480);
     makeBoxLabel(m_frame1, QStringLiteral("lblLabel_7"),
-                 QStringLiteral("Enter your date of birth and get your reading today!"), bold, Qt::black,
-                 1140, 2760, 10755, 240);
+                 QStringLiteral("Enter your date of birth and get your reading today!"), bold, Qt::black, 1140, 2760,
+                 10755, 240);
 
     QFrame *frame3 = makeFrame(m_frame1, QStringLiteral("Frame3"), true);
     placeTwips(frame3, 3930, 3360, 5055, 1815);
 
-    QLabel *nameLabel = makeAutoLabel(frame3, QStringLiteral("lblLabel_0"), QStringLiteral("Name"), bold,
-                                      Qt::black, 795, 315);
+    QLabel *nameLabel =
+        makeAutoLabel(frame3, QStringLiteral("lblLabel_0"), QStringLiteral("Name"), bold, Qt::black, 795, 315);
     m_txtName = new TextBox(frame3);
     m_txtName->setObjectName(QStringLiteral("txtName"));
     m_txtName->setAccessibleName(QStringLiteral("Name"));
@@ -124,18 +122,15 @@ void frmIChingAstrologyMain::buildInputPage()
     nameLabel->setBuddy(m_txtName);
     m_txtName->setKeyPress([this](int &keyAscii) { txtName_KeyPress(keyAscii); });
 
-    QLabel *birthLabel = makeAutoLabel(frame3, QStringLiteral("lblLabel_1"), QStringLiteral("Date of Birth"), bold,
-                                       Qt::black, 120, 795);
-    m_cboMonth = makeList(frame3, QStringLiteral("cboMonth"), QStringLiteral("Date of Birth: month"),
-                          1515, 720, 1455);
-    m_cboDate = makeList(frame3, QStringLiteral("cboDate"), QStringLiteral("Date of Birth: day"),
-                         3030, 720, 855);
-    m_cboYear = makeList(frame3, QStringLiteral("cboYear"), QStringLiteral("Date of Birth: year"),
-                         3930, 720, 975);
+    QLabel *birthLabel =
+        makeAutoLabel(frame3, QStringLiteral("lblLabel_1"), QStringLiteral("Date of Birth"), bold, Qt::black, 120, 795);
+    m_cboMonth = makeList(frame3, QStringLiteral("cboMonth"), QStringLiteral("Date of Birth: month"), 1515, 720, 1455);
+    m_cboDate = makeList(frame3, QStringLiteral("cboDate"), QStringLiteral("Date of Birth: day"), 3030, 720, 855);
+    m_cboYear = makeList(frame3, QStringLiteral("cboYear"), QStringLiteral("Date of Birth: year"), 3930, 720, 975);
     birthLabel->setBuddy(m_cboMonth);
 
-    auto *proceed = makeButton(frame3, QStringLiteral("cmdProceed"),
-                               QStringLiteral("&Get My IChing Astrology Reading"), bold, 120, 1320, 4800, 345);
+    auto *proceed = makeButton(frame3, QStringLiteral("cmdProceed"), QStringLiteral("&Get My IChing Astrology Reading"),
+                               bold, 120, 1320, 4800, 345);
     connect(proceed, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdProceed_Click);
 
     // Beyond the right edge of the window: reached through its access key only,
@@ -166,17 +161,16 @@ void frmIChingAstrologyMain::buildResultPage()
                               verdana(15.75, true), kOlive, 3285, 7200);
     m_lblHeadline = makeAutoLabel(m_frame2, QStringLiteral("lblLabel_2"), QStringLiteral("Your Base Number"),
                                   verdana(9, true), kGreen, 120, 7800);
-    m_lblPresence = makeAutoLabel(m_frame2, QStringLiteral("lblLabel_3"),
-                                  QStringLiteral("Your Base Side of the Years"), verdana(9, true), kMaroon,
-                                  120, 8160);
-    m_lblSideDesc = makeBoxLabel(m_frame2, QStringLiteral("lblSideDesc"), QString(), font(), Qt::black,
-                                 120, 8520, 12495, 3135);
+    m_lblPresence = makeAutoLabel(m_frame2, QStringLiteral("lblLabel_3"), QStringLiteral("Your Base Side of the Years"),
+                                  verdana(9, true), kMaroon, 120, 8160);
+    m_lblSideDesc =
+        makeBoxLabel(m_frame2, QStringLiteral("lblSideDesc"), QString(), font(), Qt::black, 120, 8520, 12495, 3135);
 
-    auto *back = makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(),
-                            120, 11700, 1000, 350);
+    auto *back =
+        makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(), 120, 11700, 1000, 350);
     connect(back, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdBack_Click);
-    auto *next = makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(),
-                            11615, 11700, 1000, 350);
+    auto *next =
+        makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(), 11615, 11700, 1000, 350);
     connect(next, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdNext_Click);
 }
 

@@ -21,8 +21,7 @@ class EnergyChart;
 // The astrology window: the input page with name and date of birth, and the
 // result page with the energy cycle chart of the year of birth and the eight
 // years after it.
-class frmIChingAstrologyMain : public ProgramWindow
-{
+class frmIChingAstrologyMain : public ProgramWindow {
     Q_OBJECT
 public:
     explicit frmIChingAstrologyMain(Forms &forms);

@@ -82,8 +82,7 @@ QuietServices::QuietServices(ReadingJournal *journal)
     : m_parts(new Parts)
     , m_services{m_parts->dialogs, m_parts->browser,  m_parts->settings,    m_parts->clock,
                  m_parts->random,  m_parts->instance, m_parts->environment, journal ? *journal : m_parts->journal}
-{
-}
+{}
 
 QuietServices::~QuietServices()
 {

@@ -14,15 +14,18 @@ namespace hexaloom {
 namespace {
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe(QWidget *window, long long startNs) : m_window(window), m_startNs(startNs) {}
+    FirstPaintProbe(QWidget *window, long long startNs)
+        : m_window(window)
+        , m_startNs(startNs)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // The first paint of any part of the window; the rest of that paint
         // finishes before the timer fires.
-        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == m_window) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window) {
             m_seen = true;
             QTimer::singleShot(0, this, [this] {
                 timespec now{};

@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QWidget>
 
 int main(int argc, char *argv[])

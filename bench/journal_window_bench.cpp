@@ -8,11 +8,11 @@
 //   bench_journal_window [readings] [runs]
 #include "BenchSupport.h"
 #include "Forms.h"
+#include "frmJournal.h"
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalService.h"
 #include "Services.h"
-#include "frmJournal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -99,9 +99,16 @@ int main(int argc, char *argv[])
             window->grab();
         }));
         if (run == 0)
-            std::printf("\"harbour\" finds %lld readings, \"Berg4323\" %lld\n",
-                        [&] { search->setText(QStringLiteral("harbour")); return window->model()->total(); }(),
-                        [&] { search->setText(QStringLiteral("Berg4323")); return window->model()->total(); }());
+            std::printf(
+                "\"harbour\" finds %lld readings, \"Berg4323\" %lld\n",
+                [&] {
+                    search->setText(QStringLiteral("harbour"));
+                    return window->model()->total();
+                }(),
+                [&] {
+                    search->setText(QStringLiteral("Berg4323"));
+                    return window->model()->total();
+                }());
 
         bareOpens.push_back(timed([] {
             // The same controls with 200 rows and a page of text, from no file.

@@ -61,8 +61,8 @@ Sample runOnce(const std::string &program, const std::string &scratch, const std
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string entry(*e);
-        if (entry.rfind("HEXALOOM_BENCH_T0=", 0) == 0 || entry.rfind("XDG_CONFIG_HOME=", 0) == 0
-            || entry.rfind("XDG_RUNTIME_DIR=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0)
+        if (entry.rfind("HEXALOOM_BENCH_T0=", 0) == 0 || entry.rfind("XDG_CONFIG_HOME=", 0) == 0 ||
+            entry.rfind("XDG_RUNTIME_DIR=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0)
             continue;
         env.push_back(entry);
     }
@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
 
     // The per-user runtime folder (where the single-instance lock lives) is a
     // memory file system on a desktop; /dev/shm stands in for it here.
-    struct stat shm{};
+    struct stat shm {};
     const bool haveShm = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) && access("/dev/shm", W_OK) == 0;
     char scratchTemplate[] = "/tmp/hexaloom-bench-XXXXXX";
     char runtimeTemplate[] = "/dev/shm/hexaloom-bench-XXXXXX";
@@ -170,8 +170,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < 3; ++k) {
             const int which = (i + k) % 3;
-            const Sample s = which == 0 ? runOnce(suite, scratch, runtimeFolder)
-                                        : runOnce(bare, scratch, runtimeFolder, which == 2 ? "--menu-and-text" : nullptr);
+            const Sample s = which == 0
+                                 ? runOnce(suite, scratch, runtimeFolder)
+                                 : runOnce(bare, scratch, runtimeFolder, which == 2 ? "--menu-and-text" : nullptr);
             if (s.firstPaintMs < 0) {
                 ++failures;
                 continue;

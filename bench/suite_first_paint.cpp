@@ -9,7 +9,6 @@
 int main(int argc, char *argv[])
 {
     const long long start = qgetenv("HEXALOOM_BENCH_T0").toLongLong();
-    return hexaloom::runSuite(argc, argv, [start](QWidget *mainWindow) {
-        hexaloom::reportFirstPaint(mainWindow, start);
-    });
+    return hexaloom::runSuite(argc, argv,
+                              [start](QWidget *mainWindow) { hexaloom::reportFirstPaint(mainWindow, start); });
 }

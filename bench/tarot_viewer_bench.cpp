@@ -4,10 +4,10 @@
 // only decodes and paints the same picture, in the same run.
 //
 //   bench_tarot_viewer [runs]
+#include "BenchSupport.h"
 #include "CardCatalogue.h"
 #include "CardPictures.h"
 #include "Form.h"
-#include "BenchSupport.h"
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
 #include <array>
 #include <functional>
+#include <QtGlobal>
 
 namespace hexaloom::core {
 
@@ -13,8 +13,14 @@ using LineValues = std::array<qint16, 6>;
 // A draw r in [0, 1) rounded half to even: below 0.5 and exactly 0.5 are tails (0).
 int coinFromDraw(float r);
 
-inline bool isLineValue(int value) { return value >= 6 && value <= 9; }
-inline bool isChanging(int value) { return value == 6 || value == 9; }
+inline bool isLineValue(int value)
+{
+    return value >= 6 && value <= 9;
+}
+inline bool isChanging(int value)
+{
+    return value == 6 || value == 9;
+}
 
 // One throw of three coins.
 struct Toss {

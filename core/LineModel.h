@@ -2,8 +2,8 @@
 
 #include "Casting.h"
 
-#include <QString>
 #include <array>
+#include <QString>
 
 namespace hexaloom::core {
 
@@ -24,12 +24,12 @@ QString secondFigureLabel(int slot); // Label7 .. Label12
 
 // What the two figures, the changed-lines box and the trigram digits show for a cast.
 struct LineDisplay {
-    std::array<bool, 6> drawn{};          // false: the line's labels keep their captions
+    std::array<bool, 6> drawn{}; // false: the line's labels keep their captions
     std::array<QString, 6> firstGlyph;
     std::array<QString, 6> secondGlyph;
-    QString changedLines;                 // "Line N Changed" CR LF for each changing line, from line 1 up
-    std::array<QString, 3> Bottom_H1;     // digits of lines 1, 2, 3
-    std::array<QString, 3> Top_H1;        // digits of lines 4, 5, 6
+    QString changedLines;             // "Line N Changed" CR LF for each changing line, from line 1 up
+    std::array<QString, 3> Bottom_H1; // digits of lines 1, 2, 3
+    std::array<QString, 3> Top_H1;    // digits of lines 4, 5, 6
 };
 
 LineDisplay displayLines(const LineValues &marksArray);

@@ -6,8 +6,7 @@ namespace hexaloom::journal {
 
 JournalListModel::JournalListModel(QObject *parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 void JournalListModel::setSource(Journal *journal, const ReadingFilter &filter)
 {

@@ -93,18 +93,13 @@ ReadingText readingText(const Reading &reading)
 {
     ReadingText text;
     switch (reading.program) {
-    case Program::IChing:
-        addCast(reading, text);
-        break;
+    case Program::IChing: addCast(reading, text); break;
     case Program::Tarot:
         addCast(reading, text);
         addCards(reading, text);
         break;
-    case Program::Astrology:
-        addChart(reading, text);
-        break;
-    case Program::Numerology:
-        break;
+    case Program::Astrology: addChart(reading, text); break;
+    case Program::Numerology: break;
     }
     return text;
 }

@@ -336,8 +336,8 @@ void frmJournal::cmdDelete_Click()
     const QString question =
         QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it, and it "
                        "cannot be brought back.")
-            .arg(programName(reading->program),
-                 name.isEmpty() ? QString() : QStringLiteral(" for ") + name, shownTime(reading->created));
+            .arg(programName(reading->program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
+                 shownTime(reading->created));
     if (m_forms.services().dialogs.message(question, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     const qint64 id = reading->id;
@@ -373,10 +373,9 @@ void frmJournal::cmdExport_Click()
                   QStringLiteral(".md")
             : QStringLiteral("journal.md");
     Services &services = m_forms.services();
-    const std::optional<QString> path =
-        services.dialogs.saveFile(QStringLiteral("Export Readings"),
-                                  QStringLiteral("Markdown (*.md);;HTML (*.html *.htm)"), QStringLiteral("md"),
-                                  suggested);
+    const std::optional<QString> path = services.dialogs.saveFile(
+        QStringLiteral("Export Readings"), QStringLiteral("Markdown (*.md);;HTML (*.html *.htm)"), QStringLiteral("md"),
+        suggested);
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();

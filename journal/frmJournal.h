@@ -75,8 +75,8 @@ private:
     QPushButton *m_cmdExport = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
-    qint64 m_notesFor = 0; // the reading whose notes the box shows
-    bool m_filling = false; // the box is being filled, not typed in
+    qint64 m_notesFor = 0;     // the reading whose notes the box shows
+    bool m_filling = false;    // the box is being filled, not typed in
     bool m_refreshing = false; // the list is being read again
 };
 

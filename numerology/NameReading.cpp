@@ -11,8 +11,7 @@ namespace {
 template <std::size_t N>
 bool inTable(const std::array<int, N> &table, qint64 number)
 {
-    return std::binary_search(table.begin(), table.end(), number,
-                              [](qint64 a, qint64 b) { return a < b; });
+    return std::binary_search(table.begin(), table.end(), number, [](qint64 a, qint64 b) { return a < b; });
 }
 
 // " 1 3 5 ..." for every lucky number up to the limit.
@@ -65,8 +64,7 @@ QStringList NameReading::Display_NameReading(const QString &firstName, const QSt
     const qint64 first = nameLength(strFirstName);
     const qint64 middle = nameLength(strMiddleName);
     const qint64 last = nameLength(strLastName);
-    intNameNumbers = {first, middle, last, first + 1, first + last, middle + last,
-                      first + middle + last};
+    intNameNumbers = {first, middle, last, first + 1, first + last, middle + last, first + middle + last};
 
     for (std::size_t i = 0; i < intNameNumbers.size(); ++i) {
         strVerdicts[i] = verdictFor(intNameNumbers[i]);
@@ -89,8 +87,7 @@ QStringList NameReading::Display_NameReading(const QString &firstName, const QSt
     lines << QStringLiteral("First Name is ") + strFirstName.toUpper() + QLatin1Char(' ') + strVerdicts[0];
     lines << (strMiddleName.isEmpty()
                   ? QStringLiteral("Middle Name is Absent")
-                  : QStringLiteral("Middle Name is ") + strMiddleName.toUpper() + QLatin1Char(' ')
-                        + strVerdicts[1]);
+                  : QStringLiteral("Middle Name is ") + strMiddleName.toUpper() + QLatin1Char(' ') + strVerdicts[1]);
     lines << QStringLiteral("Last Name is ") + strLastName.toUpper() + QLatin1Char(' ') + strVerdicts[2];
     lines << QStringLiteral("First Name + 1 is ") + strVerdicts[3];
     lines << QStringLiteral("First Name + Last Name is ") + strVerdicts[4];

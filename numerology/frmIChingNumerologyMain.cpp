@@ -5,8 +5,8 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Reading.h"
-#include "Services.h"
 #include "SavedReadingImport.h"
+#include "Services.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QUuid>
 
 namespace hexaloom::numerology {
-
 
 namespace {
 
@@ -124,8 +123,7 @@ void frmIChingNumerologyMain::buildInputPage()
     for (int i = 0; i < 3; ++i) {
         const NameRow &row = rows[i];
         const QString caption = QString::fromLatin1(row.caption);
-        QLabel *label = makeLabel(m_frame1, QString::fromLatin1(row.label), caption, verdana(8.25, true),
-                                  kDarkGreen);
+        QLabel *label = makeLabel(m_frame1, QString::fromLatin1(row.label), caption, verdana(8.25, true), kDarkGreen);
         label->move(px(2003), px(row.top + 75));
         label->adjustSize();
 
@@ -182,8 +180,7 @@ void frmIChingNumerologyMain::buildResultPage()
         m_lblResult[k] = label;
     }
 
-    auto *back = makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(),
-                            7320, 240, 1000, 350);
+    auto *back = makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(), 7320, 240, 1000, 350);
     connect(back, &QPushButton::clicked, this, &frmIChingNumerologyMain::cmdBack_Click);
 }
 
@@ -235,8 +232,8 @@ void frmIChingNumerologyMain::cmdNext_Click()
 {
     if (!Check_Names())
         return;
-    const QStringList lines = m_reading.Display_NameReading(m_txtNameFirst->text(), m_txtNameMiddle->text(),
-                                                            m_txtNameLast->text());
+    const QStringList lines =
+        m_reading.Display_NameReading(m_txtNameFirst->text(), m_txtNameMiddle->text(), m_txtNameLast->text());
     for (int k = 0; k < NameReading::ResultLineCount; ++k) {
         m_lblResult[k]->setText(lines.at(k));
         if (k <= kLastAutoSizedLine)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProgramWindow.h"
 #include "NameReading.h"
+#include "ProgramWindow.h"
 
 #include <array>
 
@@ -17,8 +17,7 @@ namespace hexaloom::numerology {
 
 // The numerology window: the input page with the three names and the result
 // page with the nine lines of the name reading.
-class frmIChingNumerologyMain : public ProgramWindow
-{
+class frmIChingNumerologyMain : public ProgramWindow {
     Q_OBJECT
 public:
     explicit frmIChingNumerologyMain(Forms &forms);

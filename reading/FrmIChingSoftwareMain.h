@@ -11,8 +11,7 @@ class FrmIChingSoftwareMain : public ReadingWindow {
 public:
     explicit FrmIChingSoftwareMain(Forms &forms)
         : ReadingWindow(forms, kIChingReading)
-    {
-    }
+    {}
 };
 
 } // namespace hexaloom::reading

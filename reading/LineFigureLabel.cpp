@@ -9,9 +9,9 @@ namespace hexaloom::reading {
 
 namespace {
 // Proportions of the figure within its label.
-constexpr qreal kWidthShare = 0.8;   // of the label's width
-constexpr qreal kHeightShare = 0.5;  // of the label's height
-constexpr qreal kGapShare = 0.2;     // of the bar's width, between the two halves
+constexpr qreal kWidthShare = 0.8;  // of the label's width
+constexpr qreal kHeightShare = 0.5; // of the label's height
+constexpr qreal kGapShare = 0.2;    // of the bar's width, between the two halves
 } // namespace
 
 LineFigureLabel::LineFigureLabel(QWidget *parent)
@@ -43,8 +43,7 @@ QList<QRectF> LineFigureLabel::barsFor(Shape shape, const QSizeF &size)
     if (shape == Shape::Yang)
         return {whole};
     const qreal half = qRound(width * (1 - kGapShare) / 2);
-    return {QRectF(whole.left(), whole.top(), half, height),
-            QRectF(whole.right() - half, whole.top(), half, height)};
+    return {QRectF(whole.left(), whole.top(), half, height), QRectF(whole.right() - half, whole.top(), half, height)};
 }
 
 void LineFigureLabel::paintEvent(QPaintEvent *)
@@ -61,8 +60,7 @@ void LineFigureLabel::paintEvent(QPaintEvent *)
     if (shape != Shape::ChangingYang && shape != Shape::ChangingYin)
         return;
     // The mark of a changing line, in the middle of the gap.
-    const QRectF gap(bars.at(0).right(), bars.at(0).top(), bars.at(1).left() - bars.at(0).right(),
-                     bars.at(0).height());
+    const QRectF gap(bars.at(0).right(), bars.at(0).top(), bars.at(1).left() - bars.at(0).right(), bars.at(0).height());
     const qreal side = qMin(gap.width(), gap.height() * 1.6) * 0.6;
     const QRectF mark(gap.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     painter.setPen(QPen(ink, qMax<qreal>(1.5, side / 5), Qt::SolidLine, Qt::RoundCap));

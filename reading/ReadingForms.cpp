@@ -1,7 +1,7 @@
 #include "ReadingForms.h"
 
-#include "FrmIChingSoftwareMain.h"
 #include "Forms.h"
+#include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
 
 namespace hexaloom::reading {
@@ -10,8 +10,7 @@ void registerReadingForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingSoftwareStart"),
                        [](Forms &f) { return new frmIChingSoftwareStart(f); });
-    forms.registerForm(QStringLiteral("FrmIChingSoftwareMain"),
-                       [](Forms &f) { return new FrmIChingSoftwareMain(f); });
+    forms.registerForm(QStringLiteral("FrmIChingSoftwareMain"), [](Forms &f) { return new FrmIChingSoftwareMain(f); });
 }
 
 } // namespace hexaloom::reading

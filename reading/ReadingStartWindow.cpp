@@ -3,12 +3,12 @@
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Fonts.h"
-#include "ReadingWindow.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "modHelp.h"
+#include "ReadingWindow.h"
 #include "Services.h"
 #include "Twips.h"
-#include "modHelp.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -65,8 +65,7 @@ void ReadingStartWindow::buildControls()
 
     QPushButton *exit = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("&Exit"), 3690, 2280, 1305, 405);
     connect(exit, &QPushButton::clicked, this, &ReadingStartWindow::cmdExit_Click);
-    QPushButton *next =
-        makeButton(area, QStringLiteral("cmdProceed"), QStringLiteral("&Next"), 5070, 2280, 1305, 405);
+    QPushButton *next = makeButton(area, QStringLiteral("cmdProceed"), QStringLiteral("&Next"), 5070, 2280, 1305, 405);
     connect(next, &QPushButton::clicked, this, &ReadingStartWindow::cmdProceed_Click);
 
     setTabOrder(m_txtName, m_txtQuestion);
@@ -96,9 +95,8 @@ void ReadingStartWindow::Form_Load()
     const QString pics = services().environment.programFolder() + QStringLiteral("/pics/");
     if (!QFileInfo(pics).isDir()) {
         services().dialogs.message(QStringLiteral("Files Needed To Run TW Free I Ching Software Are Missing\r"
-                                                   "Please Reinstall Software."),
-                                    MsgIcon::Information, MsgButtons::Ok,
-                                    QStringLiteral("TW Free I Ching Software"));
+                                                  "Please Reinstall Software."),
+                                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("TW Free I Ching Software"));
         modHelp::EndProgram(forms());
         return;
     }

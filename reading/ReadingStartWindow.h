@@ -8,14 +8,13 @@
 namespace hexaloom {
 class MultiLineTextBox;
 class TextBox;
-}
+} // namespace hexaloom
 
 namespace hexaloom::reading {
 
 // A reading program's start window: the user's name and question, then Next.
 // Built with the I Ching reading's layout; the Tarot's window moves what differs.
-class ReadingStartWindow : public ProgramWindow
-{
+class ReadingStartWindow : public ProgramWindow {
     Q_OBJECT
 public:
     ReadingStartWindow(Forms &forms, const ReadingDesign &design);

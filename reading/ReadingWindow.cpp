@@ -1,7 +1,7 @@
 #include "ReadingWindow.h"
 
-#include "CoinPicture.h"
 #include "CoinFaces.h"
+#include "CoinPicture.h"
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -36,8 +36,8 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, int left, int top, in
     return frame;
 }
 
-MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName, int left,
-                              int top, int width, int height)
+MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QString &accessibleName, int left, int top,
+                              int width, int height)
 {
     auto *box = new MultiLineTextBox(parent);
     box->setObjectName(name);
@@ -63,7 +63,8 @@ void ReadingWindow::buildMenus()
 {
     CommonMenus::addReadingFileMenu(
         menuBar(), QStringLiteral("mnuStart"), QStringLiteral("&Start Again"), [this] { cmdStartAgain_Click(); },
-        [this] { unload(CloseCause::Exit); }, [this](QMenu *file) {
+        [this] { unload(CloseCause::Exit); },
+        [this](QMenu *file) {
             CommonMenus::addJournalEntry(file, forms());
             m_mnuOwnCoins =
                 CommonMenus::addEntry(file, QStringLiteral("mnuOwnCoins"), QStringLiteral("Use My Own &Coins"));
@@ -123,8 +124,8 @@ void ReadingWindow::buildControls()
     m_cmdRecordCoins->setVisible(false);
     connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
 
-    m_txtUserInfo = makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60,
-                                2835, 2355);
+    m_txtUserInfo =
+        makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60, 2835, 2355);
 
     // The lower part comes into view when the sixth toss grows the window.
     makeLabel(area, QStringLiteral("Label13"), QStringLiteral("The Judgement:"), 60, 2640, 1740, 300);
@@ -136,8 +137,8 @@ void ReadingWindow::buildControls()
     makeLabel(area, QStringLiteral("Label15"), QStringLiteral("The Image"), 60, 3750, 2175, 300);
     m_txtImage = makeTextBox(area, QStringLiteral("txtImage"), QStringLiteral("The Image"), 60, 4050, 6825, 795);
     makeLabel(area, QStringLiteral("Label17"), QStringLiteral("Changing Lines"), 6960, 3750, 2175, 300);
-    m_txtChangeLines = makeTextBox(area, QStringLiteral("txtChangeLines"), QStringLiteral("Changing Lines"), 6930,
-                                   4050, 3285, 795);
+    m_txtChangeLines =
+        makeTextBox(area, QStringLiteral("txtChangeLines"), QStringLiteral("Changing Lines"), 6930, 4050, 3285, 795);
     // Four whole lines each, and a scroll bar when a text has more.
     for (MultiLineTextBox *box : {m_txtJudgement, m_txtImage, m_txtChangeLines})
         box->setWholeLines(4);
@@ -161,8 +162,8 @@ void ReadingWindow::setReading(const QString &name, const QString &question)
 {
     m_userName = name;
     m_userQuestion = question;
-    m_txtUserInfo->setText(QStringLiteral("Name: ") + m_userName + QStringLiteral("\r\n\r\nQuestion: ")
-                           + m_userQuestion);
+    m_txtUserInfo->setText(QStringLiteral("Name: ") + m_userName + QStringLiteral("\r\n\r\nQuestion: ") +
+                           m_userQuestion);
 }
 
 void ReadingWindow::prepareProgram()
@@ -300,8 +301,8 @@ void ReadingWindow::keepReading()
 void ReadingWindow::showCoin(int index, bool heads)
 {
     // Decoded once at the size shown; a face that cannot be read leaves the built-in coin.
-    const QString file = services().environment.programFolder() + QStringLiteral("/pics/")
-        + (heads ? QStringLiteral("heads.") : QStringLiteral("tails.")) + m_design.coinExtension;
+    const QString file = services().environment.programFolder() + QStringLiteral("/pics/") +
+                         (heads ? QStringLiteral("heads.") : QStringLiteral("tails.")) + m_design.coinExtension;
     QPixmap face = CoinFaces::face(file, kReadingCoinSize);
     if (face.isNull())
         face = coinPixmap(kReadingCoinSize);
@@ -321,8 +322,7 @@ void ReadingWindow::DisplayChangedLines(const core::LineValues &marksArray)
     Find_Hexagrams1(display.Bottom_H1, display.Top_H1);
 }
 
-void ReadingWindow::Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1,
-                                            const std::array<QString, 3> &Top_H1)
+void ReadingWindow::Find_Hexagrams1(const std::array<QString, 3> &Bottom_H1, const std::array<QString, 3> &Top_H1)
 {
     Display_Judgement(core::composePattern(Bottom_H1, Top_H1));
 }

@@ -3,8 +3,8 @@
 #include "Casting.h"
 #include "ProgramWindow.h"
 
-#include <QString>
 #include <array>
+#include <QString>
 
 class QAction;
 class QLabel;
@@ -35,8 +35,7 @@ struct ReadingDesign {
 // A reading window: six tosses of three coins, the cast and changed figures,
 // and the hexagram's title, judgement, image and changing lines. Built with the
 // I Ching reading's layout; the Tarot's window moves what differs.
-class ReadingWindow : public ProgramWindow
-{
+class ReadingWindow : public ProgramWindow {
     Q_OBJECT
 public:
     ReadingWindow(Forms &forms, const ReadingDesign &design);

@@ -11,8 +11,7 @@ class frmIChingSoftwareStart : public ReadingStartWindow {
 public:
     explicit frmIChingSoftwareStart(Forms &forms)
         : ReadingStartWindow(forms, kIChingReading)
-    {
-    }
+    {}
 };
 
 } // namespace hexaloom::reading

@@ -1,11 +1,11 @@
 #include "Artwork.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace hexaloom::artwork {
@@ -69,8 +69,7 @@ void collectEdges(const QPainterPath &path, bool vertical, std::vector<double> &
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF point(e.x, e.y);
         if (e.type == QPainterPath::LineToElement) {
-            if (std::abs(along(point) - along(current)) < kStraight
-                && std::abs(across(point) - across(current)) > 0.2)
+            if (std::abs(along(point) - along(current)) < kStraight && std::abs(across(point) - across(current)) > 0.2)
                 edges.push_back(along(point));
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
@@ -202,7 +201,10 @@ const QColor kRaised(0xEE, 0xCC, 0x74);
 
 // The recessed field: worn bronze on the face, a greener patina on the back so
 // that the two tell apart at a glance.
-QColor fieldColour(CoinSide side) { return side == CoinSide::Heads ? QColor(0x7C, 0x55, 0x1E) : QColor(0x50, 0x62, 0x40); }
+QColor fieldColour(CoinSide side)
+{
+    return side == CoinSide::Heads ? QColor(0x7C, 0x55, 0x1E) : QColor(0x50, 0x62, 0x40);
+}
 
 // Raised metal catches the light from the upper left; large sizes show it.
 QBrush metalBrush(int size, bool shaded)
@@ -362,12 +364,9 @@ QImage drawProgramIcon(const Fonts &fonts, int index, int size)
     case 1:
         return letterIcon(fonts.font(Fonts::Script), kScriptWord, QColor(0x1E, 0x90, 0x2E), size,
                           size / 40.0); // the pen strokes are thin at this size
-    case 2:
-        return letterIcon(fonts.font(Fonts::Block), kBlockWord, QColor(0xF0, 0x80, 0x10), size);
-    case 3:
-        return letterIcon(fonts.font(Fonts::Serif), kSerifWord, QColor(0x80, 0x20, 0xA0), size);
-    default:
-        return drawCoin(fonts, size);
+    case 2: return letterIcon(fonts.font(Fonts::Block), kBlockWord, QColor(0xF0, 0x80, 0x10), size);
+    case 3: return letterIcon(fonts.font(Fonts::Serif), kSerifWord, QColor(0x80, 0x20, 0xA0), size);
+    default: return drawCoin(fonts, size);
     }
 }
 

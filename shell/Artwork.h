@@ -2,10 +2,10 @@
 
 #include "ArtSizes.h"
 
+#include <array>
 #include <QImage>
 #include <QRawFont>
 #include <QString>
-#include <array>
 
 namespace hexaloom::artwork {
 

@@ -3,9 +3,9 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "modHelp.h"
 #include "Services.h"
 #include "Twips.h"
-#include "modHelp.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -80,19 +80,16 @@ QMenu *addHelpMenu(QMenuBar *bar, Forms &forms, const QString &updateCaption)
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
     Forms *f = &forms;
-    QObject::connect(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")),
-                     &QAction::triggered, help,
-                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::OnlineHelpPage); });
+    QObject::connect(addEntry(help, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help")), &QAction::triggered,
+                     help, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::OnlineHelpPage); });
     QObject::connect(addEntry(help, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online")),
-                     &QAction::triggered, help,
-                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
+                     &QAction::triggered, help, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::HomePage); });
     addSeparator(help, QStringLiteral("mnuSep1"));
-    QObject::connect(addEntry(help, QStringLiteral("mnuUpdate"), updateCaption),
-                     &QAction::triggered, help,
+    QObject::connect(addEntry(help, QStringLiteral("mnuUpdate"), updateCaption), &QAction::triggered, help,
                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::DownloadPage); });
     addSeparator(help, QStringLiteral("mnuSep2"));
-    QObject::connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")),
-                     &QAction::triggered, help, [f] { modHelp::ShowAbout(*f); });
+    QObject::connect(addEntry(help, QStringLiteral("mnuAbout"), QStringLiteral("&About Software")), &QAction::triggered,
+                     help, [f] { modHelp::ShowAbout(*f); });
     return help;
 }
 
@@ -111,12 +108,11 @@ QAction *addMakeMoney(QMenuBar *bar, Forms &forms, const QString &objectName)
     return item;
 }
 
-Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, bool clickable,
-                      bool discussionBoard)
+Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, bool clickable, bool discussionBoard)
 {
     const Services &services = forms.services();
-    const QString caption = discussionBoard ? modHelp::discussionBoardBannerCaption(services)
-                                            : modHelp::forumBannerCaption(services);
+    const QString caption =
+        discussionBoard ? modHelp::discussionBoardBannerCaption(services) : modHelp::forumBannerCaption(services);
     Forms *f = &forms;
     std::function<void()> open;
     if (clickable)
@@ -138,12 +134,12 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     placeTwips(frame, left, top, width, height);
     Forms *f = &forms;
 
-    Label *fullBrand = makeLinkLabel(frame, QStringLiteral("lblFullBrand"), modHelp::fullBrandCaption(),
-                                     verdana(8.25, true, true), true,
-                                     [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
-    Label *coBrand = makeLinkLabel(frame, QStringLiteral("lblCobrand"), modHelp::coBrandCaption(),
-                                   verdana(8.25, false, true), true,
-                                   [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::CoBrandPage); });
+    Label *fullBrand =
+        makeLinkLabel(frame, QStringLiteral("lblFullBrand"), modHelp::fullBrandCaption(), verdana(8.25, true, true),
+                      true, [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::FullBrandPage); });
+    Label *coBrand =
+        makeLinkLabel(frame, QStringLiteral("lblCobrand"), modHelp::coBrandCaption(), verdana(8.25, false, true), true,
+                      [f] { modHelp::OpenWebPage(f->services(), modHelp::Page::CoBrandPage); });
     fullBrand->setShrinkToFit(true);
     coBrand->setShrinkToFit(true);
 

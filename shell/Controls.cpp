@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,8 +19,8 @@
 
 namespace hexaloom {
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                        int height)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -29,16 +29,15 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        int left, int top, int width, int height)
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font, int left,
+                        int top, int width, int height)
 {
     QPushButton *button = makeButton(parent, name, caption, left, top, width, height);
     button->setFont(font);
     return button;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                  int height)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width, int height)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -47,8 +46,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
     return label;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font, const QColor &colour)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -69,14 +67,10 @@ int typedCharCode(const QKeyEvent *event)
         return 0;
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return ctrl ? 127 : 8;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return ctrl ? 127 : 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
     }
     if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
@@ -110,8 +104,8 @@ QString captionText(const QString &caption)
     return shown;
 }
 
-Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                     bool wordWrap, std::function<void()> onClick)
+Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font, bool wordWrap,
+                     std::function<void()> onClick)
 {
     auto *label = new Label(parent);
     label->setObjectName(name);
@@ -275,8 +269,7 @@ bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
         watched->event(event);
         emit lostFocus();
         return true;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -381,8 +374,8 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     // At the limit a key that types (a character or a line break) is refused;
     // keys that edit or move, and shortcuts, still work.
     const QString typed = event->text();
-    const bool types = !typed.isEmpty() && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)
-        && (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    const bool types = !typed.isEmpty() && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) &&
+                       (typed.at(0).isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
     if (m_maxLength > 0 && types && !isReadOnly() && room() <= 0) {
         event->accept();
         emit limitReached();

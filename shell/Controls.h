@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
-#include <functional>
+#include <QTextEdit>
 
 class QAbstractButton;
 class QEvent;
@@ -14,13 +14,12 @@ namespace hexaloom {
 
 // A button by its control name and caption; screen readers name it by its caption.
 // Placed in twips.
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                        int width, int height);
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                        int left, int top, int width, int height);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                        int height);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font, int left,
+                        int top, int width, int height);
 // A label of plain text (a typed name is never read as markup), placed in twips.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
-                  int height);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int left, int top, int width, int height);
 // A label of plain text in a font and colour; the caller places it.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                   const QColor &colour = Qt::black);
@@ -42,8 +41,8 @@ class Label;
 // A label to click (a link, a banner): plain text from a caption (whose "&&"
 // shows as "&"), in its font, with the pointing hand; wrapping when asked.
 // onClick, if given, runs on a click.
-Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
-                     bool wordWrap, std::function<void()> onClick = {});
+Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font, bool wordWrap,
+                     std::function<void()> onClick = {});
 
 // A label that reports clicks and mouse movement over it. Its text is plain
 // text, never markup, whatever it shows (a page address from the settings, say).

@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 namespace hexaloom {
@@ -33,8 +33,8 @@ void Form::setProgramWindowLook(const QString &caption)
 {
     setWindowTitle(caption);
     setFont(verdana(8.25));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette own = QApplication::palette();
     own.setResolveMask(~QPalette::ResolveMask(0));
     setPalette(own);
@@ -93,10 +93,22 @@ int asTwips(int pixels, int lastTwips)
 }
 } // namespace
 
-int Form::leftTwips() const { return asTwips(frameWidget()->x(), m_asked.left()); }
-int Form::topTwips() const { return asTwips(frameWidget()->y(), m_asked.top()); }
-int Form::widthTwips() const { return asTwips(frameWidget()->frameGeometry().width(), m_asked.width()); }
-int Form::heightTwips() const { return asTwips(frameWidget()->frameGeometry().height(), m_asked.height()); }
+int Form::leftTwips() const
+{
+    return asTwips(frameWidget()->x(), m_asked.left());
+}
+int Form::topTwips() const
+{
+    return asTwips(frameWidget()->y(), m_asked.top());
+}
+int Form::widthTwips() const
+{
+    return asTwips(frameWidget()->frameGeometry().width(), m_asked.width());
+}
+int Form::heightTwips() const
+{
+    return asTwips(frameWidget()->frameGeometry().height(), m_asked.height());
+}
 
 void Form::moveTwips(int left, int top)
 {
@@ -129,8 +141,7 @@ void Form::placeTopCentre()
     moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
 }
 
-void Form::filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, const QString &message,
-                         MsgIcon icon)
+void Form::filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, const QString &message, MsgIcon icon)
 {
     if (core::nameKeyAccepted(rule, keyAscii))
         return;

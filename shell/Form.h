@@ -13,13 +13,13 @@ struct Services;
 
 // Why a window closes; its Form_Unload decides from this what follows.
 enum class CloseCause {
-    CloseBox,   // the window's close box
-    Exit,       // the window's own Exit command or button
-    Next,       // a start window handing over to its reading window
-    StartAgain, // a reading window going back to its start window
-    Switch,     // the main window closing program windows to open another program
-    MainClosing,// the main window closing with its children
-    EndProgram, // the suite ending
+    CloseBox,    // the window's close box
+    Exit,        // the window's own Exit command or button
+    Next,        // a start window handing over to its reading window
+    StartAgain,  // a reading window going back to its start window
+    Switch,      // the main window closing program windows to open another program
+    MainClosing, // the main window closing with its children
+    EndProgram,  // the suite ending
 };
 
 // A window of the suite: created and loaded through Forms, unloaded with a cause.
@@ -69,7 +69,10 @@ public:
     void filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, const QString &message, MsgIcon icon);
 
     template <class T = QWidget>
-    T *control(const QString &name) const { return findChild<T *>(name); }
+    T *control(const QString &name) const
+    {
+        return findChild<T *>(name);
+    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,8 +85,8 @@ private:
     friend class Forms;
     Forms &m_forms;
     bool m_unloading = false;
-    QRect m_asked; // the outer geometry last set in twips
-    QSize m_askedClient; // the client size last set in twips, while no outer size was set since
+    QRect m_asked;          // the outer geometry last set in twips
+    QSize m_askedClient;    // the client size last set in twips, while no outer size was set since
     bool m_centred = false; // placed top centre: stays so when the main window hosts it
 };
 

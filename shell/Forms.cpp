@@ -5,8 +5,8 @@
 #include "Services.h"
 
 #include <QDialog>
-#include <QMdiArea>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
@@ -14,8 +14,7 @@ namespace hexaloom {
 
 Forms::Forms(Services &services)
     : m_services(services)
-{
-}
+{}
 
 Forms::~Forms()
 {

@@ -2,11 +2,11 @@
 
 #include "Form.h"
 
+#include <functional>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 class QDialog;
 #include <QMdiArea>
@@ -34,12 +34,18 @@ public:
     // name is unknown or the suite is ending (also when Form_Load ended it).
     Form *load(const QString &name);
     template <class T>
-    T *load(const QString &name) { return qobject_cast<T *>(load(name)); }
+    T *load(const QString &name)
+    {
+        return qobject_cast<T *>(load(name));
+    }
 
     // The loaded window of that name, or null; never loads.
     Form *find(const QString &name) const;
     template <class T>
-    T *find(const QString &name) const { return qobject_cast<T *>(find(name)); }
+    T *find(const QString &name) const
+    {
+        return qobject_cast<T *>(find(name));
+    }
     bool isLoaded(const QString &name) const { return find(name) != nullptr; }
 
     // Shows a window modeless, loading it first; program windows go into the

@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <iterator>
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
-#include <iterator>
 
 namespace hexaloom {
 

@@ -10,8 +10,7 @@ namespace hexaloom {
 JournalService::JournalService(QString path, Dialogs &dialogs)
     : m_path(std::move(path))
     , m_dialogs(dialogs)
-{
-}
+{}
 
 JournalService::~JournalService() = default;
 

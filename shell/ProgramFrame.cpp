@@ -21,8 +21,8 @@ void ProgramFrame::frame(QWidget *window)
     if (window->windowFlags().testFlag(Qt::CustomizeWindowHint))
         flags |= window->windowFlags() & ~Qt::WindowType_Mask;
     else
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-            | Qt::WindowCloseButtonHint;
+        flags |=
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
 
     if (QMenu *menu = systemMenu()) {

@@ -18,8 +18,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QSysInfo>
+#include <QTextDocument>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -35,8 +35,7 @@
 
 namespace hexaloom {
 
-MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons,
-                             const QString &title)
+MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
 {
     QMessageBox box;
     // The box stands above the window that asks, even one that stays on top of
@@ -56,8 +55,7 @@ MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons butto
     return MsgAnswer::Ok;
 }
 
-void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons,
-                        const QString &title)
+void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
 {
     // A lone CR is the old line break of these messages; the text is never read as markup.
     QString shown = text;
@@ -117,8 +115,8 @@ private:
 };
 } // namespace
 
-std::optional<QString> QtDialogs::openFile(const QString &title, const QString &filter,
-                                           const QString &defaultExtension, int flags)
+std::optional<QString> QtDialogs::openFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                           int flags)
 {
     OpenFileDialog dialog(title, filter, flags);
     dialog.setDefaultSuffix(defaultExtension);
@@ -132,8 +130,8 @@ int QtDialogs::execModal(QDialog &dialog)
     return dialog.exec();
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter,
-                                           const QString &defaultExtension, const QString &suggestedName)
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                           const QString &suggestedName)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -178,7 +176,8 @@ void withholdAddress(QtMsgType type, const QMessageLogContext &context, const QS
         return g_passOn(type, context, message);
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
-    g_passOn(type, context, QStringLiteral("A web page could not be opened in the browser (its address is not shown)."));
+    g_passOn(type, context,
+             QStringLiteral("A web page could not be opened in the browser (its address is not shown)."));
 }
 } // namespace
 
@@ -208,8 +207,8 @@ constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
 // it can be looked at before the toolkit, which reads it whole, opens it.
 QString settingsFile(const QString &app)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/TW Hexaloom/")
-        + app + QStringLiteral(".conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/TW Hexaloom/") +
+           app + QStringLiteral(".conf");
 }
 
 // A pipe in the file's place would hold start-up for good with no window, and a
@@ -233,8 +232,7 @@ QString QtSettingsStore::value(const QString &app, const QString &section, const
     return store.value(settingsKey(section, key)).toString();
 }
 
-void QtSettingsStore::setValue(const QString &app, const QString &section, const QString &key,
-                               const QString &value)
+void QtSettingsStore::setValue(const QString &app, const QString &section, const QString &key, const QString &value)
 {
     const std::optional<QString> path = usableSettingsFile(app);
     if (!path)
@@ -265,8 +263,7 @@ float ClockSeededRandom::next()
 
 LockFileInstanceGuard::LockFileInstanceGuard(const QStringList &lockPaths)
     : m_paths(lockPaths)
-{
-}
+{}
 
 LockFileInstanceGuard::~LockFileInstanceGuard()
 {
@@ -279,16 +276,16 @@ namespace {
 // itself is the system's file lock on it, which ends with the process.
 QByteArray ownerText()
 {
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-        + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
 // Whether the path still names the file open at fd.
 bool namesFile(const QByteArray &path, int fd)
 {
     struct stat opened, named;
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 int openNoInterrupt(const QByteArray &path, int flags, mode_t mode = 0)
@@ -345,7 +342,7 @@ LockFileInstanceGuard::Outcome LockFileInstanceGuard::take(const QString &path)
         fd = openNoInterrupt(name, O_RDONLY | O_NONBLOCK);
         if (fd < 0) {
             if (errno == ENOENT)
-                continue; // removed meanwhile
+                continue;             // removed meanwhile
             return Outcome::Unusable; // a link, or someone else's
         }
         if (!canBeLock(fd)) {
@@ -389,11 +386,8 @@ bool LockFileInstanceGuard::anotherRunning()
     m_tried = true;
     for (qsizetype i = 0; i < m_paths.size(); ++i) {
         switch (take(m_paths.at(i))) {
-        case Outcome::Held:
-            m_refused = true;
-            return true;
-        case Outcome::Unusable:
-            continue; // the next folder
+        case Outcome::Held: m_refused = true; return true;
+        case Outcome::Unusable: continue; // the next folder
         case Outcome::Taken:
             // A copy that found this folder unusable when it started holds a
             // later one: it is the one running.
@@ -454,7 +448,8 @@ QStringList defaultLockPaths()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (!cache.isEmpty())
         paths << cache + QStringLiteral("/tw-hexaloom-") + QSysInfo::machineHostName() + QStringLiteral(".lock");
-    paths << QDir::tempPath() + QStringLiteral("/tw-hexaloom-") + QString::number(::geteuid()) + QStringLiteral(".lock");
+    paths << QDir::tempPath() + QStringLiteral("/tw-hexaloom-") + QString::number(::geteuid()) +
+                 QStringLiteral(".lock");
     return paths;
 }
 

@@ -3,8 +3,8 @@
 #include "JournalService.h"
 #include "Services.h"
 
-#include <QStringList>
 #include <functional>
+#include <QStringList>
 
 #include <random>
 
@@ -17,12 +17,10 @@ namespace hexaloom {
 class QtDialogs : public Dialogs {
 public:
     // Dresses a message box as message() shows it: text, icon, buttons, title.
-    static void prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons,
-                        const QString &title);
-    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons,
-                      const QString &title) override;
-    std::optional<QString> openFile(const QString &title, const QString &filter,
-                                    const QString &defaultExtension, int flags) override;
+    static void prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title);
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
+    std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                    int flags) override;
     int execModal(QDialog &dialog) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
@@ -37,8 +35,7 @@ public:
 class QtSettingsStore : public SettingsStore {
 public:
     QString value(const QString &app, const QString &section, const QString &key) const override;
-    void setValue(const QString &app, const QString &section, const QString &key,
-                  const QString &value) override;
+    void setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
 };
 
 class SystemClock : public Clock {
@@ -68,7 +65,9 @@ private:
 class LockFileInstanceGuard : public InstanceGuard {
 public:
     explicit LockFileInstanceGuard(const QStringList &lockPaths);
-    explicit LockFileInstanceGuard(const QString &lockPath) : LockFileInstanceGuard(QStringList{lockPath}) {}
+    explicit LockFileInstanceGuard(const QString &lockPath)
+        : LockFileInstanceGuard(QStringList{lockPath})
+    {}
     ~LockFileInstanceGuard() override;
     LockFileInstanceGuard(const LockFileInstanceGuard &) = delete;
     LockFileInstanceGuard &operator=(const LockFileInstanceGuard &) = delete;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDate>
-#include <QDateTime>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
 
 class QDialog;
 class QTextDocument;
@@ -37,8 +37,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box; a lone carriage return in the text is a line break.
-    virtual MsgAnswer message(const QString &text, MsgIcon icon = MsgIcon::None,
-                              MsgButtons buttons = MsgButtons::Ok,
+    virtual MsgAnswer message(const QString &text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
                               const QString &title = kAppTitle) = 0;
     // The open-file dialog; nullopt when the user cancels.
     virtual std::optional<QString> openFile(const QString &title, const QString &filter,
@@ -66,8 +65,7 @@ public:
     virtual ~SettingsStore() = default;
     // A missing value reads as an empty string.
     virtual QString value(const QString &app, const QString &section, const QString &key) const = 0;
-    virtual void setValue(const QString &app, const QString &section, const QString &key,
-                          const QString &value) = 0;
+    virtual void setValue(const QString &app, const QString &section, const QString &key, const QString &value) = 0;
 };
 
 class Clock {

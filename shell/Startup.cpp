@@ -1,10 +1,10 @@
 #include "Startup.h"
 
 #include "Forms.h"
-#include "Services.h"
 #include "frmMDI.h"
 #include "frmNagScreen2.h"
 #include "modHelp.h"
+#include "Services.h"
 
 namespace hexaloom {
 
@@ -18,8 +18,8 @@ bool startUp(Forms &forms)
 {
     Services &services = forms.services();
     if (services.instance.anotherRunning()) {
-        services.dialogs.message(QStringLiteral("Application is already running"), MsgIcon::Information,
-                                  MsgButtons::Ok, kAppTitle);
+        services.dialogs.message(QStringLiteral("Application is already running"), MsgIcon::Information, MsgButtons::Ok,
+                                 kAppTitle);
         modHelp::EndProgram(forms);
         return false;
     }

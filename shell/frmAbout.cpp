@@ -4,9 +4,9 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "modHelp.h"
 #include "Twips.h"
 #include "Version.h"
-#include "modHelp.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -69,7 +69,8 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     title->move(px(840), px(240));
     title->adjustSize();
 
-    auto *description = whiteLabel(this, QStringLiteral("Label1"),
+    auto *description = whiteLabel(
+        this, QStringLiteral("Label1"),
         QStringLiteral("TW Hexaloom is a complete resource for everything related to the I Ching or the ancient "
                        "Chinese Book of Wisdom. This software includes tools for I Ching divination and also "
                        "relates the I Ching with astrology, numerology and tarot."),
@@ -100,10 +101,11 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
         home->move(qMax(px(240), rightMargin - home->width()), home->y());
     }
 
-    auto *offer = whiteLabel(this, QStringLiteral("Label3"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                       "Get this software fully branded for your website. "),
-        verdana(8.25, true));
+    auto *offer =
+        whiteLabel(this, QStringLiteral("Label3"),
+                   QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                                  "Get this software fully branded for your website. "),
+                   verdana(8.25, true));
     offer->setWordWrap(true);
     placeTwips(offer, 240, 2280, 6105, 675);
 

@@ -5,23 +5,23 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "modHelp.h"
 #include "ProgramWindow.h"
 #include "Services.h"
 #include "Twips.h"
 #include "Version.h"
-#include "modHelp.h"
 
+#include <functional>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace hexaloom {
 
@@ -53,8 +53,7 @@ protected:
         const bool wasPressed = m_pressed;
         m_pressed = false;
         event->accept();
-        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-            && onClick)
+        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
             onClick();
     }
     void mouseMoveEvent(QMouseEvent *event) override
@@ -259,8 +258,8 @@ void frmMDI::buildCoBrand(QWidget *client)
     bar->setFixedHeight(px(735));
     m_coBrand = bar;
 
-    Label *offer = makeLinkLabel(bar, QStringLiteral("Label7"), modHelp::fullBrandCaption(),
-                                 verdana(8.25, true, true), true, [this] { Label7_Click(); });
+    Label *offer = makeLinkLabel(bar, QStringLiteral("Label7"), modHelp::fullBrandCaption(), verdana(8.25, true, true),
+                                 true, [this] { Label7_Click(); });
     placeTwips(offer, 120, 0, 6975, 615);
 
     m_exit = greyButton(bar, QStringLiteral("cmdMdiExit"), QStringLiteral("&Exit"));

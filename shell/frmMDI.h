@@ -34,7 +34,7 @@ public:
     QWidget *picMain() const { return m_picMain; }
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
-    void Form_Load() override;           // MDIForm_Load
+    void Form_Load() override;                   // MDIForm_Load
     void Form_Unload(CloseCause cause) override; // MDIForm_Unload
 
     void cmdSelectOption_Click(int index);

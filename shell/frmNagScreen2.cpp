@@ -4,12 +4,12 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "modHelp.h"
+#include "modTellAFriend.h"
 #include "Services.h"
 #include "TextRules.h"
 #include "Twips.h"
 #include "Version.h"
-#include "modHelp.h"
-#include "modTellAFriend.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,8 +28,7 @@ Label *textLabel(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                 int height)
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width, int height)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(name);
@@ -104,17 +103,18 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
 
     QGroupBox *download =
         frame(area, QStringLiteral("Frame6"), QStringLiteral("Download Tallowin Softwares"), 7440, 120, 3555, 3840);
-    Label *others = textLabel(download, QStringLiteral("Label3"),
-        QStringLiteral("Enjoyed this program? Tallowin Softwares also makes free programs for astrology, "
-                       "psychic reading, tarot, numerology and the occult. Each one is yours to download "
-                       "and keep, and new ones are added all the time."),
-        verdana(8.25));
+    Label *others =
+        textLabel(download, QStringLiteral("Label3"),
+                  QStringLiteral("Enjoyed this program? Tallowin Softwares also makes free programs for astrology, "
+                                 "psychic reading, tarot, numerology and the occult. Each one is yours to download "
+                                 "and keep, and new ones are added all the time."),
+                  verdana(8.25));
     others->setWordWrap(true);
     others->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTwips(others, 120, 360, 3315, 2640);
-    Label *goToHome = makeLinkLabel(download, QStringLiteral("lblGoToHome"),
-                                    QStringLiteral("Click Here To Visit Tallowin Softwares"),
-                                    verdana(8.25, true, true), true, [this] { lblGoToHome_Click(); });
+    Label *goToHome =
+        makeLinkLabel(download, QStringLiteral("lblGoToHome"), QStringLiteral("Click Here To Visit Tallowin Softwares"),
+                      verdana(8.25, true, true), true, [this] { lblGoToHome_Click(); });
     QPalette linkColour = goToHome->palette();
     linkColour.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xC0));
     goToHome->setPalette(linkColour);
@@ -128,13 +128,12 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
 
     setClientSizeTwips(11115, 4725);
     // A window of fixed size: it cannot be resized or maximized.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 }
 
-TextBox *frmNagScreen2::addTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left,
-                                   int top)
+TextBox *frmNagScreen2::addTextBox(QWidget *frame, const QString &name, const QString &placeholder, int left, int top)
 {
     auto *box = new TextBox(frame);
     box->setObjectName(name);
@@ -164,9 +163,8 @@ void frmNagScreen2::setPlaceholderHandling(QWidget *box, const QString &placehol
     auto tint = [box, text, placeholder] {
         QPalette pal = box->palette();
         const QPalette standard = QApplication::palette(box);
-        pal.setColor(QPalette::Text, text().trimmed() == placeholder
-                                         ? standard.color(QPalette::PlaceholderText)
-                                         : standard.color(QPalette::Text));
+        pal.setColor(QPalette::Text, text().trimmed() == placeholder ? standard.color(QPalette::PlaceholderText)
+                                                                     : standard.color(QPalette::Text));
         box->setPalette(pal);
     };
     auto gotFocus = [text, setText, placeholder] {
@@ -194,8 +192,8 @@ void frmNagScreen2::refuseBlank(TextBox *box, int &keyAscii)
         return;
     keyAscii = 0;
     QPointer<TextBox> guard(box);
-    services().dialogs.message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical,
-                                MsgButtons::Ok, kAppTitle);
+    services().dialogs.message(QStringLiteral("Email Address Cannot Contain Space"), MsgIcon::Critical, MsgButtons::Ok,
+                               kAppTitle);
     if (guard)
         guard->setFocus();
 }
@@ -215,16 +213,20 @@ QString frmNagScreen2::supportMessage(const Services &services, int number)
     case 1:
         return QStringLiteral("Tallowin Softwares, such as this can be created and maintained only with your "
                               "support. Please give it by visiting our online forum at %1 regularly and "
-                              "joining in its discussions.").arg(site);
+                              "joining in its discussions.")
+            .arg(site);
     case 2:
         return QStringLiteral("Please visit our forum at %1 regularly. Free programs like this one cannot be "
-                              "kept up and improved without the people who come by and take part.").arg(site);
+                              "kept up and improved without the people who come by and take part.")
+            .arg(site);
     case 3:
         return QStringLiteral("%1 is a free online discussion forum for all things mystic: astrology, tarot, "
-                              "numerology, the I Ching and more. Drop in often and share what you know.").arg(site);
+                              "numerology, the I Ching and more. Drop in often and share what you know.")
+            .arg(site);
     default:
         return QStringLiteral("The forum at %1 needs your help. Visit it often and take part in its "
-                              "discussions, and programs like this one will keep coming.").arg(site);
+                              "discussions, and programs like this one will keep coming.")
+            .arg(site);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "modHelp.h"
 
 #include "Forms.h"
-#include "Services.h"
 #include "frmAbout.h"
+#include "Services.h"
 
+#include <exception>
 #include <QDialog>
 #include <QUrl>
-#include <exception>
 
 namespace hexaloom::modHelp {
 
@@ -131,14 +131,15 @@ QString coBrandCaption()
 
 QString forumBannerCaption(const Services &services)
 {
-    return QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit ")
-        + withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
+    return QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. Visit ") +
+           withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
 }
 
 QString discussionBoardBannerCaption(const Services &services)
 {
-    return QStringLiteral("The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit ")
-        + withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
+    return QStringLiteral(
+               "The Most Popular Online Mystic Discussion Board. Best Resource For Everything Mystic. Visit ") +
+           withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
 }
 
 } // namespace hexaloom::modHelp

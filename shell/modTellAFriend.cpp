@@ -1,7 +1,7 @@
 #include "modTellAFriend.h"
 
-#include "Services.h"
 #include "modHelp.h"
+#include "Services.h"
 
 #include <QUrl>
 
@@ -40,14 +40,12 @@ QString missingValueError(const Referral &referral)
 
 QString referralAddress(const Services &services, const Referral &referral)
 {
-    const auto encoded = [](const QString &value) {
-        return QString::fromLatin1(QUrl::toPercentEncoding(value));
-    };
-    return modHelp::address(services, modHelp::Page::ReferAFriendPage) + QStringLiteral("?taf1=")
-        + encoded(referral.name) + QStringLiteral("&taf2=") + encoded(referral.email)
-        + QStringLiteral("&taf3=") + encoded(referral.message) + QStringLiteral("&taf4=")
-        + encoded(referral.friendName) + QStringLiteral("&taf5=") + encoded(referral.friendEmail)
-        + QStringLiteral("&taf6=") + encoded(modHelp::address(services, modHelp::Page::SuiteSitePage));
+    const auto encoded = [](const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    return modHelp::address(services, modHelp::Page::ReferAFriendPage) + QStringLiteral("?taf1=") +
+           encoded(referral.name) + QStringLiteral("&taf2=") + encoded(referral.email) + QStringLiteral("&taf3=") +
+           encoded(referral.message) + QStringLiteral("&taf4=") + encoded(referral.friendName) +
+           QStringLiteral("&taf5=") + encoded(referral.friendEmail) + QStringLiteral("&taf6=") +
+           encoded(modHelp::address(services, modHelp::Page::SuiteSitePage));
 }
 
 QString messageTooLong()

@@ -26,7 +26,6 @@ protected:
     QWidget *focusReading() const override;
 
 public:
-
     // Opens the card viewer modally on the reading's first card.
     void cmdTarotIChing_Click();
 

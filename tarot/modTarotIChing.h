@@ -3,8 +3,8 @@
 #include "CardCatalogue.h"
 #include "TarotCardArray.h"
 
-#include <QString>
 #include <array>
+#include <QString>
 
 // The Tarot program's module-wide state: the catalogue tables, the card list of the
 // current reading and the card viewer's position in it.

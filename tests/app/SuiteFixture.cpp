@@ -66,7 +66,8 @@ void SuiteFixture::key(int key, Qt::KeyboardModifiers modifiers)
     // An access key presses its button as a click the eye can follow: the
     // click comes a moment later, when the button comes up again.
     auto anyButtonDown = [this] {
-        const QList<QAbstractButton *> buttons = main ? main->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
+        const QList<QAbstractButton *> buttons =
+            main ? main->findChildren<QAbstractButton *>() : QList<QAbstractButton *>();
         return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); });
     };
     for (int waited = 0; waited < 1000 && main && anyButtonDown(); waited += 10)
@@ -85,8 +86,8 @@ QWidget *SuiteFixture::openMenu()
 
 bool SuiteFixture::ending() const
 {
-    return fakes.environment.ends > 0 || fakes.forms->isLoaded(QStringLiteral("frmNagScreen2"))
-        || fakes.forms->isEnding();
+    return fakes.environment.ends > 0 || fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")) ||
+           fakes.forms->isEnding();
 }
 
 } // namespace hexaloom::test

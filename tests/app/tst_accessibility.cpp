@@ -3,12 +3,12 @@
 #include "SuiteFixture.h"
 #include "TestHelpers.h"
 
+#include "frmAbout.h"
+#include "frmJournal.h"
 #include "Journal.h"
 #include "ProgramWindow.h"
 #include "QtServices.h"
 #include "Reading.h"
-#include "frmAbout.h"
-#include "frmJournal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,10 +35,8 @@ bool takesInput(QAccessible::Role role)
     case QAccessible::List:
     case QAccessible::Tree:
     case QAccessible::Table:
-    case QAccessible::Slider:
-        return true;
-    default:
-        return false;
+    case QAccessible::Slider: return true;
+    default: return false;
     }
 }
 
@@ -52,8 +50,8 @@ void unnamedControls(QAccessibleInterface *element, QStringList &found)
     auto *widget = qobject_cast<QWidget *>(element->object());
     const bool list = element->role() == QAccessible::ComboBox || element->role() == QAccessible::List ||
                       element->role() == QAccessible::Tree || element->role() == QAccessible::Table;
-    const bool listUnexplained = list && widget && widget->accessibleName().isEmpty()
-        && element->relations(QAccessible::Label).isEmpty();
+    const bool listUnexplained =
+        list && widget && widget->accessibleName().isEmpty() && element->relations(QAccessible::Label).isEmpty();
     if (takesInput(element->role()) && (element->text(QAccessible::Name).trimmed().isEmpty() || listUnexplained)) {
         QObject *object = element->object();
         found.append(QStringLiteral("%1 (role %2)")
@@ -203,9 +201,12 @@ private slots:
         checkWindow(&window, QStringLiteral("TW Hexaloom Journal"));
         // Each control that takes input is named with its label's words (a list
         // speaks its value; its own name says what it is for).
-        for (const auto &[name, spoken] : QList<std::pair<const char *, const char *>>{
-                 {"txtSearch", "Search"}, {"cboProgram", "Program"}, {"lstReadings", "Readings"},
-                 {"txtReading", "Reading"}, {"txtNotes", "Notes"}, {"cmdDelete", "Delete..."}}) {
+        for (const auto &[name, spoken] : QList<std::pair<const char *, const char *>>{{"txtSearch", "Search"},
+                                                                                       {"cboProgram", "Program"},
+                                                                                       {"lstReadings", "Readings"},
+                                                                                       {"txtReading", "Reading"},
+                                                                                       {"txtNotes", "Notes"},
+                                                                                       {"cmdDelete", "Delete..."}}) {
             QWidget *control = window.findChild<QWidget *>(QString::fromLatin1(name));
             QVERIFY2(control, name);
             QCOMPARE(control->accessibleName(), QString::fromLatin1(spoken));

@@ -122,10 +122,7 @@ private slots:
         QVERIFY(!suite.ending());
     }
 
-    void fileMenuOpensTheJournal_data()
-    {
-        f9OpensTheJournal_data();
-    }
+    void fileMenuOpensTheJournal_data() { f9OpensTheJournal_data(); }
 
     void fileMenuOpensTheJournal()
     {

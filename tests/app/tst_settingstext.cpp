@@ -3,11 +3,11 @@
 // message box never reads them as markup.
 #include "FakeServices.h"
 
+#include "frmMDI.h"
+#include "modHelp.h"
 #include "QtServices.h"
 #include "Suite.h"
 #include "TestHelpers.h"
-#include "frmMDI.h"
-#include "modHelp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,8 +22,8 @@ namespace {
 
 // A page address as a hostile settings file may hold it: markup and a picture
 // from the disk, and long enough that the About window shortens its link.
-const QString kHostile = QStringLiteral("https://x.example/<b>B</b><img src=\"/etc/hexaloom-probe.png\">/")
-    + QString(120, QLatin1Char('a'));
+const QString kHostile =
+    QStringLiteral("https://x.example/<b>B</b><img src=\"/etc/hexaloom-probe.png\">/") + QString(120, QLatin1Char('a'));
 
 // What a tooltip shows: the toolkit reads one that looks like markup as markup.
 QString shownTooltip(const QString &tip)
@@ -40,10 +40,10 @@ QStringList faults(const QString &state)
 {
     QStringList found;
     for (QWidget *widget : QApplication::allWidgets()) {
-        const QString where = state + QStringLiteral(": ") + widget->window()->objectName() + QLatin1Char('/')
-            + widget->objectName();
-        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()
-            && label->textFormat() != Qt::PlainText) {
+        const QString where =
+            state + QStringLiteral(": ") + widget->window()->objectName() + QLatin1Char('/') + widget->objectName();
+        if (auto *label = qobject_cast<QLabel *>(widget);
+            label && !label->text().isEmpty() && label->textFormat() != Qt::PlainText) {
             found << where + QStringLiteral(" is not plain text: ") + label->text().left(60);
         }
         // A tip that shows the address shows its markup as text.
@@ -66,8 +66,8 @@ private slots:
         fakes.makePics();
         for (modHelp::Page page : {modHelp::Page::HomePage, modHelp::Page::OnlineHelpPage,
                                    modHelp::Page::SoftwareCataloguePage, modHelp::Page::SuiteSitePage}) {
-            fakes.settings.values.insert(modHelp::kSettingsApp + QLatin1Char('/') + modHelp::kPagesSection
-                                             + QLatin1Char('/') + modHelp::pageKey(page),
+            fakes.settings.values.insert(modHelp::kSettingsApp + QLatin1Char('/') + modHelp::kPagesSection +
+                                             QLatin1Char('/') + modHelp::pageKey(page),
                                          kHostile);
         }
         registerSuiteForms(*fakes.forms);
@@ -88,8 +88,9 @@ private slots:
         main->showMaximized();
         found << faults(QStringLiteral("chooser"));
         // The banner shows the address as it is written.
-        QVERIFY(main->findChild<QLabel *>(QStringLiteral("lblTallowinBanner"))->text().contains(
-            modHelp::withoutScheme(kHostile)));
+        QVERIFY(main->findChild<QLabel *>(QStringLiteral("lblTallowinBanner"))
+                    ->text()
+                    .contains(modHelp::withoutScheme(kHostile)));
 
         CHOOSE(main, QStringLiteral("mnuAbout"));
         QCOMPARE(aboutTip, QStringLiteral("Click here to visit ") + kHostile);

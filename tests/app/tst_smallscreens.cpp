@@ -44,10 +44,7 @@ class TestSmallScreens : public QObject {
     Q_OBJECT
 
 private slots:
-    void theScreenIsTheOneAskedFor()
-    {
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screenSize());
-    }
+    void theScreenIsTheOneAskedFor() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screenSize()); }
 
     void astrologyButtonsScrollIntoView_data()
     {

@@ -4,8 +4,8 @@
 #include "SuiteFixture.h"
 
 #include "EnergyCycle.h"
-#include "ProgramWindow.h"
 #include "frmIChingAstrologyMain.h"
+#include "ProgramWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -115,10 +115,10 @@ private slots:
         QWidget *opened = SuiteFixture::openMenu();
         QVERIFY2(opened, "no menu opened");
         QCOMPARE(opened->objectName(), menu);
-        QVERIFY2(belongsTo(opened, owner), qPrintable(QStringLiteral("the menu belongs to %1")
-                                                          .arg(opened->window()->parentWidget()
-                                                                   ? opened->parentWidget()->window()->objectName()
-                                                                   : QString())));
+        QVERIFY2(belongsTo(opened, owner),
+                 qPrintable(QStringLiteral("the menu belongs to %1")
+                                .arg(opened->window()->parentWidget() ? opened->parentWidget()->window()->objectName()
+                                                                      : QString())));
         suite.key(Qt::Key_Escape);
         QVERIFY(!SuiteFixture::openMenu());
         QVERIFY(!suite.ending());
@@ -132,8 +132,8 @@ private slots:
             suite.key(Qt::Key_Tab);
             order.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(order, (QStringList{"cmdSelectOption_2", "cmdSelectOption_0", "cmdSelectOption_1",
-                                     "cmdSelectOption_3", "cmdMdiExit"}));
+        QCOMPARE(order, (QStringList{"cmdSelectOption_2", "cmdSelectOption_0", "cmdSelectOption_1", "cmdSelectOption_3",
+                                     "cmdMdiExit"}));
         // Space presses the button the keyboard is on.
         suite.key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelectOption_2"));
@@ -245,10 +245,14 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("message");
-        QTest::newRow("I Ching start") << int(ReadingStart) << "txtName" << "Please Enter Only Characters";
-        QTest::newRow("astrology") << int(Astrology) << "txtName" << "Please enter character only";
-        QTest::newRow("numerology") << int(Numerology) << "txtNameFirst" << "Please enter character only";
-        QTest::newRow("Tarot start") << int(TarotStart) << "txtName" << "Please Enter Only Characters";
+        QTest::newRow("I Ching start") << int(ReadingStart) << "txtName"
+                                       << "Please Enter Only Characters";
+        QTest::newRow("astrology") << int(Astrology) << "txtName"
+                                   << "Please enter character only";
+        QTest::newRow("numerology") << int(Numerology) << "txtNameFirst"
+                                    << "Please enter character only";
+        QTest::newRow("Tarot start") << int(TarotStart) << "txtName"
+                                     << "Please Enter Only Characters";
     }
 
     void ctrlWIsTypedIntoTheNameBox()

@@ -4,8 +4,7 @@
 
 using namespace hexaloom::astrology;
 
-class TestAstrologyTexts : public QObject
-{
+class TestAstrologyTexts : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,8 +35,7 @@ bool plainAscii(const QString &text)
 void TestAstrologyTexts::yearNames()
 {
     QCOMPARE(AstrologyTexts::strYearNames(),
-             (QStringList{"The Center", "Heaven", "Lake", "Mountain", "Fire", "Water", "Earth",
-                          "Thunder", "Wind"}));
+             (QStringList{"The Center", "Heaven", "Lake", "Mountain", "Fire", "Water", "Earth", "Thunder", "Wind"}));
 }
 
 void TestAstrologyTexts::yearTexts_data()
@@ -47,8 +45,7 @@ void TestAstrologyTexts::yearTexts_data()
     QTest::addColumn<QString>("topic"); // the trigram year the text must speak of
 
     const int counts[] = {4, 3, 3, 3, 3, 4, 3, 3, 4};
-    const char *topics[] = {"centre", "Heaven", "Lake", "Mountain", "Fire",
-                            "Water", "Earth", "Thunder", "Wind"};
+    const char *topics[] = {"centre", "Heaven", "Lake", "Mountain", "Fire", "Water", "Earth", "Thunder", "Wind"};
     for (int p = 0; p < 9; ++p)
         QTest::addRow("%d %s", p, topics[p]) << p << counts[p] << QString::fromLatin1(topics[p]);
 }
@@ -111,14 +108,11 @@ void TestAstrologyTexts::parseParagraphs_data()
     QTest::addColumn<QStringList>("paragraphs");
 
     QTest::newRow("empty") << "" << QStringList{};
-    QTest::newRow("wrapped lines join with a space")
-        << "One\ntwo three\n  four  \n" << QStringList{"One two three four"};
-    QTest::newRow("blank lines separate")
-        << "A b\n\nC\nd\n\n\n\nE\n" << QStringList{"A b", "C d", "E"};
-    QTest::newRow("CR LF file with blank line of spaces")
-        << "A\r\nb\r\n   \r\nC\r\n" << QStringList{"A b", "C"};
-    QTest::newRow("leading and trailing blank lines")
-        << "\n\nA\n\n" << QStringList{"A"};
+    QTest::newRow("wrapped lines join with a space") << "One\ntwo three\n  four  \n"
+                                                     << QStringList{"One two three four"};
+    QTest::newRow("blank lines separate") << "A b\n\nC\nd\n\n\n\nE\n" << QStringList{"A b", "C d", "E"};
+    QTest::newRow("CR LF file with blank line of spaces") << "A\r\nb\r\n   \r\nC\r\n" << QStringList{"A b", "C"};
+    QTest::newRow("leading and trailing blank lines") << "\n\nA\n\n" << QStringList{"A"};
 }
 
 void TestAstrologyTexts::parseParagraphs()
@@ -130,4 +124,3 @@ void TestAstrologyTexts::parseParagraphs()
 
 QTEST_GUILESS_MAIN(TestAstrologyTexts)
 #include "tst_astrologytexts.moc"
-

@@ -43,8 +43,7 @@ bool dark(const QImage &image, QPointF p)
 
 } // namespace
 
-class TestEnergyChart : public QObject
-{
+class TestEnergyChart : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,7 +94,7 @@ void TestEnergyChart::captions_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("direction"); // clockwise degrees from north
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<int>("ring");      // 0 inside the rim, 1 trigram name, 2 compass letters
+    QTest::addColumn<int>("ring"); // 0 inside the rim, 1 trigram name, 2 compass letters
 
     const char *elements[] = {"(WATER)", "(EARTH)", "(WOOD)", "(WOOD)", "(FIRE)", "(EARTH)", "(METAL)", "(METAL)"};
     const char *names[] = {"WATER", "MOUNTAIN", "THUNDER", "WIND", "FIRE", "EARTH", "LAKE", "HEAVEN"};
@@ -175,8 +174,8 @@ void TestEnergyChart::numbersStandAtTheirDirections()
     const QPointF centre = m_chart->centre();
     QVERIFY(angleBetween(bearing(centre, middle(label)), direction) < 1.0);
     // Between the centre circle and the rim.
-    QVERIFY(!m_chart->innerCircle().intersects(label->geometry())
-            || QLineF(centre, middle(label)).length() > m_chart->innerCircle().height() / 2);
+    QVERIFY(!m_chart->innerCircle().intersects(label->geometry()) ||
+            QLineF(centre, middle(label)).length() > m_chart->innerCircle().height() / 2);
     QVERIFY(QLineF(centre, middle(label)).length() < m_chart->outerCircle().width() / 2);
 
     QLabel *inCentre = m_chart->numberLabel(0);
@@ -234,7 +233,8 @@ void TestEnergyChart::trigramsFaceTheCentre()
                  qPrintable(QStringLiteral("line %1 has no ends").arg(line)));
         QVERIFY2(dark(image, at) == (expected == QLatin1Char('1')),
                  qPrintable(QStringLiteral("line %1 from the centre should be %2")
-                                .arg(line).arg(expected == QLatin1Char('1') ? "solid" : "broken")));
+                                .arg(line)
+                                .arg(expected == QLatin1Char('1') ? "solid" : "broken")));
     }
 }
 
@@ -258,8 +258,8 @@ void TestEnergyChart::nothingOverlaps()
                 a.adjust(a.width() * 0.15, a.height() * 0.15, -a.width() * 0.15, -a.height() * 0.15);
             if (qobject_cast<TrigramPicture *>(items[j]))
                 b.adjust(b.width() * 0.15, b.height() * 0.15, -b.width() * 0.15, -b.height() * 0.15);
-            QVERIFY2(!a.intersects(b), qPrintable(items[i]->objectName() + QStringLiteral(" overlaps ")
-                                                  + items[j]->objectName()));
+            QVERIFY2(!a.intersects(b),
+                     qPrintable(items[i]->objectName() + QStringLiteral(" overlaps ") + items[j]->objectName()));
         }
     }
 }
@@ -294,4 +294,3 @@ void TestEnergyChart::spokesSeparateTheNumbers()
 
 QTEST_MAIN(TestEnergyChart)
 #include "tst_energychart.moc"
-

@@ -25,8 +25,7 @@ QString yearLines(const QString &title, int first, int count)
 
 } // namespace
 
-class TestEnergyCycle : public QObject
-{
+class TestEnergyCycle : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,15 +108,33 @@ void TestEnergyCycle::walk1980_data()
     QTest::addColumn<QString>("headline");
     QTest::addColumn<QString>("presence");
 
-    QTest::newRow("page 0") << 0 << 1980 << 2 << "2 3 4 5 6 7 8 9 1" << "Base Year Number 2" << "The Center";
-    QTest::newRow("page 1") << 1 << 1981 << 1 << "1 2 3 4 5 6 7 8 9" << "Energy Cycle Chart 2" << "Heaven";
-    QTest::newRow("page 2") << 2 << 1982 << 9 << "9 1 2 3 4 5 6 7 8" << "Energy Cycle Chart 3" << "Lake";
-    QTest::newRow("page 3") << 3 << 1983 << 8 << "8 9 1 2 3 4 5 6 7" << "Energy Cycle Chart 4" << "Mountain";
-    QTest::newRow("page 4") << 4 << 1984 << 7 << "7 8 9 1 2 3 4 5 6" << "Energy Cycle Chart 5" << "Fire";
-    QTest::newRow("page 5") << 5 << 1985 << 6 << "6 7 8 9 1 2 3 4 5" << "Energy Cycle Chart 6" << "Water";
-    QTest::newRow("page 6") << 6 << 1986 << 5 << "5 6 7 8 9 1 2 3 4" << "Energy Cycle Chart 7" << "Earth";
-    QTest::newRow("page 7") << 7 << 1987 << 4 << "4 5 6 7 8 9 1 2 3" << "Energy Cycle Chart 8" << "Thunder";
-    QTest::newRow("page 8") << 8 << 1988 << 3 << "3 4 5 6 7 8 9 1 2" << "Energy Cycle Chart 9" << "Wind";
+    QTest::newRow("page 0") << 0 << 1980 << 2 << "2 3 4 5 6 7 8 9 1"
+                            << "Base Year Number 2"
+                            << "The Center";
+    QTest::newRow("page 1") << 1 << 1981 << 1 << "1 2 3 4 5 6 7 8 9"
+                            << "Energy Cycle Chart 2"
+                            << "Heaven";
+    QTest::newRow("page 2") << 2 << 1982 << 9 << "9 1 2 3 4 5 6 7 8"
+                            << "Energy Cycle Chart 3"
+                            << "Lake";
+    QTest::newRow("page 3") << 3 << 1983 << 8 << "8 9 1 2 3 4 5 6 7"
+                            << "Energy Cycle Chart 4"
+                            << "Mountain";
+    QTest::newRow("page 4") << 4 << 1984 << 7 << "7 8 9 1 2 3 4 5 6"
+                            << "Energy Cycle Chart 5"
+                            << "Fire";
+    QTest::newRow("page 5") << 5 << 1985 << 6 << "6 7 8 9 1 2 3 4 5"
+                            << "Energy Cycle Chart 6"
+                            << "Water";
+    QTest::newRow("page 6") << 6 << 1986 << 5 << "5 6 7 8 9 1 2 3 4"
+                            << "Energy Cycle Chart 7"
+                            << "Earth";
+    QTest::newRow("page 7") << 7 << 1987 << 4 << "4 5 6 7 8 9 1 2 3"
+                            << "Energy Cycle Chart 8"
+                            << "Thunder";
+    QTest::newRow("page 8") << 8 << 1988 << 3 << "3 4 5 6 7 8 9 1 2"
+                            << "Energy Cycle Chart 9"
+                            << "Wind";
 }
 
 void TestEnergyCycle::walk1980()
@@ -147,9 +164,8 @@ void TestEnergyCycle::walk1980()
     QCOMPARE(shown.presenceLine, QStringLiteral("Base Number is Present in %1 Year").arg(presence));
     QCOMPARE(shown.description, AstrologyTexts::strYearTexts().at(page));
     QCOMPARE(shown.baseYearTitle, page == 0);
-    QCOMPARE(shown.yearList,
-             page == 0 ? yearLines(QStringLiteral("The Base Year: "), year, 10)
-                       : yearLines(QStringLiteral("Years Of: "), year, 9));
+    QCOMPARE(shown.yearList, page == 0 ? yearLines(QStringLiteral("The Base Year: "), year, 10)
+                                       : yearLines(QStringLiteral("Years Of: "), year, 9));
 }
 
 void TestEnergyCycle::firstPageYearList()
@@ -164,9 +180,8 @@ void TestEnergyCycle::laterPageYearList()
 {
     EnergyCycle cycle;
     cycle.startReading(1980);
-    QCOMPARE(cycle.nextYear()->yearList,
-             QStringLiteral("Years Of: \r\n1981\r\n1990\r\n1999\r\n2008\r\n2017\r\n"
-                            "2026\r\n2035\r\n2044\r\n2053\r\n"));
+    QCOMPARE(cycle.nextYear()->yearList, QStringLiteral("Years Of: \r\n1981\r\n1990\r\n1999\r\n2008\r\n2017\r\n"
+                                                        "2026\r\n2035\r\n2044\r\n2053\r\n"));
 }
 
 void TestEnergyCycle::firstPageOfEveryListYearIsTheCentre()
@@ -291,4 +306,3 @@ void TestEnergyCycle::resetForgetsBaseAndWalk()
 
 QTEST_GUILESS_MAIN(TestEnergyCycle)
 #include "tst_energycycle.moc"
-

@@ -1,9 +1,9 @@
 #include "AstrologyForms.h"
 #include "AstrologyTexts.h"
 #include "FakeServices.h"
+#include "frmIChingAstrologyMain.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "frmIChingAstrologyMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,8 +44,7 @@ QString chartNumbers(QWidget *window)
 
 } // namespace
 
-class TestAstrologyWindow : public QObject
-{
+class TestAstrologyWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -117,8 +116,8 @@ void TestAstrologyWindow::opensOnTheInputPage()
     QStringList months;
     for (int i = 0; i < list("cboMonth")->count(); ++i)
         months << list("cboMonth")->itemText(i);
-    QCOMPARE(months, (QStringList{"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"}));
+    QCOMPARE(months, (QStringList{"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                                  "October", "November", "December"}));
     QCOMPARE(list("cboDate")->count(), 31);
     QCOMPARE(list("cboDate")->itemText(30), QStringLiteral("31"));
     QCOMPARE(list("cboYear")->count(), 117);
@@ -146,8 +145,8 @@ void TestAstrologyWindow::opensOnTheInputPage()
     // Placed centred at the top of the screen as it loads, before the platform puts
     // its frame round it; the name box takes the keys.
     const int frameTwips = twips(m_window->frameGeometry().width() - m_window->width());
-    QVERIFY(qAbs(m_window->leftTwips() - centredLeft(m_suite->environment.screenWidth, m_window->widthTwips()))
-            <= frameTwips);
+    QVERIFY(qAbs(m_window->leftTwips() - centredLeft(m_suite->environment.screenWidth, m_window->widthTwips())) <=
+            frameTwips);
     QCOMPARE(m_window->topTwips(), 0);
     QTRY_VERIFY(nameBox()->hasFocus());
 
@@ -210,7 +209,12 @@ void TestAstrologyWindow::fullWalkThrough1980()
     QCOMPARE(labelText(m_window, "lblSideDesc"), AstrologyTexts::strYearTexts().at(0));
     QVERIFY(!lblOnce()->isHidden());
 
-    struct Page { const char *numbers; const char *headline; const char *side; int firstYear; };
+    struct Page {
+        const char *numbers;
+        const char *headline;
+        const char *side;
+        int firstYear;
+    };
     const Page pages[] = {
         {"1 2 3 4 5 6 7 8 9", "Energy Cycle Chart 2", "Heaven", 1981},
         {"9 1 2 3 4 5 6 7 8", "Energy Cycle Chart 3", "Lake", 1982},
@@ -500,4 +504,3 @@ void TestAstrologyWindow::hostedWithoutMaximizeButton()
 
 QTEST_MAIN(TestAstrologyWindow)
 #include "tst_frmichingastrologymain.moc"
-

@@ -1,14 +1,14 @@
 #include "SavedReading.h"
 #include "SavedReadingReference.h"
 
+#include <chrono>
+#include <future>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <chrono>
-#include <future>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -77,8 +77,7 @@ bool resetPeak()
 
 } // namespace
 
-class TestSavedReading : public QObject
-{
+class TestSavedReading : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,12 +110,10 @@ void TestSavedReading::decode_data()
     QTest::newRow("empty line") << QByteArray() << QString();
     QTest::newRow("codes below the shift are dropped")
         << QByteArray("\x00\x06Thy\x01jo\x03", 10) << QStringLiteral("March");
-    QTest::newRow("code equal to the shift gives code 0")
-        << QByteArray("\x07") << QString(QChar(0));
+    QTest::newRow("code equal to the shift gives code 0") << QByteArray("\x07") << QString(QChar(0));
     QTest::newRow("8-bit codes") << QByteArray("a\x76\xf2") << QStringLiteral("Zo\u00eb");
     QTest::newRow("highest byte") << QByteArray("\xff") << QString(QChar(0xF8));
-    QTest::newRow("stored CR and LF decode like other bytes")
-        << QByteArray("\r\n") << QString(QChar(6)) + QChar(3);
+    QTest::newRow("stored CR and LF decode like other bytes") << QByteArray("\r\n") << QString(QChar(6)) + QChar(3);
 }
 
 void TestSavedReading::decode()
@@ -186,25 +183,38 @@ void TestSavedReading::readLines_data()
     const QByteArray month = stored("March"), day = stored("7"), year = stored("1975");
     const QString x256(kSavedLineMaxChars, QLatin1Char('x'));
 
-    QTest::newRow("CR LF") << stored("a") + "\r\n" + stored("b") + "\r\n" + stored("c") + "\r\n" + month
-                                  + "\r\n" + day + "\r\n" + year + "\r\n"
+    QTest::newRow("CR LF") << stored("a") + "\r\n" + stored("b") + "\r\n" + stored("c") + "\r\n" + month + "\r\n" +
+                                  day + "\r\n" + year + "\r\n"
                            << QStringList{"a", "b", "c", "March", "7", "1975"};
     QTest::newRow("lone CR") << "\r\r\r" + month + "\r" + day + "\r" + year
                              << QStringList{"", "", "", "March", "7", "1975"};
     QTest::newRow("CR CR LF is a lone CR and then CR LF")
         << stored("a") + "\r\r\n" + stored("b") << QStringList{"a", "", "b", "", "", ""};
-    QTest::newRow("lone LF is a character of its line")
-        << stored("Mar") + "\n" + stored("ch") + "\r\n" + stored("7") << QStringList{"Mar\x03" "ch", "7", "", "", "", ""};
-    QTest::newRow("LF only file is one line")
-        << month + "\n" + day + "\n" + year + "\n" << QStringList{"March\x03" "7\x03" "1975\x03", "", "", "", "", ""};
+    QTest::newRow("lone LF is a character of its line") << stored("Mar") + "\n" + stored("ch") + "\r\n" + stored("7")
+                                                        << QStringList{"Mar\x03"
+                                                                       "ch",
+                                                                       "7",
+                                                                       "",
+                                                                       "",
+                                                                       "",
+                                                                       ""};
+    QTest::newRow("LF only file is one line") << month + "\n" + day + "\n" + year + "\n"
+                                              << QStringList{"March\x03"
+                                                             "7\x03"
+                                                             "1975\x03",
+                                                             "",
+                                                             "",
+                                                             "",
+                                                             "",
+                                                             ""};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n") << QStringList{"", "", "", "", "", ""};
     QTest::newRow("empty file") << QByteArray() << QStringList{"", "", "", "", "", ""};
     QTest::newRow("fewer than six lines") << "\r\n\r\n\r\n" + month << QStringList{"", "", "", "March", "", ""};
     QTest::newRow("lines after the sixth are ignored")
         << QByteArray("\r\n\r\n\r\n") + month + "\r\n" + day + "\r\n" + year + "\r\n" + stored("2000") + "\r\n"
         << QStringList{"", "", "", "March", "7", "1975"};
-    QTest::newRow("sixth line without its line end") << "\r\n\r\n\r\n\r\n\r\n" + year
-                                                     << QStringList{"", "", "", "", "", "1975"};
+    QTest::newRow("sixth line without its line end")
+        << "\r\n\r\n\r\n\r\n\r\n" + year << QStringList{"", "", "", "", "", "1975"};
     QTest::newRow("long line is cut at the bound")
         << stored(QByteArray(5000, 'x')) + "\r\n" + month << QStringList{x256, "March", "", "", "", ""};
     QTest::newRow("CR LF split across read chunks")
@@ -234,11 +244,12 @@ void TestSavedReading::fixtures_data()
     // other writers share, so they pin the shift.
     QTest::newRow("March 7 1975")
         << QStringLiteral("march_7_1975.num")
-        << QStringList{"TW Cipherwell Pro", QStringLiteral("Zo\u00eb Haddad"), "Saved on a Friday", "March", "7", "1975"};
+        << QStringList{
+               "TW Cipherwell Pro", QStringLiteral("Zo\u00eb Haddad"), "Saved on a Friday", "March", "7", "1975"};
     QTest::newRow("December 25 1980") << QStringLiteral("december_25_1980.num")
                                       << QStringList{"TW Cipherwell Pro", "Lin Wei", "", "December", "25", "1980"};
-    QTest::newRow("values no list holds") << QStringLiteral("unlisted_values.num")
-                                          << QStringList{"TW Cipherwell Pro", "", "", "march", "07", "1900"};
+    QTest::newRow("values no list holds")
+        << QStringLiteral("unlisted_values.num") << QStringList{"TW Cipherwell Pro", "", "", "march", "07", "1900"};
 }
 
 void TestSavedReading::fixtures()
@@ -269,7 +280,9 @@ void TestSavedReading::randomBytesAgreeWithWholeFileReading()
         const QStringList expected = asList(referenceSavedLines(bytes));
         const QStringList actual = asList(readSavedReading(path));
         if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("round %1, %2 bytes: %3").arg(round).arg(bytes.size())
+            QFAIL(qPrintable(QStringLiteral("round %1, %2 bytes: %3")
+                                 .arg(round)
+                                 .arg(bytes.size())
                                  .arg(QString::fromLatin1(bytes.toHex()).left(200))));
     }
 }

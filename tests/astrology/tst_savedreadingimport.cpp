@@ -5,9 +5,9 @@
 #include "TestHelpers.h"
 
 #include "AstrologyForms.h"
-#include "NumerologyForms.h"
 #include "frmIChingAstrologyMain.h"
 #include "frmIChingNumerologyMain.h"
+#include "NumerologyForms.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -77,25 +77,35 @@ private slots:
 
     void astrology_data()
     {
-        QTest::addColumn<QString>("file");   // a fixture, "cancel", or lines to write ("a|b|c|...")
-        QTest::addColumn<QString>("name");   // typed in the window
-        QTest::addColumn<QString>("message"); // the box shown, if any
+        QTest::addColumn<QString>("file");     // a fixture, "cancel", or lines to write ("a|b|c|...")
+        QTest::addColumn<QString>("name");     // typed in the window
+        QTest::addColumn<QString>("message");  // the box shown, if any
         QTest::addColumn<QStringList>("date"); // month, day, year afterwards
-        QTest::addColumn<bool>("reading");   // whether the chart shows
+        QTest::addColumn<bool>("reading");     // whether the chart shows
 
         const QStringList handMade{"June", "15", "1950"};
-        QTest::newRow("cancelled") << "cancel" << "Ann" << "" << handMade << false;
-        QTest::newRow("capital NUM refused") << "march_7_1975.NUM" << "Ann" << "Please Check The File." << handMade
-                                             << false;
-        QTest::newRow("valid") << "march_7_1975.num" << "Ann" << "" << QStringList{"March", "7", "1975"} << true;
-        QTest::newRow("1980 gives base number 2")
-            << "december_25_1980.num" << "Lin" << "" << QStringList{"December", "25", "1980"} << true;
-        QTest::newRow("four lines: the month only")
-            << "write:x|y|z|April" << "Ann" << "" << QStringList{"April", "15", "1950"} << true;
-        QTest::newRow("values not in the lists")
-            << "unlisted_values.num" << "Ann" << "" << handMade << true;
+        QTest::newRow("cancelled") << "cancel"
+                                   << "Ann"
+                                   << "" << handMade << false;
+        QTest::newRow("capital NUM refused") << "march_7_1975.NUM"
+                                             << "Ann"
+                                             << "Please Check The File." << handMade << false;
+        QTest::newRow("valid") << "march_7_1975.num"
+                               << "Ann"
+                               << "" << QStringList{"March", "7", "1975"} << true;
+        QTest::newRow("1980 gives base number 2") << "december_25_1980.num"
+                                                  << "Lin"
+                                                  << "" << QStringList{"December", "25", "1980"} << true;
+        QTest::newRow("four lines: the month only") << "write:x|y|z|April"
+                                                    << "Ann"
+                                                    << "" << QStringList{"April", "15", "1950"} << true;
+        QTest::newRow("values not in the lists") << "unlisted_values.num"
+                                                 << "Ann"
+                                                 << "" << handMade << true;
         QTest::newRow("empty name: the lists take the values, no chart")
-            << "march_7_1975.num" << "" << "Please enter your name" << QStringList{"March", "7", "1975"} << false;
+            << "march_7_1975.num"
+            << ""
+            << "Please enter your name" << QStringList{"March", "7", "1975"} << false;
     }
 
     void astrology()
@@ -148,10 +158,18 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("reading");
-        QTest::newRow("cancelled") << "cancel" << "Ann" << "" << false;
-        QTest::newRow("capital NUM refused") << "reading.NUM" << "Ann" << "Please Check The File." << false;
-        QTest::newRow("valid: the names typed") << "march_7_1975.num" << "Ann" << "" << true;
-        QTest::newRow("empty first name") << "march_7_1975.num" << "" << "Please enter your first name" << false;
+        QTest::newRow("cancelled") << "cancel"
+                                   << "Ann"
+                                   << "" << false;
+        QTest::newRow("capital NUM refused") << "reading.NUM"
+                                             << "Ann"
+                                             << "Please Check The File." << false;
+        QTest::newRow("valid: the names typed") << "march_7_1975.num"
+                                                << "Ann"
+                                                << "" << true;
+        QTest::newRow("empty first name") << "march_7_1975.num"
+                                          << ""
+                                          << "Please enter your first name" << false;
     }
 
     void numerology()

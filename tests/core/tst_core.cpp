@@ -2,9 +2,8 @@
 #include "HexagramTable.h"
 #include "LineModel.h"
 
-
-#include <QSet>
 #include <algorithm>
+#include <QSet>
 #include <QTest>
 
 using namespace hexaloom::core;
@@ -82,7 +81,8 @@ const Row kRows[] = {
     {"011100", "41 Sun Decrease", 7, 4},
     {"011110", "61 Chung Fu Inner Truth", 4, 3},
     {"011101", "38 K'uei Opposition", 1, 4},
-    {"011011", "58 Tui The Joyous, Lake", 2, 4},};
+    {"011011", "58 Tui The Joyous, Lake", 2, 4},
+};
 
 LineValues lines(std::initializer_list<int> values)
 {
@@ -147,10 +147,18 @@ void TestCore::lineValues_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("digit");
     QTest::addColumn<bool>("changing");
-    QTest::newRow("6 old yin") << 6 << "------ x ------" << "----------------" << "1" << true;
-    QTest::newRow("7 young yang") << 7 << "----------------" << "----------------" << "1" << false;
-    QTest::newRow("8 young yin") << 8 << "------    ------" << "------    ------" << "0" << false;
-    QTest::newRow("9 old yang") << 9 << "------ o ------" << "------    ------" << "0" << true;
+    QTest::newRow("6 old yin") << 6 << "------ x ------"
+                               << "----------------"
+                               << "1" << true;
+    QTest::newRow("7 young yang") << 7 << "----------------"
+                                  << "----------------"
+                                  << "1" << false;
+    QTest::newRow("8 young yin") << 8 << "------    ------"
+                                 << "------    ------"
+                                 << "0" << false;
+    QTest::newRow("9 old yang") << 9 << "------ o ------"
+                                << "------    ------"
+                                << "0" << true;
 }
 
 void TestCore::lineValues()
@@ -201,15 +209,23 @@ void TestCore::displayLines_data()
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("bottom");
     QTest::addColumn<QString>("top");
-    QTest::newRow("nothing cast") << LineValues{} << "" << "||" << "||";
-    QTest::newRow("first toss a 6") << lines({6}) << "Line 1 Changed\r\n" << "1||" << "||";
-    QTest::newRow("first toss a 7") << lines({7}) << "" << "1||" << "||";
+    QTest::newRow("nothing cast") << LineValues{} << ""
+                                  << "||"
+                                  << "||";
+    QTest::newRow("first toss a 6") << lines({6}) << "Line 1 Changed\r\n"
+                                    << "1||"
+                                    << "||";
+    QTest::newRow("first toss a 7") << lines({7}) << ""
+                                    << "1||"
+                                    << "||";
     QTest::newRow("lines 2 and 5 change") << lines({7, 9, 8, 7, 6, 8}) << "Line 2 Changed\r\nLine 5 Changed\r\n"
-                                          << "1|0|0" << "1|1|0";
+                                          << "1|0|0"
+                                          << "1|1|0";
     QTest::newRow("all changing") << lines({6, 9, 6, 9, 6, 9})
                                   << "Line 1 Changed\r\nLine 2 Changed\r\nLine 3 Changed\r\n"
                                      "Line 4 Changed\r\nLine 5 Changed\r\nLine 6 Changed\r\n"
-                                  << "1|0|1" << "0|1|0";
+                                  << "1|0|1"
+                                  << "0|1|0";
 }
 
 void TestCore::displayLines()
@@ -252,17 +268,26 @@ void TestCore::patternComposition_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("title");
     // Lines from the bottom; 7 is yang, 8 is yin.
-    QTest::newRow("yang at the bottom: Return") << lines({7, 8, 8, 8, 8, 8}) << "001000" << "24 Fu Return (The Turning Point)";
-    QTest::newRow("yang third: Modesty") << lines({8, 8, 7, 8, 8, 8}) << "100000" << "15 Ch'ien Modesty";
-    QTest::newRow("yang fourth: Enthusiasm") << lines({8, 8, 8, 7, 8, 8}) << "000001" << "16 Yu Enthusiasm";
-    QTest::newRow("yang on top: Splitting Apart") << lines({8, 8, 8, 8, 8, 7}) << "000100" << "23 Po Splitting Apart";
-    QTest::newRow("a 9 turns: The Receptive") << lines({9, 8, 8, 8, 8, 8}) << "000000" << "2 K'un The Receptive";
-    QTest::newRow("upper wind") << lines({8, 8, 8, 8, 7, 7}) << "000110" << "20 Kuan Contemplation (View)";
-    QTest::newRow("upper lake") << lines({8, 8, 8, 7, 7, 8}) << "000011" << "45 Ts'ui Gathering Together [Massing]";
+    QTest::newRow("yang at the bottom: Return") << lines({7, 8, 8, 8, 8, 8}) << "001000"
+                                                << "24 Fu Return (The Turning Point)";
+    QTest::newRow("yang third: Modesty") << lines({8, 8, 7, 8, 8, 8}) << "100000"
+                                         << "15 Ch'ien Modesty";
+    QTest::newRow("yang fourth: Enthusiasm") << lines({8, 8, 8, 7, 8, 8}) << "000001"
+                                             << "16 Yu Enthusiasm";
+    QTest::newRow("yang on top: Splitting Apart") << lines({8, 8, 8, 8, 8, 7}) << "000100"
+                                                  << "23 Po Splitting Apart";
+    QTest::newRow("a 9 turns: The Receptive") << lines({9, 8, 8, 8, 8, 8}) << "000000"
+                                              << "2 K'un The Receptive";
+    QTest::newRow("upper wind") << lines({8, 8, 8, 8, 7, 7}) << "000110"
+                                << "20 Kuan Contemplation (View)";
+    QTest::newRow("upper lake") << lines({8, 8, 8, 7, 7, 8}) << "000011"
+                                << "45 Ts'ui Gathering Together [Massing]";
     QTest::newRow("changing lines read after the change") << lines({6, 9, 9, 6, 6, 6}) << "001111"
                                                           << "25 Wu Wang Innocence (The Unexpected)";
-    QTest::newRow("three lines cast") << lines({7, 7, 7}) << "111" << "";
-    QTest::newRow("five lines cast") << lines({7, 7, 7, 8, 8}) << "11100" << "";
+    QTest::newRow("three lines cast") << lines({7, 7, 7}) << "111"
+                                      << "";
+    QTest::newRow("five lines cast") << lines({7, 7, 7, 8, 8}) << "11100"
+                                     << "";
 }
 
 void TestCore::patternComposition()
@@ -339,9 +364,9 @@ void TestCore::lookup()
 
 void TestCore::parserSkipsIncompleteRows()
 {
-    const QString text = QStringLiteral(
-        "# comment\r\n=== 111111\r\ntitle: A\r\njudgement:\r\none\r\n\r\nimage:\r\ntwo\r\nthree\r\n"
-        "=== 000000\r\ntitle: no texts\r\n");
+    const QString text =
+        QStringLiteral("# comment\r\n=== 111111\r\ntitle: A\r\njudgement:\r\none\r\n\r\nimage:\r\ntwo\r\nthree\r\n"
+                       "=== 000000\r\ntitle: no texts\r\n");
     const QList<Hexagram> rows = parseHexagramTexts(text);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().judgementText(), QStringLiteral("one"));
@@ -369,10 +394,14 @@ void TestCore::castAndChangedPatterns_data()
     QTest::addColumn<LineValues>("cast");
     QTest::addColumn<QString>("asCast");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("41 with lines 2 and 5 becomes 42") << lines({7, 9, 8, 8, 6, 7}) << "41 Sun Decrease" << "42 I Increase";
-    QTest::newRow("no changing line") << lines({7, 7, 7, 7, 7, 7}) << "1 Ch'ien The Creative" << "1 Ch'ien The Creative";
-    QTest::newRow("all changing") << lines({6, 6, 6, 6, 6, 6}) << "2 K'un The Receptive" << "1 Ch'ien The Creative";
-    QTest::newRow("a 9 at the bottom") << lines({9, 8, 8, 8, 8, 8}) << "24 Fu Return (The Turning Point)" << "2 K'un The Receptive";
+    QTest::newRow("41 with lines 2 and 5 becomes 42") << lines({7, 9, 8, 8, 6, 7}) << "41 Sun Decrease"
+                                                      << "42 I Increase";
+    QTest::newRow("no changing line") << lines({7, 7, 7, 7, 7, 7}) << "1 Ch'ien The Creative"
+                                      << "1 Ch'ien The Creative";
+    QTest::newRow("all changing") << lines({6, 6, 6, 6, 6, 6}) << "2 K'un The Receptive"
+                                  << "1 Ch'ien The Creative";
+    QTest::newRow("a 9 at the bottom") << lines({9, 8, 8, 8, 8, 8}) << "24 Fu Return (The Turning Point)"
+                                       << "2 K'un The Receptive";
 }
 
 void TestCore::castAndChangedPatterns()

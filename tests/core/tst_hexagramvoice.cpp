@@ -25,8 +25,8 @@ QRegularExpression phrase(QString words)
     const bool stem = words.endsWith(QLatin1Char('*'));
     if (stem)
         words.chop(1);
-    return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(words)
-                                  + (stem ? QStringLiteral("\\w*") : QStringLiteral("\\b")),
+    return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(words) +
+                                  (stem ? QStringLiteral("\\w*") : QStringLiteral("\\b")),
                               QRegularExpression::CaseInsensitiveOption);
 }
 
@@ -80,12 +80,12 @@ void TestHexagramVoice::formulaFollowsTheClassic_data()
                                   30, 31, 32, 33, 45, 46, 47, 49, 50, 51, 55, 56, 57, 58, 59, 60, 62, 63, 64});
     judgement("xiao heng", "small success", {56, 57, 63});
     judgement("zhen", "steadfast*", {1,  2,  3,  4,  5,  7,  8,  12, 13, 17, 19, 25, 26, 27, 30, 31, 32,
-                                    33, 34, 36, 37, 39, 41, 45, 47, 49, 53, 56, 58, 59, 60, 61, 62, 63});
-    judgement("li zhen", "it pays to be steadfast", {1,  2,  3,  4,  13, 17, 19, 25, 26, 30, 31, 32,
-                                                      33, 34, 36, 37, 45, 49, 53, 58, 59, 61, 62, 63});
+                                     33, 34, 36, 37, 39, 41, 45, 47, 49, 53, 56, 58, 59, 60, 61, 62, 63});
+    judgement("li zhen", "it pays to be steadfast",
+              {1, 2, 3, 4, 13, 17, 19, 25, 26, 30, 31, 32, 33, 34, 36, 37, 45, 49, 53, 58, 59, 61, 62, 63});
     judgement("zhen ji", "steadfastness brings good fortune", {2, 5, 27, 39, 56});
-    judgement("ji", "good fortune", {2,  5,  6,  7,  8,  11, 26, 27, 30, 31, 38, 39,
-                                     40, 41, 45, 46, 47, 50, 53, 56, 61, 62, 63});
+    judgement("ji", "good fortune",
+              {2, 5, 6, 7, 8, 11, 26, 27, 30, 31, 38, 39, 40, 41, 45, 46, 47, 50, 53, 56, 61, 62, 63});
     judgement("yuan ji", "supreme good fortune", {41, 50});
     judgement("da ji", "great good fortune", {62});
     judgement("xiong", "misfortune", {6, 8, 19, 48, 54});
@@ -145,20 +145,81 @@ void TestHexagramVoice::rejectedWordingIsAbsent_data()
 
     const char *rejected[] = {
         // Other renderings of the formulas than the one we chose.
-        "furthers", "furthering", "perseverance", "persevere", "persevering", "steadfastness is rewarded",
-        "holding steadily", "firm and correct", "favourable", "favorable", "advantageous", "sublime success",
-        "great success", "no mistake", "no error", "without blame", "blameless", "remorse",
-        "regret disappears", "good luck", "bad luck", "ill fortune", "auspicious", "inauspicious",
-        "great river", "great stream", "feudal lords", "small matters", "confidence",
+        "furthers",
+        "furthering",
+        "perseverance",
+        "persevere",
+        "persevering",
+        "steadfastness is rewarded",
+        "holding steadily",
+        "firm and correct",
+        "favourable",
+        "favorable",
+        "advantageous",
+        "sublime success",
+        "great success",
+        "no mistake",
+        "no error",
+        "without blame",
+        "blameless",
+        "remorse",
+        "regret disappears",
+        "good luck",
+        "bad luck",
+        "ill fortune",
+        "auspicious",
+        "inauspicious",
+        "great river",
+        "great stream",
+        "feudal lords",
+        "small matters",
+        "confidence",
         // The stock figures, named without rank or gender.
-        "superior man", "superior person", "noble one", "noble person", "gentleman", "great man",
-        "the sage", "kings of old", "ancient kings", "former kings", "inferior", "petty men",
+        "superior man",
+        "superior person",
+        "noble one",
+        "noble person",
+        "gentleman",
+        "great man",
+        "the sage",
+        "kings of old",
+        "ancient kings",
+        "former kings",
+        "inferior",
+        "petty men",
         // No gendered pronouns, and the reader is never addressed as "you".
-        "he", "him", "his", "himself", "she", "her", "hers", "herself", "man", "men",
-        "you", "your", "yours", "yourself", "one's", "oneself",
+        "he",
+        "him",
+        "his",
+        "himself",
+        "she",
+        "her",
+        "hers",
+        "herself",
+        "man",
+        "men",
+        "you",
+        "your",
+        "yours",
+        "yourself",
+        "one's",
+        "oneself",
         // No archaisms, and none of the stock frames of a translation.
-        "thus", "bides", "unlooked-for", "thee", "thou", "thy", "hath", "doth", "whither", "wherefore",
-        "betimes", "be not", "fear not", "the image of", "the picture of",
+        "thus",
+        "bides",
+        "unlooked-for",
+        "thee",
+        "thou",
+        "thy",
+        "hath",
+        "doth",
+        "whither",
+        "wherefore",
+        "betimes",
+        "be not",
+        "fear not",
+        "the image of",
+        "the picture of",
     };
     for (const char *wording : rejected)
         QTest::newRow(wording) << QString::fromLatin1(wording);
@@ -191,12 +252,13 @@ void TestHexagramVoice::linesEndAtAPause()
                 QVERIFY2(QStringLiteral(".,;:?!").contains(line.back()), qPrintable(where));
                 const QString word = lastWord.match(line).captured(1).toLower();
                 QVERIFY2(!weak.contains(word), qPrintable(where));
-                QVERIFY2(line.count(QLatin1Char('(')) == line.count(QLatin1Char(')'))
-                             && line.lastIndexOf(QLatin1Char('(')) <= line.lastIndexOf(QLatin1Char(')')),
+                QVERIFY2(line.count(QLatin1Char('(')) == line.count(QLatin1Char(')')) &&
+                             line.lastIndexOf(QLatin1Char('(')) <= line.lastIndexOf(QLatin1Char(')')),
                          qPrintable(where));
             }
             // A text ends on a full sentence.
-            QVERIFY2(QStringLiteral(".?!").contains(block.last().back()), qPrintable(row.pattern + ": " + block.last()));
+            QVERIFY2(QStringLiteral(".?!").contains(block.last().back()),
+                     qPrintable(row.pattern + ": " + block.last()));
         }
     }
 }

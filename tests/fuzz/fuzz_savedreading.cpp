@@ -5,12 +5,12 @@
 #include "SavedReading.h"
 #include "SavedReadingReference.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace hexaloom::astrology;
 
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     {
         QFile file(inputPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes.data(), bytes.size()) != bytes.size())
             fail("cannot write the input file");
     }
     const SavedReading reading = readSavedReading(inputPath());

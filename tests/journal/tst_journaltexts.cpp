@@ -41,15 +41,13 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // The reading window shows the hexagram after its changing lines have turned.
         QTest::newRow("I Ching with changing lines")
-            << samples::iching()
-            << QStringList{"The Judgement: 42 I Increase", "The Image", "Changing Lines"};
+            << samples::iching() << QStringList{"The Judgement: 42 I Increase", "The Image", "Changing Lines"};
         QTest::newRow("Tarot without changing lines, three cards")
             << samples::tarot()
             << QStringList{"The Judgement: 1 Ch'ien The Creative", "The Image", "The Magician", "Ace of Swords",
                            "Knight of Swords"};
         QTest::newRow("astrology: the first page")
-            << samples::astrology()
-            << QStringList{"Base Year Chart", "Base Year Number 7", "The Base Years"};
+            << samples::astrology() << QStringList{"Base Year Chart", "Base Year Number 7", "The Base Years"};
         QTest::newRow("numerology keeps its own lines") << samples::numerology() << QStringList{};
         Reading renamed = samples::iching();
         renamed.second.title = QStringLiteral("42 A title from another version");

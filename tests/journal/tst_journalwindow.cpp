@@ -4,6 +4,7 @@
 // cannot be used, which never stop a reading.
 #include "SuiteFixture.h"
 
+#include "frmJournal.h"
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalSamples.h"
@@ -11,7 +12,6 @@
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
 #include "TestHelpers.h"
-#include "frmJournal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,8 +109,7 @@ ProgramWindow *astrologyReading(SuiteFixture &suite, const QString &name, int ye
     return window;
 }
 
-ProgramWindow *numerologyReading(SuiteFixture &suite, const QString &first, const QString &middle,
-                                 const QString &last)
+ProgramWindow *numerologyReading(SuiteFixture &suite, const QString &first, const QString &middle, const QString &last)
 {
     ProgramWindow *window = suite.open(NumerologyButton);
     if (!window)
@@ -173,8 +172,8 @@ QStringList setAside(SuiteFixture &suite)
 {
     const QFileInfo journalFile(suite.fakes.journal.path());
     QStringList files;
-    const QStringList found =
-        QDir(journalFile.absolutePath()).entryList({journalFile.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    const QStringList found = QDir(journalFile.absolutePath())
+                                  .entryList({journalFile.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
     // Its log and index, should SQLite have made them while looking at it, went with it.
     for (const QString &name : found) {
         if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")))
@@ -550,8 +549,8 @@ private slots:
             suite.fakes.dialogs.onPrint = {};
         }));
         const QString all = suite.fakes.dialogs.printedTexts.last();
-        for (const char *title :
-             {"IChing Software reading", "IChing Tarot reading", "IChing Astrology reading", "IChing Numerology reading"})
+        for (const char *title : {"IChing Software reading", "IChing Tarot reading", "IChing Astrology reading",
+                                  "IChing Numerology reading"})
             QVERIFY2(all.contains(QLatin1String(title)), title);
         const QByteArray printed = fileBytes(pdf);
         QVERIFY(printed.startsWith("%PDF"));
@@ -589,8 +588,8 @@ private slots:
         writeFile(suite.fakes.journal.path(), damaged);
 
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
-        ProgramWindow *reading = castReading(suite, IChingButton, QStringLiteral("Ann"), QStringLiteral("Why?"),
-                                             {7, 9, 8, 8, 6, 7});
+        ProgramWindow *reading =
+            castReading(suite, IChingButton, QStringLiteral("Ann"), QStringLiteral("Why?"), {7, 9, 8, 8, 6, 7});
         QVERIFY(reading);
         // The reading stands, told once in plain words where the file is and where it went.
         QCOMPARE(control<QLabel>(reading, "lblJudgement")->text(), QStringLiteral("42 I Increase"));
@@ -602,7 +601,8 @@ private slots:
         QVERIFY2(told.text.contains(aside.first()), qPrintable(told.text));
         QCOMPARE(told.icon, MsgIcon::Information);
         // Kept as it was found, never overwritten.
-        const QString asidePath = QFileInfo(suite.fakes.journal.path()).absolutePath() + QLatin1Char('/') + aside.first();
+        const QString asidePath =
+            QFileInfo(suite.fakes.journal.path()).absolutePath() + QLatin1Char('/') + aside.first();
         QCOMPARE(fileBytes(asidePath), damaged);
 
         // The new journal holds the reading, and the next one is kept without a word.
@@ -619,14 +619,13 @@ private slots:
         writeFile(QFileInfo(suite.fakes.journal.path()).absolutePath(), "not a folder");
 
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
-        ProgramWindow *reading = castReading(suite, TarotButton, QStringLiteral("Ann"), QStringLiteral("Why?"),
-                                             {7, 7, 7, 7, 7, 7});
+        ProgramWindow *reading =
+            castReading(suite, TarotButton, QStringLiteral("Ann"), QStringLiteral("Why?"), {7, 7, 7, 7, 7, 7});
         QVERIFY(reading);
         QCOMPARE(control<QLabel>(reading, "lblJudgement")->text(), QStringLiteral("1 Ch'ien The Creative"));
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
         QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
-        QVERIFY(suite.fakes.dialogs.boxes.first().text.contains(
-            QDir::toNativeSeparators(suite.fakes.journal.path())));
+        QVERIFY(suite.fakes.dialogs.boxes.first().text.contains(QDir::toNativeSeparators(suite.fakes.journal.path())));
 
         // Told once: the next reading goes on without a word.
         QVERIFY(astrologyReading(suite, QStringLiteral("Ann"), 1980, 1, 1));
@@ -663,8 +662,10 @@ private slots:
             QTest::keyClick(notes, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDelete"));
             // Access keys reach every control.
-            const QList<std::pair<Qt::Key, const char *>> keys = {
-                {Qt::Key_S, "txtSearch"}, {Qt::Key_G, "cboProgram"}, {Qt::Key_E, "lstReadings"}, {Qt::Key_N, "txtNotes"}};
+            const QList<std::pair<Qt::Key, const char *>> keys = {{Qt::Key_S, "txtSearch"},
+                                                                  {Qt::Key_G, "cboProgram"},
+                                                                  {Qt::Key_E, "lstReadings"},
+                                                                  {Qt::Key_N, "txtNotes"}};
             for (const auto &[key, name] : keys) {
                 QTest::keyClick(&journal, key, Qt::AltModifier);
                 QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

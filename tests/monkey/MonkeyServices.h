@@ -2,8 +2,8 @@
 
 #include "FakeServices.h"
 
-#include <QStringList>
 #include <functional>
+#include <QStringList>
 #include <random>
 
 namespace hexaloom::test {
@@ -12,7 +12,9 @@ namespace hexaloom::test {
 // source, and records each one, so that no box ever waits and none fails the run.
 class AnsweringDialogs : public Dialogs {
 public:
-    explicit AnsweringDialogs(std::mt19937 &random) : m_random(random) {}
+    explicit AnsweringDialogs(std::mt19937 &random)
+        : m_random(random)
+    {}
 
     MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
     std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
@@ -42,7 +44,9 @@ private:
 // Uniform draws from the monkey's seed, in the real source's form.
 class SeededRandom : public Random {
 public:
-    explicit SeededRandom(std::mt19937 &random) : m_random(random) {}
+    explicit SeededRandom(std::mt19937 &random)
+        : m_random(random)
+    {}
     void reseed() override {}
     float next() override { return static_cast<float>(m_random() >> 8) * (1.0f / 16777216.0f); }
 

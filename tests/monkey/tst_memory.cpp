@@ -51,8 +51,7 @@ bool round(SuiteFixture &suite, Scenario scenario, int i)
 {
     QString why;
     switch (scenario) {
-    case Switch:
-        return suite.open(i % 4) != nullptr;
+    case Switch: return suite.open(i % 4) != nullptr;
     case IChingReading:
     case TarotReading: {
         ProgramWindow *start = suite.open(scenario == IChingReading ? 2 : 3);
@@ -93,8 +92,7 @@ bool round(SuiteFixture &suite, Scenario scenario, int i)
             return qWarning("%s", qPrintable(why)), false;
         return press(window, QStringLiteral("cmdBack"), &why);
     }
-    case About:
-        return choose(suite.main, QStringLiteral("mnuAbout"), &why);
+    case About: return choose(suite.main, QStringLiteral("mnuAbout"), &why);
     }
     return false;
 }

@@ -12,11 +12,11 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "frmMDI.h"
+#include "modHelp.h"
 #include "ProgramWindow.h"
 #include "Startup.h"
 #include "Suite.h"
-#include "frmMDI.h"
-#include "modHelp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,8 +96,8 @@ QString mib(qint64 bytes)
 // Where a widget stands, for the trace: its window and its name.
 QString nameOf(const QWidget *widget)
 {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                         : widget->objectName();
+    const QString name =
+        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
     const QWidget *window = widget->window();
     for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
         if (qobject_cast<const Form *>(w)) {
@@ -120,8 +120,9 @@ QPoint pointIn(const QWidget *widget)
 }
 
 const char *const kTyped[] = {
-    "Ann", "Ada Lovelace", "b@c.example", "x", "1975", "  ", "Why?", "<b>bold</b>", "\xc3\xa9t\xc3\xa9", "a.b@c",
-    "Mary Ann", "&&", "O'Neil", "12:30", "\xe2\x82\xac",
+    "Ann",    "Ada Lovelace", "b@c.example",       "x",     "1975",     "  ",
+    "Why?",   "<b>bold</b>",  "\xc3\xa9t\xc3\xa9", "a.b@c", "Mary Ann", "&&",
+    "O'Neil", "12:30",        "\xe2\x82\xac",
 };
 
 const Qt::Key kLetters[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G,
@@ -203,10 +204,14 @@ private:
         if (garbage.open(QIODevice::WriteOnly))
             garbage.write(QByteArray(5000, '\xfe'));
         QDir(folder).mkdir(QStringLiteral("folder.num"));
-        m_files = {QString(), QString(), QStringLiteral(HEXALOOM_FIXTURES_DIR "/march_7_1975.num"),
+        m_files = {QString(),
+                   QString(),
+                   QStringLiteral(HEXALOOM_FIXTURES_DIR "/march_7_1975.num"),
                    QStringLiteral(HEXALOOM_FIXTURES_DIR "/december_25_1980.num"),
-                   QStringLiteral(HEXALOOM_FIXTURES_DIR "/unlisted_values.num"), pipe,
-                   folder + QStringLiteral("/garbage.num"), folder + QStringLiteral("/folder.num"),
+                   QStringLiteral(HEXALOOM_FIXTURES_DIR "/unlisted_values.num"),
+                   pipe,
+                   folder + QStringLiteral("/garbage.num"),
+                   folder + QStringLiteral("/folder.num"),
                    folder + QStringLiteral("/missing.num")};
     }
 
@@ -258,8 +263,8 @@ private:
 
     bool ended() const
     {
-        return m_services->environment.ends > 0 || m_forms->isEnding()
-            || (!m_main && !m_forms->isLoaded(QStringLiteral("frmNagScreen2")));
+        return m_services->environment.ends > 0 || m_forms->isEnding() ||
+               (!m_main && !m_forms->isLoaded(QStringLiteral("frmNagScreen2")));
     }
 
     static void settle()
@@ -497,8 +502,7 @@ private:
     void typeText()
     {
         QWidget *focus = QApplication::focusWidget();
-        if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
-            || !focus->isVisible()) {
+        if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)) || !focus->isVisible()) {
             return pressKey();
         }
         const QString text = QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]);
@@ -629,8 +633,7 @@ private:
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || top == m_main || top == farewell)
                 continue;
-            if (qobject_cast<QMenu *>(top) || top->inherits("QTipLabel")
-                || top->inherits("QComboBoxPrivateContainer"))
+            if (qobject_cast<QMenu *>(top) || top->inherits("QTipLabel") || top->inherits("QComboBoxPrivateContainer"))
                 continue;
             return QStringLiteral("a window outside the main window: %1 (%2)")
                 .arg(nameOf(top), QString::fromLatin1(top->metaObject()->className()));
@@ -675,8 +678,14 @@ private:
             if (!reach.contains(frame->geometry()))
                 return QStringLiteral("%1 lies outside the client area's reach: %2,%3 %4x%5 in %6,%7 %8x%9")
                     .arg(nameOf(program))
-                    .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
-                    .arg(reach.x()).arg(reach.y()).arg(reach.width()).arg(reach.height());
+                    .arg(frame->x())
+                    .arg(frame->y())
+                    .arg(frame->width())
+                    .arg(frame->height())
+                    .arg(reach.x())
+                    .arg(reach.y())
+                    .arg(reach.width())
+                    .arg(reach.height());
         }
         return {};
     }
@@ -761,9 +770,8 @@ private slots:
     void randomActionsKeepTheSuiteWhole()
     {
         bool seedGiven = false;
-        const quint32 seed = quint32(fromEnvironment("HEXALOOM_MONKEY_SEED",
-                                                     quint64(QDateTime::currentMSecsSinceEpoch()) & 0xffffffffu,
-                                                     &seedGiven));
+        const quint32 seed = quint32(fromEnvironment(
+            "HEXALOOM_MONKEY_SEED", quint64(QDateTime::currentMSecsSinceEpoch()) & 0xffffffffu, &seedGiven));
         const int actions = int(fromEnvironment("HEXALOOM_MONKEY_ACTIONS", 2000));
         std::printf("monkey: seed %u (%s), %d actions\n", seed, seedGiven ? "HEXALOOM_MONKEY_SEED" : "from the clock",
                     actions);

@@ -1,10 +1,10 @@
 #include "FakeServices.h"
 #include "Forms.h"
+#include "frmIChingNumerologyMain.h"
+#include "modHelp.h"
 #include "NumerologyForms.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "frmIChingNumerologyMain.h"
-#include "modHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +37,7 @@ const QString Up39 = Up16 + QStringLiteral(" 29 31 32 33 35 37 39");
 
 } // namespace
 
-class TestNumerologyWindow : public QObject
-{
+class TestNumerologyWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -130,8 +129,12 @@ void TestNumerologyWindow::designState()
     QCOMPARE(page("Frame1")->title(), QString());
     QCOMPARE(page("Frame2")->title(), QStringLiteral("TW IChing Numerology Results"));
 
-    const QStringList captions{"First Name is ", "Middle Name is ", "Last Name is ", "First Name + 1 is ",
-                               "First Name + Last Name is ", "Middle Name + Last Name is ",
+    const QStringList captions{"First Name is ",
+                               "Middle Name is ",
+                               "Last Name is ",
+                               "First Name + 1 is ",
+                               "First Name + Last Name is ",
+                               "Middle Name + Last Name is ",
                                "First Name + Middle Name + Last Name is ",
                                "Probable Lucky Number for First Name are ",
                                "Probable Lucky Number for Middle Name are "};
@@ -295,10 +298,9 @@ void TestNumerologyWindow::menus()
     CHOOSE(m_window, "mnuOnline");
     CHOOSE(m_window, "mnuUpdate");
     CHOOSE(m_window, "mnuVisit");
-    QCOMPARE(m_suite->browser.opened,
-             (QStringList{modHelp::address(m_suite->services, modHelp::Page::OnlineHelpPage),
-                          modHelp::address(m_suite->services, modHelp::Page::DownloadPage),
-                          QStringLiteral("https://board.numbers.example")}));
+    QCOMPARE(m_suite->browser.opened, (QStringList{modHelp::address(m_suite->services, modHelp::Page::OnlineHelpPage),
+                                                   modHelp::address(m_suite->services, modHelp::Page::DownloadPage),
+                                                   QStringLiteral("https://board.numbers.example")}));
     CHOOSE(m_window, "mnuAbout");
     QCOMPARE(m_suite->dialogs.modals, QStringList{"frmAbout"});
     QVERIFY(m_window); // the window stays open
@@ -322,8 +324,7 @@ void TestNumerologyWindow::links()
     QVERIFY2(link, qPrintable(name));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(m_suite->browser.opened,
-             QStringList{modHelp::address(m_suite->services, modHelp::Page(page))});
+    QCOMPARE(m_suite->browser.opened, QStringList{modHelp::address(m_suite->services, modHelp::Page(page))});
     QVERIFY(m_suite->dialogs.boxes.isEmpty());
 }
 
@@ -338,23 +339,22 @@ void TestNumerologyWindow::keyFilter_data()
 
     const int none = Qt::NoModifier;
     QTest::newRow("small letter") << "txtNameFirst" << int(Qt::Key_C) << none << "c" << false << "Abc";
-    QTest::newRow("capital letter") << "txtNameMiddle" << int(Qt::Key_Z) << int(Qt::ShiftModifier) << "Z"
-                                    << false << "AbZ";
+    QTest::newRow("capital letter") << "txtNameMiddle" << int(Qt::Key_Z) << int(Qt::ShiftModifier) << "Z" << false
+                                    << "AbZ";
     QTest::newRow("backspace") << "txtNameLast" << int(Qt::Key_Backspace) << none << "\b" << false << "A";
-    QTest::newRow("arrow key types nothing") << "txtNameFirst" << int(Qt::Key_Left) << none << "" << false
-                                             << "Ab";
+    QTest::newRow("arrow key types nothing") << "txtNameFirst" << int(Qt::Key_Left) << none << "" << false << "Ab";
     QTest::newRow("space in first") << "txtNameFirst" << int(Qt::Key_Space) << none << " " << true << "Ab";
     QTest::newRow("space in middle") << "txtNameMiddle" << int(Qt::Key_Space) << none << " " << true << "Ab";
     QTest::newRow("space in last") << "txtNameLast" << int(Qt::Key_Space) << none << " " << true << "Ab";
     QTest::newRow("digit") << "txtNameFirst" << int(Qt::Key_5) << none << "5" << true << "Ab";
     QTest::newRow("hyphen") << "txtNameLast" << int(Qt::Key_Minus) << none << "-" << true << "Ab";
     QTest::newRow("apostrophe") << "txtNameLast" << int(Qt::Key_Apostrophe) << none << "'" << true << "Ab";
-    QTest::newRow("accented letter") << "txtNameMiddle" << int(Qt::Key_Eacute) << none
-                                     << QStringLiteral("\u00e9") << true << "Ab";
+    QTest::newRow("accented letter") << "txtNameMiddle" << int(Qt::Key_Eacute) << none << QStringLiteral("\u00e9")
+                                     << true << "Ab";
     QTest::newRow("enter") << "txtNameFirst" << int(Qt::Key_Return) << none << "\r" << true << "Ab";
     QTest::newRow("escape") << "txtNameFirst" << int(Qt::Key_Escape) << none << "\x1b" << true << "Ab";
-    QTest::newRow("paste shortcut") << "txtNameFirst" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
-                                    << true << "Ab";
+    QTest::newRow("paste shortcut") << "txtNameFirst" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << true
+                                    << "Ab";
 }
 
 void TestNumerologyWindow::keyFilter()
@@ -394,13 +394,25 @@ void TestNumerologyWindow::nameChecks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("all empty: first name only") << "" << "" << "" << kFirstName << "txtNameFirst";
-    QTest::newRow("no first name") << "" << "Defgh" << "Ijklmno" << kFirstName << "txtNameFirst";
-    QTest::newRow("no last name") << "Abc" << "Defgh" << "" << kLastName << "txtNameLast";
-    QTest::newRow("first name alone") << "Abc" << "" << "" << kLastName << "txtNameLast";
+    QTest::newRow("all empty: first name only") << ""
+                                                << ""
+                                                << "" << kFirstName << "txtNameFirst";
+    QTest::newRow("no first name") << ""
+                                   << "Defgh"
+                                   << "Ijklmno" << kFirstName << "txtNameFirst";
+    QTest::newRow("no last name") << "Abc"
+                                  << "Defgh"
+                                  << "" << kLastName << "txtNameLast";
+    QTest::newRow("first name alone") << "Abc"
+                                      << ""
+                                      << "" << kLastName << "txtNameLast";
     // The boxes refuse a typed blank, but blanks can be pasted: they are no name.
-    QTest::newRow("first name pasted as blanks") << "   " << "" << "Ijklmno" << kFirstName << "txtNameFirst";
-    QTest::newRow("last name pasted as blanks") << "Abc" << "" << "  " << kLastName << "txtNameLast";
+    QTest::newRow("first name pasted as blanks") << "   "
+                                                 << ""
+                                                 << "Ijklmno" << kFirstName << "txtNameFirst";
+    QTest::newRow("last name pasted as blanks") << "Abc"
+                                                << ""
+                                                << "  " << kLastName << "txtNameLast";
 }
 
 void TestNumerologyWindow::nameChecks()
@@ -468,20 +480,24 @@ void TestNumerologyWindow::pastedNames_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("spaces at the ends are trimmed")
-        << "  Abc  " << " Defgh " << "   Ijklmno" << 0 << "First Name is ABC Lucky";
-    QTest::newRow("trimmed middle name")
-        << "  Abc  " << " Defgh " << "   Ijklmno" << 1 << "Middle Name is DEFGH Lucky";
-    QTest::newRow("spaces alone leave the middle name absent")
-        << "Abcd" << "   " << "Efghi" << 1 << "Middle Name is Absent";
-    QTest::newRow("markup is shown as typed")
-        << "<b>x</b>" << "" << "Efghi" << 0 << "First Name is <B>X</B> Lucky";
+    QTest::newRow("spaces at the ends are trimmed") << "  Abc  "
+                                                    << " Defgh "
+                                                    << "   Ijklmno" << 0 << "First Name is ABC Lucky";
+    QTest::newRow("trimmed middle name") << "  Abc  "
+                                         << " Defgh "
+                                         << "   Ijklmno" << 1 << "Middle Name is DEFGH Lucky";
+    QTest::newRow("spaces alone leave the middle name absent") << "Abcd"
+                                                               << "   "
+                                                               << "Efghi" << 1 << "Middle Name is Absent";
+    QTest::newRow("markup is shown as typed") << "<b>x</b>"
+                                              << ""
+                                              << "Efghi" << 0 << "First Name is <B>X</B> Lucky";
     // The box holds at most 32767 characters; one more would wrap a 16-bit count.
-    QTest::newRow("longest name: first + 1 has no verdict")
-        << QString(40000, QLatin1Char('a')) << "" << "Efghi" << 3 << "First Name + 1 is ";
+    QTest::newRow("longest name: first + 1 has no verdict") << QString(40000, QLatin1Char('a')) << ""
+                                                            << "Efghi" << 3 << "First Name + 1 is ";
     QTest::newRow("longest names: the sum has no verdict")
-        << QString(40000, QLatin1Char('a')) << QString(40000, QLatin1Char('b')) << QString(40000, QLatin1Char('c'))
-        << 6 << "First Name + Middle Name + Last Name is ";
+        << QString(40000, QLatin1Char('a')) << QString(40000, QLatin1Char('b')) << QString(40000, QLatin1Char('c')) << 6
+        << "First Name + Middle Name + Last Name is ";
 }
 
 void TestNumerologyWindow::pastedNames()
@@ -593,4 +609,3 @@ void TestNumerologyWindow::hostedWithoutMaximizeButton()
 
 QTEST_MAIN(TestNumerologyWindow)
 #include "tst_frmichingnumerologymain.moc"
-

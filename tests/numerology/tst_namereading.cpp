@@ -20,8 +20,7 @@ QList<qint64> numbersOf(const NameReading &reading)
 
 } // namespace
 
-class TestNameReading : public QObject
-{
+class TestNameReading : public QObject {
     Q_OBJECT
 
 private slots:
@@ -37,10 +36,9 @@ private slots:
 void TestNameReading::everyNumberHasOneClass()
 {
     QVERIFY(std::is_sorted(NameReading::intLuckyNumbers.begin(), NameReading::intLuckyNumbers.end()));
-    QVERIFY(std::is_sorted(NameReading::intModeratelyLuckyNumbers.begin(),
-                           NameReading::intModeratelyLuckyNumbers.end()));
-    QVERIFY(std::is_sorted(NameReading::intNotVeryLuckyNumbers.begin(),
-                           NameReading::intNotVeryLuckyNumbers.end()));
+    QVERIFY(
+        std::is_sorted(NameReading::intModeratelyLuckyNumbers.begin(), NameReading::intModeratelyLuckyNumbers.end()));
+    QVERIFY(std::is_sorted(NameReading::intNotVeryLuckyNumbers.begin(), NameReading::intNotVeryLuckyNumbers.end()));
 
     int seen[82] = {};
     for (int n : NameReading::intLuckyNumbers)
@@ -85,7 +83,9 @@ void TestNameReading::readings_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("no middle name (Abcd Efghi)")
-        << "Abcd" << "" << "Efghi" << Numbers{4, 0, 5, 5, 9, 5, 9}
+        << "Abcd"
+        << ""
+        << "Efghi" << Numbers{4, 0, 5, 5, 9, 5, 9}
         << QStringList{"First Name is ABCD Not Very Lucky",
                        "Middle Name is Absent",
                        "Last Name is EFGHI Lucky",
@@ -97,7 +97,9 @@ void TestNameReading::readings_data()
                        ForMiddle + Up16};
 
     QTest::newRow("middle name given (Abc Defgh Ijklmno)")
-        << "Abc" << "Defgh" << "Ijklmno" << Numbers{3, 5, 7, 4, 10, 12, 15}
+        << "Abc"
+        << "Defgh"
+        << "Ijklmno" << Numbers{3, 5, 7, 4, 10, 12, 15}
         << QStringList{"First Name is ABC Lucky",
                        "Middle Name is DEFGH Lucky",
                        "Last Name is IJKLMNO Lucky",
@@ -108,72 +110,76 @@ void TestNameReading::readings_data()
                        ForFirst + Up39,
                        QString()};
 
-    QTest::newRow("all lucky (5, 3, 3)")
-        << "Abcde" << "Fgh" << "Ijk" << Numbers{5, 3, 3, 6, 8, 6, 11}
-        << QStringList{"First Name is ABCDE Lucky",
-                       "Middle Name is FGH Lucky",
-                       "Last Name is IJK Lucky",
-                       "First Name + 1 is Lucky",
-                       "First Name + Last Name is Lucky",
-                       "Middle Name + Last Name is Lucky",
-                       "First Name + Middle Name + Last Name is Lucky",
-                       ForFirst,
-                       QString()};
+    QTest::newRow("all lucky (5, 3, 3)") << "Abcde"
+                                         << "Fgh"
+                                         << "Ijk" << Numbers{5, 3, 3, 6, 8, 6, 11}
+                                         << QStringList{"First Name is ABCDE Lucky",
+                                                        "Middle Name is FGH Lucky",
+                                                        "Last Name is IJK Lucky",
+                                                        "First Name + 1 is Lucky",
+                                                        "First Name + Last Name is Lucky",
+                                                        "Middle Name + Last Name is Lucky",
+                                                        "First Name + Middle Name + Last Name is Lucky",
+                                                        ForFirst,
+                                                        QString()};
 
     // The absent middle name has no verdict, so suggestions come even when
     // every other number is lucky.
-    QTest::newRow("no middle name, the rest lucky")
-        << "Abcde" << "" << "Fgh" << Numbers{5, 0, 3, 6, 8, 3, 8}
-        << QStringList{"First Name is ABCDE Lucky",
-                       "Middle Name is Absent",
-                       "Last Name is FGH Lucky",
-                       "First Name + 1 is Lucky",
-                       "First Name + Last Name is Lucky",
-                       "Middle Name + Last Name is Lucky",
-                       "First Name + Middle Name + Last Name is Lucky",
-                       ForFirst + Up16,
-                       ForMiddle + Up16};
+    QTest::newRow("no middle name, the rest lucky") << "Abcde"
+                                                    << ""
+                                                    << "Fgh" << Numbers{5, 0, 3, 6, 8, 3, 8}
+                                                    << QStringList{"First Name is ABCDE Lucky",
+                                                                   "Middle Name is Absent",
+                                                                   "Last Name is FGH Lucky",
+                                                                   "First Name + 1 is Lucky",
+                                                                   "First Name + Last Name is Lucky",
+                                                                   "Middle Name + Last Name is Lucky",
+                                                                   "First Name + Middle Name + Last Name is Lucky",
+                                                                   ForFirst + Up16,
+                                                                   ForMiddle + Up16};
 
     const QString forty(40, QLatin1Char('x'));
-    QTest::newRow("sum above 81 has no verdict")
-        << forty << forty << "Yz" << Numbers{40, 40, 2, 41, 42, 42, 82}
-        << QStringList{"First Name is " + forty.toUpper() + " Not Very Lucky",
-                       "Middle Name is " + forty.toUpper() + " Not Very Lucky",
-                       "Last Name is YZ Not Very Lucky",
-                       "First Name + 1 is Lucky",
-                       "First Name + Last Name is Not Very Lucky",
-                       "Middle Name + Last Name is Not Very Lucky",
-                       "First Name + Middle Name + Last Name is ",
-                       ForFirst + Up39,
-                       QString()};
+    QTest::newRow("sum above 81 has no verdict") << forty << forty << "Yz" << Numbers{40, 40, 2, 41, 42, 42, 82}
+                                                 << QStringList{"First Name is " + forty.toUpper() + " Not Very Lucky",
+                                                                "Middle Name is " + forty.toUpper() + " Not Very Lucky",
+                                                                "Last Name is YZ Not Very Lucky",
+                                                                "First Name + 1 is Lucky",
+                                                                "First Name + Last Name is Not Very Lucky",
+                                                                "Middle Name + Last Name is Not Very Lucky",
+                                                                "First Name + Middle Name + Last Name is ",
+                                                                ForFirst + Up39,
+                                                                QString()};
 
     const QString thirtyEight(38, QLatin1Char('m'));
-    QTest::newRow("moderately lucky")
-        << thirtyEight << "" << "Abcdefghijklm" << Numbers{38, 0, 13, 39, 51, 13, 51}
-        << QStringList{"First Name is " + thirtyEight.toUpper() + " Moderately Lucky",
-                       "Middle Name is Absent",
-                       "Last Name is ABCDEFGHIJKLM Lucky",
-                       "First Name + 1 is Lucky",
-                       "First Name + Last Name is Moderately Lucky",
-                       "Middle Name + Last Name is Lucky",
-                       "First Name + Middle Name + Last Name is Moderately Lucky",
-                       ForFirst + Up16,
-                       ForMiddle + Up16};
+    QTest::newRow("moderately lucky") << thirtyEight << ""
+                                      << "Abcdefghijklm" << Numbers{38, 0, 13, 39, 51, 13, 51}
+                                      << QStringList{"First Name is " + thirtyEight.toUpper() + " Moderately Lucky",
+                                                     "Middle Name is Absent",
+                                                     "Last Name is ABCDEFGHIJKLM Lucky",
+                                                     "First Name + 1 is Lucky",
+                                                     "First Name + Last Name is Moderately Lucky",
+                                                     "Middle Name + Last Name is Lucky",
+                                                     "First Name + Middle Name + Last Name is Moderately Lucky",
+                                                     ForFirst + Up16,
+                                                     ForMiddle + Up16};
 
-    QTest::newRow("spaces at both ends are trimmed")
-        << "  Abc  " << " Defgh " << "   Ijklmno" << Numbers{3, 5, 7, 4, 10, 12, 15}
-        << QStringList{"First Name is ABC Lucky",
-                       "Middle Name is DEFGH Lucky",
-                       "Last Name is IJKLMNO Lucky",
-                       "First Name + 1 is Not Very Lucky",
-                       "First Name + Last Name is Not Very Lucky",
-                       "Middle Name + Last Name is Not Very Lucky",
-                       "First Name + Middle Name + Last Name is Lucky",
-                       ForFirst + Up39,
-                       QString()};
+    QTest::newRow("spaces at both ends are trimmed") << "  Abc  "
+                                                     << " Defgh "
+                                                     << "   Ijklmno" << Numbers{3, 5, 7, 4, 10, 12, 15}
+                                                     << QStringList{"First Name is ABC Lucky",
+                                                                    "Middle Name is DEFGH Lucky",
+                                                                    "Last Name is IJKLMNO Lucky",
+                                                                    "First Name + 1 is Not Very Lucky",
+                                                                    "First Name + Last Name is Not Very Lucky",
+                                                                    "Middle Name + Last Name is Not Very Lucky",
+                                                                    "First Name + Middle Name + Last Name is Lucky",
+                                                                    ForFirst + Up39,
+                                                                    QString()};
 
     QTest::newRow("pasted spaces only: middle name absent")
-        << "Abcd" << "    " << "Efghi" << Numbers{4, 0, 5, 5, 9, 5, 9}
+        << "Abcd"
+        << "    "
+        << "Efghi" << Numbers{4, 0, 5, 5, 9, 5, 9}
         << QStringList{"First Name is ABCD Not Very Lucky",
                        "Middle Name is Absent",
                        "Last Name is EFGHI Lucky",
@@ -185,7 +191,9 @@ void TestNameReading::readings_data()
                        ForMiddle + Up16};
 
     QTest::newRow("lower case shown in capitals, inner space counts")
-        << "mary ann" << "defgh" << "ijklmno" << Numbers{8, 5, 7, 9, 15, 12, 20}
+        << "mary ann"
+        << "defgh"
+        << "ijklmno" << Numbers{8, 5, 7, 9, 15, 12, 20}
         << QStringList{"First Name is MARY ANN Lucky",
                        "Middle Name is DEFGH Lucky",
                        "Last Name is IJKLMNO Lucky",
@@ -198,7 +206,8 @@ void TestNameReading::readings_data()
 
     // A character outside the basic plane is one character, not two.
     QTest::newRow("pasted character beyond the basic plane")
-        << QStringLiteral("Ab\U0001D11E") << "" << "Efghi" << Numbers{3, 0, 5, 4, 8, 5, 8}
+        << QStringLiteral("Ab\U0001D11E") << ""
+        << "Efghi" << Numbers{3, 0, 5, 4, 8, 5, 8}
         << QStringList{QStringLiteral("First Name is AB\U0001D11E Lucky"),
                        "Middle Name is Absent",
                        "Last Name is EFGHI Lucky",
@@ -279,4 +288,3 @@ void TestNameReading::longPastedNamesDoNotWrap()
 
 QTEST_GUILESS_MAIN(TestNameReading)
 #include "tst_namereading.moc"
-

@@ -1,11 +1,11 @@
 // The numerology program opened, used and closed through the suite's main window.
 #include "FakeServices.h"
 #include "Forms.h"
+#include "frmIChingNumerologyMain.h"
 #include "NumerologyForms.h"
 #include "Startup.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "frmIChingNumerologyMain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +21,7 @@ namespace {
 const QString kNumerology = QStringLiteral("frmIChingNumerologyMain");
 }
 
-class TestNumerologyRoad : public QObject
-{
+class TestNumerologyRoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,10 +57,12 @@ void TestNumerologyRoad::cleanup()
 
 void TestNumerologyRoad::openReadClose_data()
 {
-    QTest::addColumn<QString>("opener");  // a button or a chooser label of the main window
-    QTest::addColumn<QString>("closer");  // "mnuExit" or "close box"
-    QTest::newRow("button, Exit") << "cmdSelectOption_1" << "mnuExit";
-    QTest::newRow("chooser link, close box") << "lblCaption_4" << "close box";
+    QTest::addColumn<QString>("opener"); // a button or a chooser label of the main window
+    QTest::addColumn<QString>("closer"); // "mnuExit" or "close box"
+    QTest::newRow("button, Exit") << "cmdSelectOption_1"
+                                  << "mnuExit";
+    QTest::newRow("chooser link, close box") << "lblCaption_4"
+                                             << "close box";
 }
 
 void TestNumerologyRoad::openReadClose()
@@ -124,4 +125,3 @@ void TestNumerologyRoad::choosingAgainGivesAFreshWindow()
 
 QTEST_MAIN(TestNumerologyRoad)
 #include "tst_numerologyroad.moc"
-

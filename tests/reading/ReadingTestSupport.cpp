@@ -3,9 +3,9 @@
 #include "FakeServices.h"
 #include "Form.h"
 #include "FrmIChingSoftwareMain.h"
+#include "frmIChingSoftwareStart.h"
 #include "Icons.h"
 #include "TestHelpers.h"
-#include "frmIChingSoftwareStart.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,7 +15,6 @@
 #include <QTest>
 
 using namespace hexaloom::reading;
-
 
 namespace hexaloom::test {
 

@@ -38,8 +38,7 @@ QStringList lineCaptions(const hexaloom::Form *reading);
 void typeText(QWidget *box, const QString &text);
 // Types the entries into the open start window and presses Next: the reading
 // window then open, or null (with a warning saying why).
-reading::FrmIChingSoftwareMain *enterReading(hexaloom::Forms &forms, const QString &name,
-                                              const QString &question);
+reading::FrmIChingSoftwareMain *enterReading(hexaloom::Forms &forms, const QString &name, const QString &question);
 // One press of Toss Coins with the random source scripted to cast the given line.
 bool tossLine(FakeRandom &random, reading::FrmIChingSoftwareMain *window, int value);
 

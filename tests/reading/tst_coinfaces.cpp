@@ -109,11 +109,15 @@ void TestCoinFaces::gifRimIsBlendedOntoTheWindowColour()
                 continue;
             // A pixel the rim only partly covers shows the rim laid over the window colour.
             const int a = qAlpha(want);
-            const auto over = [a](int coinPart, int windowPart) { return (coinPart * a + windowPart * (255 - a)) / 255; };
+            const auto over = [a](int coinPart, int windowPart) {
+                return (coinPart * a + windowPart * (255 - a)) / 255;
+            };
             const QRgb onWindow = qRgb(over(qRed(want), qRed(window)), over(qGreen(want), qGreen(window)),
                                        over(qBlue(want), qBlue(window)));
-            QVERIFY2(distance(have, onWindow) <= 30,
-                     qPrintable(at + QStringLiteral(": %1, expected about %2").arg(QColor(have).name(), QColor(onWindow).name())));
+            QVERIFY2(
+                distance(have, onWindow) <= 30,
+                qPrintable(
+                    at + QStringLiteral(": %1, expected about %2").arg(QColor(have).name(), QColor(onWindow).name())));
             ++blended;
         }
     }
@@ -134,8 +138,9 @@ void TestCoinFaces::jpegFacesLieOnTheWindowColour()
     QVERIFY(!image.isNull());
     // Outside the coin and in the hole, give or take the format's loss.
     for (const QPoint &outside : {QPoint(1, 1), QPoint(58, 58), QPoint(30, 30)})
-        QVERIFY2(distance(image.pixel(outside), windowColour()) <= 12,
-                 qPrintable(QColor(image.pixel(outside)).name() + QStringLiteral(" vs ") + QColor(windowColour()).name()));
+        QVERIFY2(
+            distance(image.pixel(outside), windowColour()) <= 12,
+            qPrintable(QColor(image.pixel(outside)).name() + QStringLiteral(" vs ") + QColor(windowColour()).name()));
 }
 
 void TestCoinFaces::headsAndTailsDiffer_data()
@@ -181,7 +186,8 @@ void TestCoinFaces::headsCarriesTheLegendTailsIsPlain()
     const int centre = size / 2;
     const int reach = size * 17 / 60;
     const int half = size / 12;
-    const QPoint places[] = {{centre, centre - reach}, {centre, centre + reach}, {centre + reach, centre}, {centre - reach, centre}};
+    const QPoint places[] = {
+        {centre, centre - reach}, {centre, centre + reach}, {centre + reach, centre}, {centre - reach, centre}};
     for (const QPoint &place : places) {
         const QRgb field = image.pixel(place.x() - half - 1, place.y() - half - 1);
         int strokes = 0;

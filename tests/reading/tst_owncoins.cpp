@@ -113,12 +113,13 @@ private slots:
                                            << "Line 2 Changed\r\nLine 5 Changed\r\n";
         QTest::newRow("I Ching, Alt and the coin's number") << 2 << int(AltNumber) << decrease << "42 I Increase"
                                                             << "Line 2 Changed\r\nLine 5 Changed\r\n";
-        QTest::newRow("Tarot, Space on the coin") << 3 << int(Space) << QList<int>{8, 8, 8, 8, 8, 8}
-                                                  << "2 K'un The Receptive" << "";
-        QTest::newRow("Tarot, all changing") << 3 << int(Mouse) << QList<int>{6, 9, 6, 9, 6, 9}
-                                             << "63 Chi Chi After Completion"
-                                             << "Line 1 Changed\r\nLine 2 Changed\r\nLine 3 Changed\r\n"
-                                                "Line 4 Changed\r\nLine 5 Changed\r\nLine 6 Changed\r\n";
+        QTest::newRow("Tarot, Space on the coin")
+            << 3 << int(Space) << QList<int>{8, 8, 8, 8, 8, 8} << "2 K'un The Receptive"
+            << "";
+        QTest::newRow("Tarot, all changing")
+            << 3 << int(Mouse) << QList<int>{6, 9, 6, 9, 6, 9} << "63 Chi Chi After Completion"
+            << "Line 1 Changed\r\nLine 2 Changed\r\nLine 3 Changed\r\n"
+               "Line 4 Changed\r\nLine 5 Changed\r\nLine 6 Changed\r\n";
     }
 
     void castWithOwnCoins()

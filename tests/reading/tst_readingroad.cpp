@@ -1,7 +1,7 @@
 // The whole road of an I Ching reading through the suite's main window.
 #include "FrmIChingSoftwareMain.h"
-#include "ReadingForms.h"
 #include "frmIChingSoftwareStart.h"
+#include "ReadingForms.h"
 
 #include "Controls.h"
 #include "FakeServices.h"
@@ -240,4 +240,3 @@ void TestReadingRoad::missingPicsFolderEndsTheSuite()
 
 QTEST_MAIN(TestReadingRoad)
 #include "tst_readingroad.moc"
-

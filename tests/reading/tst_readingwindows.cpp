@@ -1,28 +1,28 @@
 // The I Ching reading program's two windows, opened the way the main window opens them.
 #include "FrmIChingSoftwareMain.h"
-#include "ReadingForms.h"
 #include "frmIChingSoftwareStart.h"
+#include "ReadingForms.h"
 
 #include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
 #include "Icons.h"
+#include "modHelp.h"
 #include "ReadingTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
-#include "modHelp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
@@ -125,15 +125,15 @@ void keystroke(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const 
 const QList<int> kCast{7, 6, 8, 8, 9, 7};
 // Its two figures once cast, Label1 .. Label12.
 const QStringList kCastCaptions{kYang, kChangingYang, kYin, kYin, kChangingYin, kYang,
-                                kYang, kYang, kYin, kYin, kYin, kYang};
+                                kYang, kYang,         kYin, kYin, kYin,         kYang};
 
 // The captions after the first k lines of kCast: a line not cast stays empty.
 QStringList castCaptions(int k)
 {
     QStringList captions = kCastCaptions;
     for (int line = k + 1; line <= 6; ++line) {
-        captions[6 - line] = QString();  // first figure: Label6 is line 1
-        captions[5 + line] = QString();  // second figure: Label7 is line 1
+        captions[6 - line] = QString(); // first figure: Label6 is line 1
+        captions[5 + line] = QString(); // second figure: Label7 is line 1
     }
     return captions;
 }
@@ -199,11 +199,10 @@ void TestReadingWindows::controlsSitWhereDesigned_data()
     QTest::addColumn<QRect>("twipsGeometry");
     QTest::addColumn<QString>("caption"); // "*": not checked here
 
-    const auto row = [](const QString &window, const char *control, const char *container, int l, int t, int w,
-                        int h, const QString &caption) {
+    const auto row = [](const QString &window, const char *control, const char *container, int l, int t, int w, int h,
+                        const QString &caption) {
         QTest::addRow("%s %s", window == kStart ? "start" : "reading", control)
-            << window << QString::fromLatin1(control) << QString::fromLatin1(container) << QRect(l, t, w, h)
-            << caption;
+            << window << QString::fromLatin1(control) << QString::fromLatin1(container) << QRect(l, t, w, h) << caption;
     };
     row(kStart, "Label1", "client", 150, 570, 705, 240, QStringLiteral("Name:"));
     row(kStart, "txtName", "client", 1290, 570, 5055, 360, QString());
@@ -260,8 +259,8 @@ void TestReadingWindows::controlsSitWhereDesigned()
     QCOMPARE(matches.size(), 1);
     QWidget *widget = matches.first();
     QCOMPARE(widget->parentWidget()->objectName(), container);
-    QCOMPARE(widget->geometry(), twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(),
-                                           twipsGeometry.height()));
+    QCOMPARE(widget->geometry(),
+             twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
     if (caption != QLatin1String("*"))
         QCOMPARE(textOf(widget), caption);
 }
@@ -325,24 +324,40 @@ void TestReadingWindows::nameFilter_data()
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("A") << int(Qt::Key_A) << shift << "A" << "AbA" << false;
-    QTest::newRow("Z") << int(Qt::Key_Z) << shift << "Z" << "AbZ" << false;
-    QTest::newRow("a") << int(Qt::Key_A) << none << "a" << "Aba" << false;
-    QTest::newRow("z") << int(Qt::Key_Z) << none << "z" << "Abz" << false;
-    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << "Ab " << false;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "A" << false;
-    QTest::newRow("ctrl+backspace (127)") << int(Qt::Key_Backspace) << ctrl << "\x7f" << "" << false;
+    QTest::newRow("A") << int(Qt::Key_A) << shift << "A"
+                       << "AbA" << false;
+    QTest::newRow("Z") << int(Qt::Key_Z) << shift << "Z"
+                       << "AbZ" << false;
+    QTest::newRow("a") << int(Qt::Key_A) << none << "a"
+                       << "Aba" << false;
+    QTest::newRow("z") << int(Qt::Key_Z) << none << "z"
+                       << "Abz" << false;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " "
+                           << "Ab " << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
+                               << "A" << false;
+    QTest::newRow("ctrl+backspace (127)") << int(Qt::Key_Backspace) << ctrl << "\x7f"
+                                          << "" << false;
 
-    QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << "Ab" << true;
-    QTest::newRow("hyphen") << int(Qt::Key_Minus) << none << "-" << "Ab" << true;
-    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << none << "'" << "Ab" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7"
+                           << "Ab" << true;
+    QTest::newRow("hyphen") << int(Qt::Key_Minus) << none << "-"
+                            << "Ab" << true;
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << none << "'"
+                                << "Ab" << true;
     QTest::newRow("accented e") << int(Qt::Key_Eacute) << none << QStringLiteral("\u00e9") << "Ab" << true;
-    QTest::newRow("at, before A") << int(Qt::Key_At) << shift << "@" << "Ab" << true;
-    QTest::newRow("bracket, after Z") << int(Qt::Key_BracketLeft) << none << "[" << "Ab" << true;
-    QTest::newRow("backquote, before a") << int(Qt::Key_QuoteLeft) << none << "`" << "Ab" << true;
-    QTest::newRow("brace, after z") << int(Qt::Key_BraceLeft) << shift << "{" << "Ab" << true;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << "Ab" << true;
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16" << "Ab" << true;
+    QTest::newRow("at, before A") << int(Qt::Key_At) << shift << "@"
+                                  << "Ab" << true;
+    QTest::newRow("bracket, after Z") << int(Qt::Key_BracketLeft) << none << "["
+                                      << "Ab" << true;
+    QTest::newRow("backquote, before a") << int(Qt::Key_QuoteLeft) << none << "`"
+                                         << "Ab" << true;
+    QTest::newRow("brace, after z") << int(Qt::Key_BraceLeft) << shift << "{"
+                                    << "Ab" << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r"
+                           << "Ab" << true;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16"
+                            << "Ab" << true;
 }
 
 void TestReadingWindows::nameFilter()
@@ -401,17 +416,41 @@ void TestReadingWindows::nextChecksAndTrims_data()
     QTest::addColumn<QString>("focus");    // after a refusal
     QTest::addColumn<QString>("userInfo"); // after Next
 
-    QTest::newRow("both empty: the name is reported first")
-        << "" << "" << "Please Enter Your Name" << "txtName" << "";
-    QTest::newRow("name empty") << "" << "Why?" << "Please Enter Your Name" << "txtName" << "";
-    QTest::newRow("question empty") << "Ann" << "" << "Please Enter Your Question" << "txtQuestion" << "";
-    QTest::newRow("trimmed, inner blanks kept")
-        << "  Ann  Lee " << "  Will it rain?  " << "" << ""
-        << "Name: Ann  Lee\r\n\r\nQuestion: Will it rain?";
-    QTest::newRow("blank name passes empty") << "   " << "Why?" << "" << "" << "Name: \r\n\r\nQuestion: Why?";
-    QTest::newRow("blank question passes empty") << "Ann" << "  " << "" << "" << "Name: Ann\r\n\r\nQuestion: ";
-    QTest::newRow("question over two lines")
-        << "Ann" << "Why\nnot?" << "" << "" << "Name: Ann\r\n\r\nQuestion: Why\r\nnot?";
+    QTest::newRow("both empty: the name is reported first") << ""
+                                                            << ""
+                                                            << "Please Enter Your Name"
+                                                            << "txtName"
+                                                            << "";
+    QTest::newRow("name empty") << ""
+                                << "Why?"
+                                << "Please Enter Your Name"
+                                << "txtName"
+                                << "";
+    QTest::newRow("question empty") << "Ann"
+                                    << ""
+                                    << "Please Enter Your Question"
+                                    << "txtQuestion"
+                                    << "";
+    QTest::newRow("trimmed, inner blanks kept") << "  Ann  Lee "
+                                                << "  Will it rain?  "
+                                                << ""
+                                                << ""
+                                                << "Name: Ann  Lee\r\n\r\nQuestion: Will it rain?";
+    QTest::newRow("blank name passes empty") << "   "
+                                             << "Why?"
+                                             << ""
+                                             << ""
+                                             << "Name: \r\n\r\nQuestion: Why?";
+    QTest::newRow("blank question passes empty") << "Ann"
+                                                 << "  "
+                                                 << ""
+                                                 << ""
+                                                 << "Name: Ann\r\n\r\nQuestion: ";
+    QTest::newRow("question over two lines") << "Ann"
+                                             << "Why\nnot?"
+                                             << ""
+                                             << ""
+                                             << "Name: Ann\r\n\r\nQuestion: Why\r\nnot?";
 }
 
 void TestReadingWindows::nextChecksAndTrims()
@@ -529,23 +568,21 @@ void TestReadingWindows::completeReadings_data()
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QStringList>("secondFigure"); // Label7 (line 1) .. Label12 (line 6)
 
-    QTest::newRow("no change: figures alike")
-        << QList<int>{7, 7, 7, 7, 7, 7} << "1 Ch'ien The Creative" << ""
-        << QStringList{kYang, kYang, kYang, kYang, kYang, kYang};
-    QTest::newRow("bottom nine turns yin")
-        << QList<int>{9, 8, 8, 8, 8, 8} << "2 K'un The Receptive" << "Line 1 Changed\r\n"
-        << QStringList{kYin, kYin, kYin, kYin, kYin, kYin};
-    QTest::newRow("top six turns yang")
-        << QList<int>{8, 8, 8, 8, 8, 6} << "23 Po Splitting Apart" << "Line 6 Changed\r\n"
-        << QStringList{kYin, kYin, kYin, kYin, kYin, kYang};
+    QTest::newRow("no change: figures alike") << QList<int>{7, 7, 7, 7, 7, 7} << "1 Ch'ien The Creative"
+                                              << "" << QStringList{kYang, kYang, kYang, kYang, kYang, kYang};
+    QTest::newRow("bottom nine turns yin") << QList<int>{9, 8, 8, 8, 8, 8} << "2 K'un The Receptive"
+                                           << "Line 1 Changed\r\n"
+                                           << QStringList{kYin, kYin, kYin, kYin, kYin, kYin};
+    QTest::newRow("top six turns yang") << QList<int>{8, 8, 8, 8, 8, 6} << "23 Po Splitting Apart"
+                                        << "Line 6 Changed\r\n"
+                                        << QStringList{kYin, kYin, kYin, kYin, kYin, kYang};
     QTest::newRow("every line changes")
         << QList<int>{6, 9, 6, 9, 6, 9} << "63 Chi Chi After Completion"
         << "Line 1 Changed\r\nLine 2 Changed\r\nLine 3 Changed\r\nLine 4 Changed\r\nLine 5 Changed\r\n"
            "Line 6 Changed\r\n"
         << QStringList{kYang, kYin, kYang, kYin, kYang, kYin};
-    QTest::newRow("lower thunder, upper wind")
-        << QList<int>{7, 8, 8, 8, 7, 7} << "42 I Increase" << ""
-        << QStringList{kYang, kYin, kYin, kYin, kYang, kYang};
+    QTest::newRow("lower thunder, upper wind") << QList<int>{7, 8, 8, 8, 7, 7} << "42 I Increase"
+                                               << "" << QStringList{kYang, kYin, kYin, kYin, kYang, kYang};
 }
 
 void TestReadingWindows::completeReadings()
@@ -570,7 +607,7 @@ void TestReadingWindows::completeReadings()
 
 void TestReadingWindows::stateTable_data()
 {
-    QTest::addColumn<int>("tosses"); // -1: still in the start window
+    QTest::addColumn<int>("tosses");    // -1: still in the start window
     QTest::addColumn<QString>("leave"); // button, menu, closebox, startAgain
 
     QTest::newRow("start: Exit") << -1 << "button";
@@ -846,10 +883,8 @@ void TestReadingWindows::bannerOpensForumOnlyInReadingWindow()
     FrmIChingSoftwareMain *reading = r.next(QStringLiteral("Ann"), QStringLiteral("Why?"));
     QVERIFY(reading);
     QTest::mouseClick(reading->control(QStringLiteral("Label14")), Qt::LeftButton);
-    QCOMPARE(r.suite.browser.opened,
-             QStringList{modHelp::address(r.suite.services, modHelp::Page::HomePage)});
+    QCOMPARE(r.suite.browser.opened, QStringList{modHelp::address(r.suite.services, modHelp::Page::HomePage)});
 }
 
 QTEST_MAIN(TestReadingWindows)
 #include "tst_readingwindows.moc"
-

@@ -45,9 +45,8 @@ public:
             }
             m_startAgain = new QPushButton(QStringLiteral("Start Again"), client());
             m_startAgain->setObjectName(QStringLiteral("cmdStartAgain"));
-            connect(m_startAgain, &QPushButton::clicked, this, [this] {
-                m_log.append(QStringLiteral("startAgain:%1:%2").arg(objectName(), labelsState()));
-            });
+            connect(m_startAgain, &QPushButton::clicked, this,
+                    [this] { m_log.append(QStringLiteral("startAgain:%1:%2").arg(objectName(), labelsState())); });
         }
     }
 
@@ -116,11 +115,11 @@ inline void registerStandIns(Forms &forms, QStringList &log)
         QStringLiteral("frmIChingTarotStart"),
     };
     for (const QString &name : names) {
-        const bool reading = name == QLatin1String("FrmIChingSoftwareMain") || name == QLatin1String("FrmIChingTarotMain");
+        const bool reading =
+            name == QLatin1String("FrmIChingSoftwareMain") || name == QLatin1String("FrmIChingTarotMain");
         QStringList *target = &log;
-        forms.registerForm(name, [name, reading, target](Forms &f) {
-            return new StandInForm(f, name, *target, reading);
-        });
+        forms.registerForm(name,
+                           [name, reading, target](Forms &f) { return new StandInForm(f, name, *target, reading); });
     }
 }
 

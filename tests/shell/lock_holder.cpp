@@ -4,11 +4,11 @@
 // With --no-write the process may write no byte to any file, as on a full disk.
 #include "QtServices.h"
 
+#include <cstdio>
+#include <cstring>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
-#include <cstdio>
-#include <cstring>
 
 #include <csignal>
 #include <sys/resource.h>

@@ -8,8 +8,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace hexaloom;
@@ -218,10 +218,14 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("access key") << "E&xit" << "Exit";
-        QTest::newRow("doubled ampersand") << "name &&  link" << "name &  link";
-        QTest::newRow("both") << "&Save && go" << "Save & go";
-        QTest::newRow("trailing") << "odd&" << "odd";
+        QTest::newRow("access key") << "E&xit"
+                                    << "Exit";
+        QTest::newRow("doubled ampersand") << "name &&  link"
+                                           << "name &  link";
+        QTest::newRow("both") << "&Save && go"
+                              << "Save & go";
+        QTest::newRow("trailing") << "odd&"
+                                  << "odd";
     }
 
     void captionsShowAccessKeys()

@@ -5,9 +5,9 @@
 #include "TestHelpers.h"
 
 #include "Controls.h"
-#include "Startup.h"
 #include "frmMDI.h"
 #include "modHelp.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -76,14 +76,22 @@ private slots:
 
         const QString reading = QStringLiteral("startAgain:FrmIChingSoftwareMain:empty");
         const QString tarot = QStringLiteral("startAgain:FrmIChingTarotMain:filled");
-        QTest::newRow("button 0 astrology") << "cmdSelectOption_0" << true << "frmIChingAstrologyMain" << "none" << QString();
-        QTest::newRow("button 1 numerology") << "cmdSelectOption_1" << true << "frmIChingNumerologyMain" << "none" << QString();
-        QTest::newRow("button 2 reading") << "cmdSelectOption_2" << true << "FrmIChingSoftwareMain" << "empty" << reading;
-        QTest::newRow("button 3 tarot") << "cmdSelectOption_3" << true << "FrmIChingTarotMain" << "filled" << tarot;
-        QTest::newRow("link 3 astrology") << "lblCaption_3" << false << "frmIChingAstrologyMain" << "none" << QString();
-        QTest::newRow("link 4 numerology") << "lblCaption_4" << false << "frmIChingNumerologyMain" << "none" << QString();
-        QTest::newRow("link 5 reading") << "lblCaption_5" << false << "FrmIChingSoftwareMain" << "empty" << reading;
-        QTest::newRow("link 6 tarot") << "lblCaption_6" << false << "FrmIChingTarotMain" << "filled" << tarot;
+        QTest::newRow("button 0 astrology") << "cmdSelectOption_0" << true << "frmIChingAstrologyMain"
+                                            << "none" << QString();
+        QTest::newRow("button 1 numerology") << "cmdSelectOption_1" << true << "frmIChingNumerologyMain"
+                                             << "none" << QString();
+        QTest::newRow("button 2 reading") << "cmdSelectOption_2" << true << "FrmIChingSoftwareMain"
+                                          << "empty" << reading;
+        QTest::newRow("button 3 tarot") << "cmdSelectOption_3" << true << "FrmIChingTarotMain"
+                                        << "filled" << tarot;
+        QTest::newRow("link 3 astrology") << "lblCaption_3" << false << "frmIChingAstrologyMain"
+                                          << "none" << QString();
+        QTest::newRow("link 4 numerology") << "lblCaption_4" << false << "frmIChingNumerologyMain"
+                                           << "none" << QString();
+        QTest::newRow("link 5 reading") << "lblCaption_5" << false << "FrmIChingSoftwareMain"
+                                        << "empty" << reading;
+        QTest::newRow("link 6 tarot") << "lblCaption_6" << false << "FrmIChingTarotMain"
+                                      << "filled" << tarot;
     }
 
     void programOpensFromButtonOrLink()
@@ -129,9 +137,9 @@ private slots:
         Suite suite;
         suite.main->show();
         // Tarot open with its viewer and start window, loaded in another order.
-        for (const char *name : {"frmIChingTarotStart", "FrmIChingTarotMain", "frmIChingTarotDisplay",
-                                 "frmIChingSoftwareStart", "FrmIChingSoftwareMain", "frmIChingNumerologyMain",
-                                 "frmIChingAstrologyMain"})
+        for (const char *name :
+             {"frmIChingTarotStart", "FrmIChingTarotMain", "frmIChingTarotDisplay", "frmIChingSoftwareStart",
+              "FrmIChingSoftwareMain", "frmIChingNumerologyMain", "frmIChingAstrologyMain"})
             QVERIFY(suite.forms().show(QString::fromLatin1(name)));
         QPointer<Form> oldAstrology = suite.forms().find(QStringLiteral("frmIChingAstrologyMain"));
         suite.picMain()->hide();
@@ -144,7 +152,7 @@ private slots:
         QCOMPARE(suite.log, expected);
         QVERIFY(suite.picMain()->isHidden());
         flushDeletes();
-        QVERIFY(!oldAstrology); // a fresh window, not the old one
+        QVERIFY(!oldAstrology);                     // a fresh window, not the old one
         QCOMPARE(suite.forms().loaded().size(), 2); // the main window and the one program window
         QCOMPARE(suite.main->mdiArea()->subWindowList().size(), 1);
     }
@@ -163,10 +171,10 @@ private slots:
         PRESS(suite.main, "cmdSelectOption_2");
         flushDeletes();
         QVERIFY(!first);
-        QCOMPARE(suite.log, (QStringList{
-            QStringLiteral("unload:FrmIChingSoftwareMain:Switch"), QStringLiteral("load:FrmIChingSoftwareMain"),
-            QStringLiteral("show:FrmIChingSoftwareMain:empty"),
-            QStringLiteral("startAgain:FrmIChingSoftwareMain:empty")}));
+        QCOMPARE(suite.log, (QStringList{QStringLiteral("unload:FrmIChingSoftwareMain:Switch"),
+                                         QStringLiteral("load:FrmIChingSoftwareMain"),
+                                         QStringLiteral("show:FrmIChingSoftwareMain:empty"),
+                                         QStringLiteral("startAgain:FrmIChingSoftwareMain:empty")}));
     }
 
     void headingsOnlyCloseProgramWindows_data()
@@ -346,8 +354,8 @@ private slots:
             return texts;
         };
         QCOMPARE(entries("mnuFile"), (QStringList{"&Journal...", "-", "E&xit"}));
-        QCOMPARE(entries("mnuHelp"), (QStringList{"&Online Help", "&Visit Us Online", "-",
-                                                  "Check for Software &Update", "-", "&About Software"}));
+        QCOMPARE(entries("mnuHelp"), (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update",
+                                                  "-", "&About Software"}));
         QAction *money = suite.main->findChild<QAction *>(QStringLiteral("mkmoney"));
         QVERIFY(money);
         QVERIFY(!money->isEnabled());
@@ -364,11 +372,13 @@ private slots:
 
         CHOOSE(suite.main, "mnuOnline");
         CHOOSE(suite.main, "mnuVisit");
-        suite.fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Settings/Duration"), QStringLiteral("2026-01-01"));
+        suite.fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Settings/Duration"),
+                                           QStringLiteral("2026-01-01"));
         CHOOSE(suite.main, "mnuUpdate");
         QCOMPARE(suite.fakes.settings.writes, 0);
         QTest::mouseClick(suite.main->findChild<Label *>(QStringLiteral("lblTallowinBanner")), Qt::LeftButton);
-        QTest::mouseClick(suite.main->findChild<QWidget *>(QStringLiteral("Picture6")), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(suite.main->findChild<QWidget *>(QStringLiteral("Picture6")), Qt::LeftButton, {},
+                          QPoint(4, 4));
         QTest::mouseClick(suite.main->findChild<Label *>(QStringLiteral("Label7")), Qt::LeftButton);
         QCOMPARE(opened, (QStringList{page(modHelp::Page::OnlineHelpPage), page(modHelp::Page::HomePage),
                                       page(modHelp::Page::DownloadPage), page(modHelp::Page::HomePage),

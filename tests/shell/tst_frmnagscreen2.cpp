@@ -5,11 +5,11 @@
 #include "TestHelpers.h"
 
 #include "Controls.h"
-#include "Startup.h"
-#include "Twips.h"
 #include "frmNagScreen2.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
+#include "Startup.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,45 +100,86 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("friendName");
         QTest::addColumn<QString>("friendEmail");
-        QTest::addColumn<QString>("message"); // empty: the box is left as it starts
+        QTest::addColumn<QString>("message");  // empty: the box is left as it starts
         QTest::addColumn<QString>("expected"); // an error message, or the address opened
 
         const QString untouched;
-        QTest::newRow("untouched form") << "Your Name" << "Your Email Address" << "Friend's Name"
-                                        << "Friend's Email Address" << untouched
-                                        << "Please Enter Proper Email Address";
-        QTest::newRow("same addresses") << "Ann" << "ann@x.example" << "Bob" << "ann@x.example" << untouched
-                                        << "Please Enter Distinct Email Addresses";
-        QTest::newRow("same once blanks are trimmed") << "Ann" << "  ann@x.example" << "Bob" << "ann@x.example  "
-                                                      << untouched << "Please Enter Distinct Email Addresses";
-        QTest::newRow("same addresses beat a missing name") << "Your Name" << "a@b.c" << "Bob" << "a@b.c"
-                                                            << untouched << "Please Enter Distinct Email Addresses";
-        QTest::newRow("sender without @") << "Ann" << "ann.x.example" << "Bob" << "bob@y.example" << untouched
-                                          << "Please Enter Proper Email Address";
-        QTest::newRow("friend without @") << "Ann" << "ann@x.example" << "Bob" << "bob.y.example" << untouched
-                                          << "Please Enter Proper Email Address";
-        QTest::newRow("sender without dot") << "Ann" << "ann@x" << "Bob" << "bob@y.example" << untouched
-                                            << "Please Enter Proper Email Address";
-        QTest::newRow("friend without dot") << "Ann" << "ann@x.example" << "Bob" << "bob@y" << untouched
-                                            << "Please Enter Proper Email Address";
-        QTest::newRow("bad address beats a missing name") << "Your Name" << "ann@x" << "Bob" << "bob@y.example"
-                                                          << untouched << "Please Enter Proper Email Address";
-        QTest::newRow("name left as placeholder") << "Your Name" << "ann@x.example" << "Bob" << "bob@y.example"
-                                                  << untouched << "Please Enter Your Name";
-        QTest::newRow("name of blanks") << "   " << "ann@x.example" << "Bob" << "bob@y.example" << untouched
-                                        << "Please Enter Your Name";
-        QTest::newRow("message of blanks") << "Ann" << "ann@x.example" << "Bob" << "bob@y.example" << "   "
+        QTest::newRow("untouched form") << "Your Name"
+                                        << "Your Email Address"
+                                        << "Friend's Name"
+                                        << "Friend's Email Address" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("same addresses") << "Ann"
+                                        << "ann@x.example"
+                                        << "Bob"
+                                        << "ann@x.example" << untouched << "Please Enter Distinct Email Addresses";
+        QTest::newRow("same once blanks are trimmed")
+            << "Ann"
+            << "  ann@x.example"
+            << "Bob"
+            << "ann@x.example  " << untouched << "Please Enter Distinct Email Addresses";
+        QTest::newRow("same addresses beat a missing name")
+            << "Your Name"
+            << "a@b.c"
+            << "Bob"
+            << "a@b.c" << untouched << "Please Enter Distinct Email Addresses";
+        QTest::newRow("sender without @") << "Ann"
+                                          << "ann.x.example"
+                                          << "Bob"
+                                          << "bob@y.example" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("friend without @") << "Ann"
+                                          << "ann@x.example"
+                                          << "Bob"
+                                          << "bob.y.example" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("sender without dot") << "Ann"
+                                            << "ann@x"
+                                            << "Bob"
+                                            << "bob@y.example" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("friend without dot") << "Ann"
+                                            << "ann@x.example"
+                                            << "Bob"
+                                            << "bob@y" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("bad address beats a missing name")
+            << "Your Name"
+            << "ann@x"
+            << "Bob"
+            << "bob@y.example" << untouched << "Please Enter Proper Email Address";
+        QTest::newRow("name left as placeholder") << "Your Name"
+                                                  << "ann@x.example"
+                                                  << "Bob"
+                                                  << "bob@y.example" << untouched << "Please Enter Your Name";
+        QTest::newRow("name of blanks") << "   "
+                                        << "ann@x.example"
+                                        << "Bob"
+                                        << "bob@y.example" << untouched << "Please Enter Your Name";
+        QTest::newRow("message of blanks") << "Ann"
+                                           << "ann@x.example"
+                                           << "Bob"
+                                           << "bob@y.example"
+                                           << "   "
                                            << "Please Enter Your Message";
-        QTest::newRow("message as placeholder") << "Ann" << "ann@x.example" << "Bob" << "bob@y.example"
-                                                << " Your Message " << "Please Enter Your Message";
-        QTest::newRow("friend's name left") << "Ann" << "ann@x.example" << "Friend's Name" << "bob@y.example"
-                                            << untouched << "Please Enter Your Friend's Name";
+        QTest::newRow("message as placeholder") << "Ann"
+                                                << "ann@x.example"
+                                                << "Bob"
+                                                << "bob@y.example"
+                                                << " Your Message "
+                                                << "Please Enter Your Message";
+        QTest::newRow("friend's name left") << "Ann"
+                                            << "ann@x.example"
+                                            << "Friend's Name"
+                                            << "bob@y.example" << untouched << "Please Enter Your Friend's Name";
         QTest::newRow("the unseen message is sent")
-            << "Ann" << "ann@x.example" << "Bob" << "bob@y.example" << untouched
+            << "Ann"
+            << "ann@x.example"
+            << "Bob"
+            << "bob@y.example" << untouched
             << referAddress() + "?taf1=Ann&taf2=ann%40x.example&taf3=Your%20Message%0D%0A&taf4=Bob"
                                 "&taf5=bob%40y.example&taf6=https%3A%2F%2Fwww.hexaloom.example";
         QTest::newRow("values are encoded and trimmed of blanks")
-            << "  Tom & Jerry #1 " << "t+j@x.example" << "Ann=Lee?" << "ann@y.example" << "Hi!\r\nLine 2  "
+            << "  Tom & Jerry #1 "
+            << "t+j@x.example"
+            << "Ann=Lee?"
+            << "ann@y.example"
+            << "Hi!\r\nLine 2  "
             << referAddress() + "?taf1=Tom%20%26%20Jerry%20%231&taf2=t%2Bj%40x.example&taf3=Hi%21%0D%0ALine%202"
                                 "&taf4=Ann%3DLee%3F&taf5=ann%40y.example&taf6=https%3A%2F%2Fwww.hexaloom.example";
     }
@@ -200,12 +241,12 @@ private slots:
         QFETCH(int, missing);
         QFETCH(QString, expected);
         // Placeholders count as missing just as empty values do.
-        modTellAFriend::Referral referral{
-            missing & 1 ? QString() : QStringLiteral("Ann"),
-            missing & 2 ? modTellAFriend::kEmailPlaceholder : QStringLiteral("ann@x.example"),
-            missing & 4 ? QString() : QStringLiteral("Hello"),
-            missing & 8 ? modTellAFriend::kFriendNamePlaceholder : QStringLiteral("Bob"),
-            missing & 16 ? QString() : QStringLiteral("bob@y.example")};
+        modTellAFriend::Referral referral{missing & 1 ? QString() : QStringLiteral("Ann"),
+                                          missing & 2 ? modTellAFriend::kEmailPlaceholder
+                                                      : QStringLiteral("ann@x.example"),
+                                          missing & 4 ? QString() : QStringLiteral("Hello"),
+                                          missing & 8 ? modTellAFriend::kFriendNamePlaceholder : QStringLiteral("Bob"),
+                                          missing & 16 ? QString() : QStringLiteral("bob@y.example")};
         QCOMPARE(modTellAFriend::missingValueError(referral), expected);
 
         FakeSuite fakes;
@@ -360,8 +401,8 @@ private slots:
         MultiLineTextBox *message = suite.messageBox();
         message->setFocus();
         message->setText(QString());
-        const QString limitReached = QStringLiteral("Your Message Cannot Be Longer Than %1 Characters")
-                                         .arg(modTellAFriend::kMaxMessageLength);
+        const QString limitReached =
+            QStringLiteral("Your Message Cannot Be Longer Than %1 Characters").arg(modTellAFriend::kMaxMessageLength);
 
         QApplication::clipboard()->setText(QString(100000, QChar(0x20AC))); // 9 bytes each in the address
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
@@ -381,8 +422,10 @@ private slots:
         const struct {
             const char *box;
             QString start;
-        } boxes[] = {{"txtName", QStringLiteral("Ada")}, {"txtEmail", QStringLiteral("a@b.example")},
-                     {"txtFriendName", QStringLiteral("Bo")}, {"txtFriendEmail", QStringLiteral("b@c.example")}};
+        } boxes[] = {{"txtName", QStringLiteral("Ada")},
+                     {"txtEmail", QStringLiteral("a@b.example")},
+                     {"txtFriendName", QStringLiteral("Bo")},
+                     {"txtFriendEmail", QStringLiteral("b@c.example")}};
         for (const auto &box : boxes) {
             TextBox *line = suite.box(box.box);
             line->setText(box.start + QString(100000, QChar(0x20AC)));
@@ -416,10 +459,12 @@ private slots:
         Suite suite;
         QVERIFY(QTest::qWaitForWindowExposed(suite.window));
         auto *check = suite.window->findChild<QCheckBox *>(QStringLiteral("Check1"));
-        QVERIFY(check->text().contains(modHelp::withoutScheme(modHelp::address(suite.fakes.services, modHelp::Page::HomePage))));
+        QVERIFY(check->text().contains(
+            modHelp::withoutScheme(modHelp::address(suite.fakes.services, modHelp::Page::HomePage))));
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!check->isChecked());
-        QCOMPARE(suite.fakes.browser.opened, QStringList{modHelp::address(suite.fakes.services, modHelp::Page::HomePage)});
+        QCOMPARE(suite.fakes.browser.opened,
+                 QStringList{modHelp::address(suite.fakes.services, modHelp::Page::HomePage)});
 
         QTest::mouseClick(suite.window->findChild<Label *>(QStringLiteral("lblGoToHome")), Qt::LeftButton);
         QCOMPARE(suite.fakes.browser.opened.size(), 2);

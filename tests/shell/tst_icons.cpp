@@ -57,7 +57,8 @@ void TestIcons::suiteIconHasEveryIconSize()
         if (size <= 64)
             windowSizes.append(QSize(size, size));
         const QImage shown = suiteIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage drawn = QImage(QStringLiteral(":/art/coin_%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn =
+            QImage(QStringLiteral(":/art/coin_%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), QSize(size, size));
         QVERIFY2(shown == drawn, qPrintable(QString::number(size)));
     }

@@ -104,8 +104,8 @@ private slots:
             // A running program that holds no lock; the file names it as its owner.
             other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
             QVERIFY(other.waitForStarted(10000));
-            content = QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
-                + "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+            content = QByteArray::number(other.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() +
+                      "\n" + QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
         }
         QVERIFY(write(lock, content));
 

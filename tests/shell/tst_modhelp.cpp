@@ -3,11 +3,11 @@
 #include "StandInForms.h"
 
 #include "Controls.h"
+#include "frmAbout.h"
 #include "Icons.h"
+#include "modHelp.h"
 #include "Startup.h"
 #include "Twips.h"
-#include "frmAbout.h"
-#include "modHelp.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -312,11 +312,10 @@ private slots:
 
         modHelp::EndProgram(*suite.forms);
 
-        QCOMPARE(log, (QStringList{
-            "unload:frmIChingAstrologyMain:MainClosing", "gone:frmIChingAstrologyMain ends=0",
-            "unload:frmIChingNumerologyMain:MainClosing", "gone:frmIChingNumerologyMain ends=0",
-            "unload:frmIChingTarotStart:MainClosing", "gone:frmIChingTarotStart ends=0",
-            "gone:frmMDI ends=0"}));
+        QCOMPARE(log, (QStringList{"unload:frmIChingAstrologyMain:MainClosing", "gone:frmIChingAstrologyMain ends=0",
+                                   "unload:frmIChingNumerologyMain:MainClosing", "gone:frmIChingNumerologyMain ends=0",
+                                   "unload:frmIChingTarotStart:MainClosing", "gone:frmIChingTarotStart ends=0",
+                                   "gone:frmMDI ends=0"}));
         QCOMPARE(suite.environment.ends, 1);
         // Nothing loads once the suite is ending: no farewell window.
         QVERIFY(!suite.forms->isLoaded(QStringLiteral("frmNagScreen2")));

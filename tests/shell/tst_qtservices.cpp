@@ -5,15 +5,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWindow>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -159,8 +159,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QtSettingsStore store;
-        const QString home = store.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Pages"),
-                                         QStringLiteral("HomePage"));
+        const QString home =
+            store.value(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Pages"), QStringLiteral("HomePage"));
         store.setValue(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration"),
                        QStringLiteral("2026-12-16"));
         const qint64 took = timer.elapsed();
@@ -190,8 +190,8 @@ private slots:
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
         QVERIFY2(!printed.isEmpty(), "the offscreen platform says it cannot open pages");
         for (const QString &message : std::as_const(printed)) {
-            QVERIFY2(!message.contains(QStringLiteral("Lovelace")) && !message.contains(QStringLiteral("ada"))
-                         && !message.contains(QStringLiteral("refer.example")),
+            QVERIFY2(!message.contains(QStringLiteral("Lovelace")) && !message.contains(QStringLiteral("ada")) &&
+                         !message.contains(QStringLiteral("refer.example")),
                      qPrintable(message));
         }
     }
@@ -236,14 +236,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("press");
         QTest::addColumn<int>("answer");
-        QTest::newRow("information, OK") << int(MsgIcon::Information) << false << "TW Hexaloom"
-                                         << int(QMessageBox::Ok) << int(MsgAnswer::Ok);
-        QTest::newRow("critical, no title given") << int(MsgIcon::Critical) << false << ""
-                                                  << int(QMessageBox::Ok) << int(MsgAnswer::Ok);
-        QTest::newRow("question answered Yes") << int(MsgIcon::Information) << true << "TW Hexaloom"
-                                               << int(QMessageBox::Yes) << int(MsgAnswer::Yes);
-        QTest::newRow("question answered No") << int(MsgIcon::Information) << true << "TW Hexaloom"
-                                              << int(QMessageBox::No) << int(MsgAnswer::No);
+        QTest::newRow("information, OK") << int(MsgIcon::Information) << false << "TW Hexaloom" << int(QMessageBox::Ok)
+                                         << int(MsgAnswer::Ok);
+        QTest::newRow("critical, no title given")
+            << int(MsgIcon::Critical) << false << "" << int(QMessageBox::Ok) << int(MsgAnswer::Ok);
+        QTest::newRow("question answered Yes")
+            << int(MsgIcon::Information) << true << "TW Hexaloom" << int(QMessageBox::Yes) << int(MsgAnswer::Yes);
+        QTest::newRow("question answered No")
+            << int(MsgIcon::Information) << true << "TW Hexaloom" << int(QMessageBox::No) << int(MsgAnswer::No);
         QTest::newRow("no icon") << int(MsgIcon::None) << false << "TW Hexaloom" << int(QMessageBox::Ok)
                                  << int(MsgAnswer::Ok);
     }
@@ -273,8 +273,8 @@ private slots:
                 open->close();
         });
         QtDialogs dialogs;
-        const MsgAnswer got = dialogs.message(QStringLiteral("There maybe an update\rDo you want it?"),
-                                              MsgIcon(icon), yesNo ? MsgButtons::YesNo : MsgButtons::Ok, title);
+        const MsgAnswer got = dialogs.message(QStringLiteral("There maybe an update\rDo you want it?"), MsgIcon(icon),
+                                              yesNo ? MsgButtons::YesNo : MsgButtons::Ok, title);
         QCOMPARE(int(got), answer);
         QCOMPARE(seenTitle, QStringLiteral("TW Hexaloom"));
         QCOMPARE(seenText, QStringLiteral("There maybe an update\nDo you want it?")); // the CR breaks the line
@@ -282,7 +282,8 @@ private slots:
                                  : icon == int(MsgIcon::Information) ? QMessageBox::Information
                                                                      : QMessageBox::NoIcon;
         QCOMPARE(seenIcon, expectedIcon);
-        QCOMPARE(seenButtons, yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seenButtons,
+                 yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
     void randomStaysBelowOne()

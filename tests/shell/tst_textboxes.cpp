@@ -21,9 +21,7 @@ QString fillClipboard(Clipboard state)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     switch (state) {
-    case Empty:
-        clipboard->clear();
-        return {};
+    case Empty: clipboard->clear(); return {};
     case NoFormats:
         // What a clipboard whose owner has quit offers: data without a single format.
         clipboard->setMimeData(new QMimeData);
@@ -50,12 +48,8 @@ enum PasteBy { CtrlV, ShiftInsert, Drop };
 void paste(QWidget *box, PasteBy by)
 {
     switch (by) {
-    case CtrlV:
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case ShiftInsert:
-        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
+    case CtrlV: QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+    case ShiftInsert: QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); break;
     case Drop: {
         // A drag from another program carries whatever its clipboard held.
         const QMimeData *source = QGuiApplication::clipboard()->mimeData();
@@ -86,7 +80,9 @@ private slots:
         const struct {
             const char *name;
             Clipboard state;
-        } states[] = {{"no clipboard owner", Empty}, {"no formats", NoFormats}, {"a picture only", ImageOnly},
+        } states[] = {{"no clipboard owner", Empty},
+                      {"no formats", NoFormats},
+                      {"a picture only", ImageOnly},
                       {"1 MB of text", Megabyte}};
         const struct {
             const char *name;
@@ -126,13 +122,19 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("LF") << "Ada\nLovelace" << "Ada Lovelace";
-        QTest::newRow("CR LF") << "Ada\r\nLovelace" << "Ada Lovelace";
-        QTest::newRow("lone CR") << "Ada\rLovelace" << "Ada Lovelace";
-        QTest::newRow("three lines") << "Ada\nAugusta\r\nKing" << "Ada Augusta King";
-        QTest::newRow("line and its break") << "Ada\r\n" << "Ada ";
+        QTest::newRow("LF") << "Ada\nLovelace"
+                            << "Ada Lovelace";
+        QTest::newRow("CR LF") << "Ada\r\nLovelace"
+                               << "Ada Lovelace";
+        QTest::newRow("lone CR") << "Ada\rLovelace"
+                                 << "Ada Lovelace";
+        QTest::newRow("three lines") << "Ada\nAugusta\r\nKing"
+                                     << "Ada Augusta King";
+        QTest::newRow("line and its break") << "Ada\r\n"
+                                            << "Ada ";
         QTest::newRow("unicode line separator") << QStringLiteral("Ada\u2028King") << "Ada King";
-        QTest::newRow("no break") << "Ada" << "Ada";
+        QTest::newRow("no break") << "Ada"
+                                  << "Ada";
     }
 
     // Breaks become blanks: nothing pasted is lost, and the name stays on one line.

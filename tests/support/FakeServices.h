@@ -4,12 +4,12 @@
 #include "JournalService.h"
 #include "Services.h"
 
+#include <functional>
 #include <QDialog>
 #include <QList>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 
 namespace hexaloom::test {
 
@@ -25,8 +25,8 @@ struct MessageBoxRecord {
 class FakeDialogs : public Dialogs {
 public:
     MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
-    std::optional<QString> openFile(const QString &title, const QString &filter,
-                                    const QString &defaultExtension, int flags) override;
+    std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                    int flags) override;
     int execModal(QDialog &dialog) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
@@ -39,10 +39,10 @@ public:
 
     QList<MessageBoxRecord> boxes;
     QList<MsgAnswer> script;
-    QStringList fileDialogs;              // "title|filter|extension|flags" of each open dialog shown,
-                                          // "title|filter|extension|suggested name" of each save dialog
+    QStringList fileDialogs; // "title|filter|extension|flags" of each open dialog shown,
+                             // "title|filter|extension|suggested name" of each save dialog
     QList<std::optional<QString>> fileScript;
-    QStringList modals;                   // objectName of each modal window run
+    QStringList modals; // objectName of each modal window run
     // Runs while a modal window is "open"; the default leaves it at once.
     std::function<int(QDialog &)> onModal;
     // Each document sent to the print dialog: its title and its plain text.
@@ -106,7 +106,11 @@ class FakeEnvironment : public Environment {
 public:
     QString programFolder() const override { return folder; }
     int screenWidthTwips() const override { return screenWidth; }
-    void endProcess(int code) override { ++ends; exitCode = code; }
+    void endProcess(int code) override
+    {
+        ++ends;
+        exitCode = code;
+    }
     QString folder;
     int screenWidth = 1280 * 15;
     int ends = 0;

@@ -15,14 +15,14 @@ bool choose(QWidget *window, const QString &name, QString *why);
 
 } // namespace hexaloom::test
 
-#define PRESS(window, name)                                                                        \
-    do {                                                                                           \
-        QString why_;                                                                              \
-        QVERIFY2(hexaloom::test::press((window), (name), &why_), qPrintable(why_));                \
+#define PRESS(window, name)                                                                                            \
+    do {                                                                                                               \
+        QString why_;                                                                                                  \
+        QVERIFY2(hexaloom::test::press((window), (name), &why_), qPrintable(why_));                                    \
     } while (false)
 
-#define CHOOSE(window, name)                                                                       \
-    do {                                                                                           \
-        QString why_;                                                                              \
-        QVERIFY2(hexaloom::test::choose((window), (name), &why_), qPrintable(why_));               \
+#define CHOOSE(window, name)                                                                                           \
+    do {                                                                                                               \
+        QString why_;                                                                                                  \
+        QVERIFY2(hexaloom::test::choose((window), (name), &why_), qPrintable(why_));                                   \
     } while (false)

@@ -73,10 +73,11 @@ void TestCardPictures::noTwoCardsAlike()
     for (int index = 0; index < cards::kCardCount; ++index) {
         const QImage image = QImage(tarot::cardPicturePath(index)).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!image.isNull());
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256);
-        QVERIFY2(!seen.contains(digest),
-                 qPrintable(QStringLiteral("r%1.jpg and r%2.jpg are the same picture").arg(seen.value(digest)).arg(index)));
+        const QByteArray digest = QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                                           QCryptographicHash::Sha256);
+        QVERIFY2(
+            !seen.contains(digest),
+            qPrintable(QStringLiteral("r%1.jpg and r%2.jpg are the same picture").arg(seen.value(digest)).arg(index)));
         seen.insert(digest, index);
     }
 }

@@ -1,6 +1,6 @@
 #include "Fonts.h"
-#include "Twips.h"
 #include "modTarotIChing.h"
+#include "Twips.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,8 +12,7 @@ namespace mod = hexaloom::tarot::modTarotIChing;
 
 // Every card text must fit, uncut, the card viewer's word-wrapping labels
 // (5450 x 1215 twips, Verdana 8.25 pt or the machine's fallback).
-class TestTarotCardFit : public QObject
-{
+class TestTarotCardFit : public QObject {
     Q_OBJECT
 
 private slots:

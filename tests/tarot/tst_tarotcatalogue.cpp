@@ -9,8 +9,7 @@
 using namespace hexaloom::tarot;
 namespace mod = hexaloom::tarot::modTarotIChing;
 
-class TestTarotCatalogue : public QObject
-{
+class TestTarotCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,21 +55,24 @@ void TestTarotCatalogue::names_data()
     QTest::addColumn<QString>("name");
 
     const char *const majors[] = {
-        "Death", "The Hermit", "Judgement", "Justice", "Strength", "Temperance", "The Fool",
-        "The Chariot", "The Devil", "The Emperor", "The Empress", "The Hanged Man",
-        "The Hierophant", "The High Priestess", "The Lovers", "The Magician", "The Moon",
-        "The Star", "The Sun", "The Tower", "The World", "Wheel Fortune"};
+        "Death",          "The Hermit",         "Judgement",  "Justice",      "Strength",    "Temperance",
+        "The Fool",       "The Chariot",        "The Devil",  "The Emperor",  "The Empress", "The Hanged Man",
+        "The Hierophant", "The High Priestess", "The Lovers", "The Magician", "The Moon",    "The Star",
+        "The Sun",        "The Tower",          "The World",  "Wheel Fortune"};
     for (int i = 0; i < 22; ++i)
         QTest::addRow("%d %s", i, majors[i]) << i << QString::fromLatin1(majors[i]);
 
     // The suit grid: rank by rank, the index of each suit's card.
     const char *const suits[] = {"Cups", "Pentacles", "Swords", "Wands"};
-    const struct { const char *rank; int cells[4]; } grid[] = {
-        {"Two", {22, 77, 23, 24}},    {"Three", {25, 26, 27, 28}}, {"Four", {29, 30, 31, 32}},
-        {"Five", {33, 34, 35, 36}},   {"Six", {37, 38, 39, 40}},   {"Seven", {41, 42, 43, 44}},
-        {"Eight", {45, 46, 47, 48}},  {"Nine", {49, 50, 51, 52}},  {"Ten", {53, 54, 55, 56}},
-        {"Ace", {57, 58, 59, 60}},    {"King", {61, 62, 63, 64}},  {"Knight", {65, 66, 67, 68}},
-        {"Page", {69, 70, 71, 72}},   {"Queen", {73, 74, 75, 76}},
+    const struct {
+        const char *rank;
+        int cells[4];
+    } grid[] = {
+        {"Two", {22, 77, 23, 24}},   {"Three", {25, 26, 27, 28}}, {"Four", {29, 30, 31, 32}},
+        {"Five", {33, 34, 35, 36}},  {"Six", {37, 38, 39, 40}},   {"Seven", {41, 42, 43, 44}},
+        {"Eight", {45, 46, 47, 48}}, {"Nine", {49, 50, 51, 52}},  {"Ten", {53, 54, 55, 56}},
+        {"Ace", {57, 58, 59, 60}},   {"King", {61, 62, 63, 64}},  {"Knight", {65, 66, 67, 68}},
+        {"Page", {69, 70, 71, 72}},  {"Queen", {73, 74, 75, 76}},
     };
     for (const auto &row : grid) {
         for (int s = 0; s < 4; ++s) {
@@ -156,33 +158,34 @@ void TestTarotCatalogue::textsAllDifferent()
 void TestTarotCatalogue::parseCardTexts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("index");      // the card to look at
+    QTest::addColumn<int>("index"); // the card to look at
     QTest::addColumn<QString>("upright");
     QTest::addColumn<QString>("reversed");
-    QTest::addColumn<int>("filled");     // cards with any text
+    QTest::addColumn<int>("filled"); // cards with any text
 
     QTest::newRow("empty input") << QString() << 0 << QString() << QString() << 0;
-    QTest::newRow("one block")
-        << "# note\n=== 6 The Fool\nupright:  Go.  \nreversed: Wait.\n" << 6 << "Go." << "Wait." << 1;
-    QTest::newRow("CR LF endings")
-        << "=== 6 The Fool\r\nupright: Go.\r\nreversed: Wait.\r\n" << 6 << "Go." << "Wait." << 1;
-    QTest::newRow("name of another card")
-        << "=== 6 The Magician\nupright: Go.\nreversed: Wait.\n" << 6 << QString() << QString() << 0;
+    QTest::newRow("one block") << "# note\n=== 6 The Fool\nupright:  Go.  \nreversed: Wait.\n"
+                               << 6 << "Go."
+                               << "Wait." << 1;
+    QTest::newRow("CR LF endings") << "=== 6 The Fool\r\nupright: Go.\r\nreversed: Wait.\r\n"
+                                   << 6 << "Go."
+                                   << "Wait." << 1;
+    QTest::newRow("name of another card") << "=== 6 The Magician\nupright: Go.\nreversed: Wait.\n"
+                                          << 6 << QString() << QString() << 0;
     QTest::newRow("no name") << "=== 0\nupright: Go.\n" << 0 << QString() << QString() << 0;
-    QTest::newRow("index past the end")
-        << "=== 78 Death\nupright: Go.\n" << 0 << QString() << QString() << 0;
+    QTest::newRow("index past the end") << "=== 78 Death\nupright: Go.\n" << 0 << QString() << QString() << 0;
     QTest::newRow("negative index") << "=== -1 Death\nupright: Go.\n" << 0 << QString() << QString() << 0;
     QTest::newRow("index not a number") << "=== x Death\nupright: Go.\n" << 0 << QString() << QString() << 0;
-    QTest::newRow("missing reversed")
-        << "=== 0 Death\nupright: Go.\n=== 1 The Hermit\nreversed: Wait.\n" << 0 << "Go." << QString() << 2;
+    QTest::newRow("missing reversed") << "=== 0 Death\nupright: Go.\n=== 1 The Hermit\nreversed: Wait.\n"
+                                      << 0 << "Go." << QString() << 2;
     QTest::newRow("first block wins")
         << "=== 0 Death\nupright: First.\n=== 0 Death\nupright: Second.\nreversed: Late.\n"
         << 0 << "First." << QString() << 1;
     QTest::newRow("lines after a skipped block stay out")
         << "=== 0 Death\nupright: Go.\n=== 99 Nothing\nupright: Stray.\nreversed: Stray.\n"
         << 0 << "Go." << QString() << 1;
-    QTest::newRow("lines before any block")
-        << "upright: Stray.\n=== 0 Death\nreversed: Wait.\n" << 0 << QString() << "Wait." << 1;
+    QTest::newRow("lines before any block") << "upright: Stray.\n=== 0 Death\nreversed: Wait.\n"
+                                            << 0 << QString() << "Wait." << 1;
 }
 
 void TestTarotCatalogue::parseCardTexts()

@@ -1,6 +1,6 @@
 #include "HexagramTable.h"
-#include "TarotCorrelation.h"
 #include "modTarotIChing.h"
+#include "TarotCorrelation.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,8 +10,7 @@ namespace mod = hexaloom::tarot::modTarotIChing;
 
 using Cards = QList<qint16>;
 
-class TestTarotCorrelation : public QObject
-{
+class TestTarotCorrelation : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,28 +37,22 @@ struct Row {
 
 // Every hexagram with its pattern and its cards in order.
 const Row kRows[] = {
-    {1, "111111", {15, 59, 67}},  {2, "000000", {10}},         {3, "001010", {60}},
-    {4, "010100", {16, 6}},       {5, "111010", {29}},         {6, "010111", {43}},
-    {7, "010000", {2}},           {8, "000010", {14}},         {9, "111110", {50}},
-    {10, "011111", {71}},         {11, "111000", {6, 4}},      {12, "000111", {0, 34}},
-    {13, "101111", {24}},         {14, "111101", {40}},        {15, "100000", {18, 5}},
-    {16, "000001", {26, 65}},     {17, "001011", {45}},        {18, "110100", {12}},
-    {19, "011000", {3, 58, 66}},  {20, "000110", {75}},        {21, "001101", {19, 36}},
-    {22, "101100", {46}},         {23, "000100", {19}},        {24, "001000", {8, 21}},
-    {25, "001111", {70}},         {26, "111100", {17, 1}},     {27, "001100", {38}},
-    {28, "110011", {9}},          {29, "010010", {13}},        {30, "101101", {9, 18}},
-    {31, "100011", {22}},         {32, "110001", {7}},         {33, "100111", {31}},
-    {34, "111001", {0, 64}},      {35, "000101", {15, 28}},    {36, "101000", {52, 36}},
-    {37, "101110", {20, 37}},     {38, "011101", {11, 44}},    {39, "100010", {42}},
-    {40, "010001", {5, 53}},      {41, "011100", {69}},        {42, "001110", {27}},
-    {43, "111011", {1, 72}},      {44, "110111", {39, 8}},     {45, "000011", {54, 30}},
-    {46, "110000", {7, 74}},      {47, "010011", {21, 33, 45}}, {48, "110010", {49}},
-    {49, "101011", {11}},         {50, "110101", {4, 61}},     {51, "001001", {32}},
-    {52, "100100", {51}},         {53, "100110", {62}},        {54, "011001", {25}},
-    {55, "101001", {3, 49}},      {56, "100101", {2, 48}},     {57, "110110", {23}},
-    {58, "011011", {57}},         {59, "010110", {14, 55}},    {60, "011010", {41, 77}},
-    {61, "011110", {73}},         {62, "100001", {76}},        {63, "101010", {20, 16}},
-    {64, "010101", {17}},
+    {1, "111111", {15, 59, 67}}, {2, "000000", {10}},      {3, "001010", {60}},          {4, "010100", {16, 6}},
+    {5, "111010", {29}},         {6, "010111", {43}},      {7, "010000", {2}},           {8, "000010", {14}},
+    {9, "111110", {50}},         {10, "011111", {71}},     {11, "111000", {6, 4}},       {12, "000111", {0, 34}},
+    {13, "101111", {24}},        {14, "111101", {40}},     {15, "100000", {18, 5}},      {16, "000001", {26, 65}},
+    {17, "001011", {45}},        {18, "110100", {12}},     {19, "011000", {3, 58, 66}},  {20, "000110", {75}},
+    {21, "001101", {19, 36}},    {22, "101100", {46}},     {23, "000100", {19}},         {24, "001000", {8, 21}},
+    {25, "001111", {70}},        {26, "111100", {17, 1}},  {27, "001100", {38}},         {28, "110011", {9}},
+    {29, "010010", {13}},        {30, "101101", {9, 18}},  {31, "100011", {22}},         {32, "110001", {7}},
+    {33, "100111", {31}},        {34, "111001", {0, 64}},  {35, "000101", {15, 28}},     {36, "101000", {52, 36}},
+    {37, "101110", {20, 37}},    {38, "011101", {11, 44}}, {39, "100010", {42}},         {40, "010001", {5, 53}},
+    {41, "011100", {69}},        {42, "001110", {27}},     {43, "111011", {1, 72}},      {44, "110111", {39, 8}},
+    {45, "000011", {54, 30}},    {46, "110000", {7, 74}},  {47, "010011", {21, 33, 45}}, {48, "110010", {49}},
+    {49, "101011", {11}},        {50, "110101", {4, 61}},  {51, "001001", {32}},         {52, "100100", {51}},
+    {53, "100110", {62}},        {54, "011001", {25}},     {55, "101001", {3, 49}},      {56, "100101", {2, 48}},
+    {57, "110110", {23}},        {58, "011011", {57}},     {59, "010110", {14, 55}},     {60, "011010", {41, 77}},
+    {61, "011110", {73}},        {62, "100001", {76}},     {63, "101010", {20, 16}},     {64, "010101", {17}},
 };
 
 // The rows as "hexagram:card card;..." for compact comparison.
@@ -94,8 +87,8 @@ void TestTarotCorrelation::rows_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<Cards>("cards");
     for (const Row &row : kRows)
-        QTest::addRow("%d %s", row.hexagram, row.pattern) << row.hexagram << QString::fromLatin1(row.pattern)
-                                                         << row.cards;
+        QTest::addRow("%d %s", row.hexagram, row.pattern)
+            << row.hexagram << QString::fromLatin1(row.pattern) << row.cards;
 }
 
 void TestTarotCorrelation::rows()
@@ -152,8 +145,7 @@ void TestTarotCorrelation::readingsByName_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("1 three cards") << "111111"
-                                   << QStringList{"The Magician", "Ace of Swords", "Knight of Swords"};
+    QTest::newRow("1 three cards") << "111111" << QStringList{"The Magician", "Ace of Swords", "Knight of Swords"};
     QTest::newRow("2 one card") << "000000" << QStringList{"The Empress"};
     QTest::newRow("9 our own row") << "111110" << QStringList{"Nine of Pentacles"};
     QTest::newRow("21 begins with the Tower") << "001101" << QStringList{"The Tower", "Five of Wands"};
@@ -213,16 +205,21 @@ void TestTarotCorrelation::parseCorrelation_data()
     QTest::addColumn<QString>("rows");
 
     QTest::newRow("empty") << QString() << QString();
-    QTest::newRow("rows, comments and blanks")
-        << "# heading\n\n1: 15 59 67   # three\n 2 :10\n\t3:\t60\t\n" << "1:15 59 67;2:10;3:60";
-    QTest::newRow("CR LF endings") << "4: 16 6\r\n5: 29\r\n" << "4:16 6;5:29";
-    QTest::newRow("hexagram 0 and 65") << "0: 1\n65: 1\n64: 17\n" << "64:17";
-    QTest::newRow("no cards") << "3:\n3: 60\n" << "3:60";
+    QTest::newRow("rows, comments and blanks") << "# heading\n\n1: 15 59 67   # three\n 2 :10\n\t3:\t60\t\n"
+                                               << "1:15 59 67;2:10;3:60";
+    QTest::newRow("CR LF endings") << "4: 16 6\r\n5: 29\r\n"
+                                   << "4:16 6;5:29";
+    QTest::newRow("hexagram 0 and 65") << "0: 1\n65: 1\n64: 17\n"
+                                       << "64:17";
+    QTest::newRow("no cards") << "3:\n3: 60\n"
+                              << "3:60";
     QTest::newRow("four cards") << "3: 1 2 3 4\n" << QString();
-    QTest::newRow("card 78 and -1") << "3: 78\n4: -1\n5: 77\n" << "5:77";
+    QTest::newRow("card 78 and -1") << "3: 78\n4: -1\n5: 77\n"
+                                    << "5:77";
     QTest::newRow("not numbers") << "x: 3\n3: y\n3: 5x\n" << QString();
     QTest::newRow("no colon") << "3 60\n" << QString();
-    QTest::newRow("first row of a hexagram wins") << "3: 60\n3: 5\n" << "3:60";
+    QTest::newRow("first row of a hexagram wins") << "3: 60\n3: 5\n"
+                                                  << "3:60";
     QTest::newRow("huge numbers") << "99999999999: 1\n3: 99999999999\n" << QString();
 }
 

@@ -3,9 +3,9 @@
 // program_<index>.png for the program buttons.
 #include "Artwork.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QGuiApplication>
-#include <cstdio>
 
 using namespace hexaloom::artwork;
 
@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
         saveCoin(size);
     saveCoin(kReadingCoinSize);
     for (int index = 0; index < 4; ++index)
-        ok &= drawProgramIcon(fonts, index, kProgramIconSize).save(folder + QStringLiteral("/program_%1.png").arg(index), "PNG");
+        ok &= drawProgramIcon(fonts, index, kProgramIconSize)
+                  .save(folder + QStringLiteral("/program_%1.png").arg(index), "PNG");
     if (!ok)
         std::fprintf(stderr, "hexaloom_art: could not write into %s\n", argv[1]);
     return ok ? 0 : 1;

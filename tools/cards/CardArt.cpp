@@ -2,13 +2,13 @@
 #include "CardMajors.h"
 #include "CardShapes.h"
 
+#include <array>
+#include <functional>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
-#include <array>
-#include <functional>
 #include <vector>
 
 namespace hexaloom::cards {
@@ -27,33 +27,16 @@ struct MajorName {
 };
 
 const std::array<MajorName, kMajorCount> kMajors{{
-    {"Death", 13},
-    {"The Hermit", 9},
-    {"Judgement", 20},
-    {"Justice", 11},
-    {"Strength", 8},
-    {"Temperance", 14},
-    {"The Fool", 0},
-    {"The Chariot", 7},
-    {"The Devil", 15},
-    {"The Emperor", 4},
-    {"The Empress", 3},
-    {"The Hanged Man", 12},
-    {"The Hierophant", 5},
-    {"The High Priestess", 2},
-    {"The Lovers", 6},
-    {"The Magician", 1},
-    {"The Moon", 18},
-    {"The Star", 17},
-    {"The Sun", 19},
-    {"The Tower", 16},
-    {"The World", 21},
-    {"Wheel Fortune", 10},
+    {"Death", 13},       {"The Hermit", 9},      {"Judgement", 20},     {"Justice", 11},           {"Strength", 8},
+    {"Temperance", 14},  {"The Fool", 0},        {"The Chariot", 7},    {"The Devil", 15},         {"The Emperor", 4},
+    {"The Empress", 3},  {"The Hanged Man", 12}, {"The Hierophant", 5}, {"The High Priestess", 2}, {"The Lovers", 6},
+    {"The Magician", 1}, {"The Moon", 18},       {"The Star", 17},      {"The Sun", 19},           {"The Tower", 16},
+    {"The World", 21},   {"Wheel Fortune", 10},
 }};
 
 const char *const kSuitWords[] = {"Cups", "Pentacles", "Swords", "Wands"};
-const char *const kRankWords[] = {"Two",  "Three", "Four", "Five",   "Six",  "Seven", "Eight",
-                                  "Nine", "Ten",   "Ace",  "King", "Knight", "Page", "Queen"};
+const char *const kRankWords[] = {"Two",  "Three", "Four", "Five", "Six",    "Seven", "Eight",
+                                  "Nine", "Ten",   "Ace",  "King", "Knight", "Page",  "Queen"};
 
 // ---------------------------------------------------------------------------
 // Geometry of every card, in card pixels. The picture is drawn three times as
@@ -71,7 +54,7 @@ const Palette kMajorPalette{QColor(0x36, 0x16, 0x40), QColor(0x6E, 0x34, 0x7C), 
 // Pip cards: the symbols set out in the picture like the pips of a playing card.
 
 struct Pip {
-    double x, y;   // in the picture, 0..1
+    double x, y; // in the picture, 0..1
 };
 
 std::vector<Pip> pipLayout(int count)
@@ -85,10 +68,11 @@ std::vector<Pip> pipLayout(int count)
     case 6: return {{l, 0.17}, {r, 0.17}, {l, 0.5}, {r, 0.5}, {l, 0.83}, {r, 0.83}};
     case 7: return {{l, 0.17}, {r, 0.17}, {m, 0.335}, {l, 0.5}, {r, 0.5}, {l, 0.83}, {r, 0.83}};
     case 8: return {{l, 0.15}, {r, 0.15}, {m, 0.325}, {l, 0.5}, {r, 0.5}, {m, 0.675}, {l, 0.85}, {r, 0.85}};
-    case 9: return {{l, 0.12}, {r, 0.12}, {l, 0.373}, {r, 0.373}, {m, 0.5}, {l, 0.627}, {r, 0.627}, {l, 0.88}, {r, 0.88}};
+    case 9:
+        return {{l, 0.12}, {r, 0.12}, {l, 0.373}, {r, 0.373}, {m, 0.5}, {l, 0.627}, {r, 0.627}, {l, 0.88}, {r, 0.88}};
     case 10:
-        return {{l, 0.12}, {r, 0.12}, {m, 0.245}, {l, 0.373}, {r, 0.373}, {l, 0.627}, {r, 0.627}, {m, 0.755},
-                {l, 0.88}, {r, 0.88}};
+        return {{l, 0.12},  {r, 0.12},  {m, 0.245}, {l, 0.373}, {r, 0.373},
+                {l, 0.627}, {r, 0.627}, {m, 0.755}, {l, 0.88},  {r, 0.88}};
     default: return {{m, 0.5}};
     }
 }
@@ -172,7 +156,7 @@ void drawHorseHead(QPainter &p, QPointF at, double s, const QColor &coat)
     head.moveTo(0.0, 0.0);
     head.cubicTo(-0.05, -0.1, 0.0, -0.22, 0.12, -0.3);
     head.lineTo(0.55, -0.75);
-    head.lineTo(0.62, -0.95);   // ear
+    head.lineTo(0.62, -0.95); // ear
     head.lineTo(0.7, -0.76);
     head.cubicTo(0.95, -0.6, 1.1, -0.2, 1.15, 0.5);
     head.lineTo(0.7, 0.5);
@@ -247,8 +231,8 @@ void drawRobe(QPainter &p, QPointF neck, double shoulders, double hem, double bo
     robe.lineTo(neck.x() - hem / 2, bottom);
     robe.lineTo(neck.x() + hem / 2, bottom);
     robe.lineTo(neck.x() + shoulders / 2, neck.y() + 18);
-    robe.cubicTo(neck.x() + shoulders / 2 + 2, neck.y() + 10, neck.x() + shoulders / 2, neck.y() + 1,
-                 neck.x() + 6, neck.y());
+    robe.cubicTo(neck.x() + shoulders / 2 + 2, neck.y() + 10, neck.x() + shoulders / 2, neck.y() + 1, neck.x() + 6,
+                 neck.y());
     robe.closeSubpath();
     QLinearGradient cloth(neck.x() - hem / 2, 0, neck.x() + hem / 2, 0);
     cloth.setColorAt(0, pal.main.lighter(125));
@@ -320,25 +304,21 @@ void drawCourt(QPainter &p, Suit suit, Rank rank)
         p.drawPath(hillPath(140, 6, 3.0 + static_cast<int>(suit)));
     }
 
-    const QColor hair = rank == Rank::Queen ? QColor(0x8A, 0x4A, 0x1E)
+    const QColor hair = rank == Rank::Queen  ? QColor(0x8A, 0x4A, 0x1E)
                         : rank == Rank::King ? QColor(0x9A, 0x9A, 0x9A)
                                              : QColor(0x6A, 0x3A, 0x16);
     const double headY = rank == Rank::Page ? 70 : 62;
     const double r = rank == Rank::Page ? 12 : 13;
     if (rank == Rank::Queen)
         drawFace(p, QPointF(cx, headY), r, false, hair, true);
-    drawRobe(p, QPointF(cx, headY + r + 3), rank == Rank::Page ? 40 : 48, rank == Rank::Page ? 56 : 84,
-             kPictureHeight, pal);
+    drawRobe(p, QPointF(cx, headY + r + 3), rank == Rank::Page ? 40 : 48, rank == Rank::Page ? 56 : 84, kPictureHeight,
+             pal);
     if (rank != Rank::Queen && rank != Rank::Knight)
         drawFace(p, QPointF(cx, headY), r, rank == Rank::King, hair, false);
 
     switch (rank) {
-    case Rank::King:
-        drawCrown(p, QPointF(cx, headY - r * 0.7), 28, Crown::King);
-        break;
-    case Rank::Queen:
-        drawCrown(p, QPointF(cx, headY - r * 0.75), 24, Crown::Queen);
-        break;
+    case Rank::King: drawCrown(p, QPointF(cx, headY - r * 0.7), 28, Crown::King); break;
+    case Rank::Queen: drawCrown(p, QPointF(cx, headY - r * 0.75), 24, Crown::Queen); break;
     case Rank::Knight: {
         // A helm with a visor slit and a plume in the suit's colour.
         const QPointF c(cx, headY);
@@ -375,14 +355,13 @@ void drawCourt(QPainter &p, Suit suit, Rank rank)
         p.drawChord(QRectF(c.x() - r * 0.9, c.y() - r * 0.8, r * 1.8, r * 1.4), 0, 180 * 16);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 
     // The emblem: swords and wands held upright at the side, cups and coins
     // held before the chest in both hands.
     const bool tall = isTall(suit);
-    const double drop = rank == Rank::Page ? 7 : 0;   // the page stands, shorter
+    const double drop = rank == Rank::Page ? 7 : 0; // the page stands, shorter
     const double shoulder = rank == Rank::Page ? 18 : 21;
     const QColor sleeve = pal.main.darker(112);
     const auto arm = [&p, &sleeve](const QPolygonF &joints) {

@@ -27,11 +27,11 @@ struct CardFace {
 };
 
 CardFace cardFace(int index);
-QString cardName(int index);   // the name printed at the foot of the card
+QString cardName(int index); // the name printed at the foot of the card
 QString suitWord(Suit suit);
 QString rankWord(Rank rank);
 
-QImage drawCard(int index);    // kCardWidth x kCardHeight, opaque
+QImage drawCard(int index); // kCardWidth x kCardHeight, opaque
 // Every card at its real size, in index order, `columns` to a row with a small gap.
 QImage drawContactSheet(int columns);
 

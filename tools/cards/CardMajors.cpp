@@ -1,10 +1,10 @@
 #include "CardMajors.h"
 #include "CardShapes.h"
 
+#include <array>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
-#include <array>
 
 namespace hexaloom::cards::art {
 
@@ -74,8 +74,8 @@ void drawHermit(QPainter &p)
         drawSparkle(p, at, 2.4, QColor(0xF0, 0xF0, 0xFF));
     p.setPen(ink(0.8, QColor(0x70, 0x80, 0xA0)));
     p.setBrush(vertical(110, 176, QColor(0xF4, 0xF6, 0xFA), QColor(0xB0, 0xBC, 0xD0)));
-    p.drawPath(mountainPath({QPointF(0, 150), QPointF(26, 118), QPointF(44, 140), QPointF(70, 110), QPointF(100, 146),
-                             QPointF(118, 128)}));
+    p.drawPath(mountainPath(
+        {QPointF(0, 150), QPointF(26, 118), QPointF(44, 140), QPointF(70, 110), QPointF(100, 146), QPointF(118, 128)}));
     // A crook-topped staff with the lantern hanging from its hook.
     const QPointF lantern(70, 92);
     drawGlow(p, lantern, 46, QColor(0xFF, 0xE8, 0x90, 190));
@@ -125,7 +125,8 @@ void drawJudgement(QPainter &p)
     drawRays(p, QPointF(30, 26), 20, 170, 18, ray, 3, 20);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x7C, 0x9C, 0x88));
-    p.drawPath(mountainPath({QPointF(0, 140), QPointF(22, 122), QPointF(46, 138), QPointF(78, 116), QPointF(118, 136)}));
+    p.drawPath(
+        mountainPath({QPointF(0, 140), QPointF(22, 122), QPointF(46, 138), QPointF(78, 116), QPointF(118, 136)}));
     p.setBrush(QColor(0x5A, 0x7C, 0x6C));
     p.drawPath(hillPath(156, 4, 2));
     // Three open tombs, their lids thrown back.
@@ -159,7 +160,11 @@ void drawJudgement(QPainter &p)
     p.setBrush(vertical(0, 80, kGoldLight, kGold));
     p.drawPath(t.map(horn));
     p.setBrush(kGold);
-    p.drawPath(t.map([] { QPainterPath e; e.addEllipse(QPointF(78, 0), 3, 14); return e; }()));
+    p.drawPath(t.map([] {
+        QPainterPath e;
+        e.addEllipse(QPointF(78, 0), 3, 14);
+        return e;
+    }()));
     const QPointF flagTop = t.map(QPointF(36, 0));
     QPainterPath flag;
     flag.moveTo(flagTop);
@@ -376,7 +381,8 @@ void drawChariot(QPainter &p)
         drawSparkle(p, at, 2.6, QColor(0xFF, 0xFF, 0xE0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x7A, 0x88, 0x9A));
-    p.drawPath(mountainPath({QPointF(0, 132), QPointF(34, 112), QPointF(60, 124), QPointF(92, 108), QPointF(118, 126)}));
+    p.drawPath(
+        mountainPath({QPointF(0, 132), QPointF(34, 112), QPointF(60, 124), QPointF(92, 108), QPointF(118, 126)}));
     p.setBrush(QColor(0xB8, 0xA8, 0x78));
     p.drawRect(QRectF(0, 146, kPictureWidth, 30));
     // Wheels behind the car.
@@ -584,8 +590,8 @@ void drawHangedMan(QPainter &p)
     p.drawRect(QRectF(90, 36, 8, 140));
     p.setPen(ink(0.6, kLeafDark));
     p.setBrush(kLeaf);
-    for (const auto &[x, a] : std::initializer_list<std::pair<double, double>>{{18, -30}, {34, 20}, {84, -20},
-                                                                               {100, 30}, {24, 150}, {94, 160}})
+    for (const auto &[x, a] : std::initializer_list<std::pair<double, double>>{
+             {18, -30}, {34, 20}, {84, -20}, {100, 30}, {24, 150}, {94, 160}})
         p.drawPath(leafPath(QPointF(x, 30), 9, 3, a));
     // The figure upside down, hung by one foot, the other leg crossed behind.
     const auto limb = [&p](const QPolygonF &joints, double width, const QColor &colour) {

@@ -371,18 +371,10 @@ void drawSuitSymbol(QPainter &p, Suit suit, QPointF c, double h, double angle)
 {
     const Palette pal = suitPalette(suit);
     switch (suit) {
-    case Suit::Cups:
-        drawCup(p, c, h, pal);
-        break;
-    case Suit::Pentacles:
-        drawPentacle(p, c, h, pal);
-        break;
-    case Suit::Swords:
-        drawSword(p, c, h, angle);
-        break;
-    case Suit::Wands:
-        drawWand(p, c, h, angle);
-        break;
+    case Suit::Cups: drawCup(p, c, h, pal); break;
+    case Suit::Pentacles: drawPentacle(p, c, h, pal); break;
+    case Suit::Swords: drawSword(p, c, h, angle); break;
+    case Suit::Wands: drawWand(p, c, h, angle); break;
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "CardArt.h"
 
+#include <initializer_list>
 #include <QColor>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
-#include <initializer_list>
 
 class QPainter;
 
@@ -19,10 +19,10 @@ inline constexpr double kPictureWidth = 118;
 inline constexpr double kPictureHeight = 176;
 
 struct Palette {
-    QColor dark;   // the frame
-    QColor main;   // robes, name plate
-    QColor light;  // the panel's tint
-    QColor sky;    // the top of a picture's sky
+    QColor dark;  // the frame
+    QColor main;  // robes, name plate
+    QColor light; // the panel's tint
+    QColor sky;   // the top of a picture's sky
 };
 
 inline const QColor kInk(0x3A, 0x28, 0x18);
@@ -42,17 +42,17 @@ inline const QColor kSkinLine(0x8A, 0x58, 0x36);
 
 Palette suitPalette(Suit suit);
 
-QPen ink(double width, const QColor &colour = kInk);   // round-capped outline
+QPen ink(double width, const QColor &colour = kInk); // round-capped outline
 QLinearGradient vertical(double top, double bottom, const QColor &a, const QColor &b);
 
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turnDegrees = -90);
 QPainterPath heartPath(QPointF c, double s);
 QPainterPath leafPath(QPointF base, double length, double width, double angleDegrees);
-QPainterPath archPath(const QRectF &r);   // a round-topped window
+QPainterPath archPath(const QRectF &r); // a round-topped window
 QPainterPath hillPath(double y, double amplitude, double phase, double width = kPictureWidth,
                       double bottom = kPictureHeight);
 QPainterPath mountainPath(const std::initializer_list<QPointF> &peaks, double bottom = kPictureHeight);
-QPainterPath lemniscate(QPointF c, double a);   // the figure of eight lying down
+QPainterPath lemniscate(QPointF c, double a); // the figure of eight lying down
 
 void drawRays(QPainter &p, QPointF c, double r0, double r1, int count, const QColor &colour, double width,
               double turnDegrees = 0);

@@ -5,11 +5,11 @@
 // Each written picture is read back and checked before the tool succeeds.
 #include "CardArt.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <cstdio>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "GifWriter.h"
 
+#include <algorithm>
 #include <QHash>
 #include <QList>
-#include <algorithm>
 #include <vector>
 
 namespace hexaloom::tools {

@@ -3,15 +3,15 @@
 // writes heads.gif, tails.gif (I Ching reading) and heads.jpg, tails.jpg (Tarot
 // reading): heads the lettered face, tails the plain reverse. Reads each back
 // with Qt and fails when one does not match, or when a font is missing.
-#include "GifWriter.h"
 #include "Artwork.h"
+#include "GifWriter.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 
 namespace {
 

@@ -5,10 +5,10 @@
 // so files with wrong dates can be made on purpose.
 #include "SavedReading.h"
 
+#include <cstdio>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSaveFile>
-#include <cstdio>
 
 using namespace hexaloom::astrology;
 
@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
         QCommandLineOption(QStringLiteral("line1"), QStringLiteral("Line 1, free text."), QStringLiteral("text")),
         QCommandLineOption(QStringLiteral("line2"), QStringLiteral("Line 2, free text."), QStringLiteral("text")),
         QCommandLineOption(QStringLiteral("line3"), QStringLiteral("Line 3, free text."), QStringLiteral("text")),
-        QCommandLineOption(QStringLiteral("month"), QStringLiteral("Month of birth, e.g. March."), QStringLiteral("name")),
+        QCommandLineOption(QStringLiteral("month"), QStringLiteral("Month of birth, e.g. March."),
+                           QStringLiteral("name")),
         QCommandLineOption(QStringLiteral("day"), QStringLiteral("Day of birth, e.g. 7."), QStringLiteral("day")),
         QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year of birth, e.g. 1975."), QStringLiteral("year")),
     };

@@ -4,15 +4,15 @@
 #include "FakeServices.h"
 #include "Form.h"
 
+#include <cstdio>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QApplication>
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
-#include <cstdio>
 #include <utility>
 
 namespace hexaloom::shots {

@@ -2,10 +2,10 @@
 #include "Icons.h"
 #include "Shots.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QDir>
 #include <QStringList>
-#include <cstdio>
 #include <utility>
 
 namespace hexaloom::shots {
@@ -14,7 +14,8 @@ QList<std::pair<QString, ShotFunction>> &registry();
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setWindowIcon(hexaloom::suiteIcon());
     QStringList args = QApplication::arguments().mid(1);

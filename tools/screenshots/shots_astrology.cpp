@@ -1,15 +1,14 @@
 // The astrology window: its input page and two pages of the 1980 chart.
 #include "AstrologyForms.h"
 #include "FakeServices.h"
-#include "Shots.h"
 #include "frmIChingAstrologyMain.h"
+#include "Shots.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
 using namespace hexaloom::astrology;
-
 
 static hexaloom::shots::Registrar astrologyShots("astrology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;

@@ -3,13 +3,13 @@
 #include "Icons.h"
 #include "Shots.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <cstdio>
 
 namespace {
 
@@ -86,7 +86,8 @@ static hexaloom::shots::Registrar iconShots("icons", [](const QString &folder) {
         for (const Tile &tile : row) {
             const QImage shown = enlarged(tile.image, tile.scale);
             p.drawImage(x, y + rowHeight - shown.height(), shown);
-            p.drawText(QRect(x - kGap / 2, y + rowHeight, shown.width() + kGap, kCaption), Qt::AlignCenter, tile.caption);
+            p.drawText(QRect(x - kGap / 2, y + rowHeight, shown.width() + kGap, kCaption), Qt::AlignCenter,
+                       tile.caption);
             x += shown.width() + kGap;
         }
         y += rowHeight + kCaption + kGap;

@@ -3,11 +3,11 @@
 // rendered to PNG with pdftoppm of poppler-utils), and a reading cast with the
 // user's own coins.
 #include "FakeServices.h"
+#include "frmJournal.h"
 #include "Journal.h"
 #include "ReadingWindow.h"
 #include "Shots.h"
 #include "Suite.h"
-#include "frmJournal.h"
 
 #include "Controls.h"
 
@@ -138,10 +138,10 @@ static shots::Registrar journalShots("journal", [](const QString &folder) {
         std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: no journal-print.png\n");
     } else {
         const QString out = folder + QStringLiteral("/journal-print");
-        const int code = QProcess::execute(
-            pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
-                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                       pdf, out});
+        const int code =
+            QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, out});
         if (code == 0)
             std::printf("wrote %s.png\n", qPrintable(out));
         else

@@ -1,14 +1,13 @@
 // The numerology window: the input page with three names and their reading.
 #include "FakeServices.h"
+#include "frmIChingNumerologyMain.h"
 #include "NumerologyForms.h"
 #include "Shots.h"
-#include "frmIChingNumerologyMain.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 using namespace hexaloom::numerology;
-
 
 static hexaloom::shots::Registrar numerologyShots("numerology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;

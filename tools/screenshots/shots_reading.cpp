@@ -1,14 +1,13 @@
 // The I Ching reading: the start window, a reading half cast and a complete reading.
 #include "FakeServices.h"
 #include "FrmIChingSoftwareMain.h"
+#include "frmIChingSoftwareStart.h"
 #include "ReadingForms.h"
 #include "Shots.h"
-#include "frmIChingSoftwareStart.h"
 
 #include <QAbstractButton>
 
 using namespace hexaloom::reading;
-
 
 static hexaloom::shots::Registrar readingShots("reading", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;

@@ -1,14 +1,14 @@
 // The shell's windows: the main window with its chooser, About and the farewell window.
+#include "Controls.h"
 #include "FakeServices.h"
 #include "Form.h"
 #include "Shots.h"
 #include "Startup.h"
 #include "Suite.h"
-#include "Controls.h"
 
+#include "frmAbout.h"
 #include <QAbstractButton>
 #include <QLineEdit>
-#include "frmAbout.h"
 
 static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) {
     {
