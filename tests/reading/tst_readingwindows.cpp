@@ -93,19 +93,6 @@ struct ReadingSuite {
     int chooserShown = 0;
 };
 
-QString textOf(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *line = qobject_cast<const QLineEdit *>(widget))
-        return line->text();
-    if (auto *box = qobject_cast<const MultiLineTextBox *>(widget))
-        return box->text();
-    return QStringLiteral("<no text>");
-}
-
 QSize outerSize(const Form *window)
 {
     return QSize(px(window->widthTwips()), px(window->heightTwips()));

@@ -1,5 +1,11 @@
 #include "TestHelpers.h"
 
+#include "Controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace hexaloom::test {
 
 bool press(QWidget *window, const QString &name, QString *why)
@@ -42,6 +48,21 @@ bool choose(QWidget *window, const QString &name, QString *why)
     }
     action->trigger();
     return true;
+}
+
+QString textOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
+        return frame->title();
+    if (auto *line = qobject_cast<const QLineEdit *>(widget))
+        return line->text();
+    if (auto *box = qobject_cast<const MultiLineTextBox *>(widget))
+        return box->text();
+    return QStringLiteral("<no text>");
 }
 
 } // namespace hexaloom::test

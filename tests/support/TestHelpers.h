@@ -12,6 +12,9 @@ namespace hexaloom::test {
 bool press(QWidget *window, const QString &name, QString *why);
 // Triggers a menu entry by its control name, with the same checks.
 bool choose(QWidget *window, const QString &name, QString *why);
+// What a control shows as its text: a label's or button's text, a frame's
+// title, a text box's contents; "<no text>" for anything else.
+QString textOf(const QWidget *widget);
 
 } // namespace hexaloom::test
 

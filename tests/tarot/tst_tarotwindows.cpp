@@ -41,21 +41,6 @@ const QString kBlurb = QStringLiteral(
 const QString kTossFirst = QStringLiteral("Please toss the coins six times first.");
 const QString kLastRecord = QStringLiteral("You are at the last record");
 
-QString textOf(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *frame = qobject_cast<const QGroupBox *>(widget))
-        return frame->title();
-    if (auto *line = qobject_cast<const QLineEdit *>(widget))
-        return line->text();
-    if (auto *box = qobject_cast<const MultiLineTextBox *>(widget))
-        return box->text();
-    return QStringLiteral("<no text>");
-}
-
 QImage asArgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
