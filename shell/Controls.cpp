@@ -25,6 +25,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(captionText(caption));
+    // Enter presses the button that has the focus, in every window, as Space does.
+    button->setAutoDefault(true);
     placeTwips(button, left, top, width, height);
     return button;
 }

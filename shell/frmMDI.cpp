@@ -77,6 +77,7 @@ QPushButton *greyButton(QWidget *parent, const QString &name, const QString &cap
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
+    button->setAutoDefault(true);
     button->setFont(verdana(8.25, true));
     button->setPalette(withColour(button->palette(), QPalette::Button, QColor(0xC0, 0xC0, 0xC0)));
     return button;

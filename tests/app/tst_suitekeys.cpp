@@ -134,10 +134,10 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"cmdSelectOption_2", "cmdSelectOption_0", "cmdSelectOption_1", "cmdSelectOption_3",
                                      "cmdMdiExit"}));
-        // Space presses the button the keyboard is on.
+        // Enter presses the button the keyboard is on, as Space does.
         suite.key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelectOption_2"));
-        suite.key(Qt::Key_Space);
+        suite.key(Qt::Key_Return);
         QVERIFY(suite.shownProgram());
         QCOMPARE(suite.shownProgram()->objectName(), QStringLiteral("frmIChingSoftwareStart"));
     }
@@ -202,14 +202,17 @@ private slots:
     {
         QTest::addColumn<int>("program");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("I Ching: the judgement to read") << int(Reading) << "txtJudgement";
-        QTest::newRow("Tarot: the card viewer's button") << int(Tarot) << "cmdTarotIChing";
+        QTest::addColumn<int>("press"); // a key that then presses the focused button, or 0
+        QTest::newRow("I Ching: the judgement to read") << int(Reading) << "txtJudgement" << 0;
+        QTest::newRow("Tarot: the card viewer's button, Space") << int(Tarot) << "cmdTarotIChing" << int(Qt::Key_Space);
+        QTest::newRow("Tarot: the card viewer's button, Enter") << int(Tarot) << "cmdTarotIChing" << int(Qt::Key_Return);
     }
 
     void theSixthTossHandsTheKeyboardOn()
     {
         QFETCH(int, program);
         QFETCH(QString, focus);
+        QFETCH(int, press);
         SuiteFixture suite;
         QVERIFY(reach(suite, Program(program)));
         for (int value : {7, 6, 8, 8, 9, 7}) {
@@ -218,8 +221,8 @@ private slots:
         }
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        if (program == Tarot) {
-            suite.key(Qt::Key_Space);
+        if (press) {
+            suite.key(press);
             QCOMPARE(suite.fakes.dialogs.modals, QStringList{QStringLiteral("frmIChingTarotDisplay")});
         }
     }
