@@ -95,8 +95,8 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     m_messageBox->setMaxLength(modTellAFriend::kMaxMessageLength);
     connect(m_messageBox, &MultiLineTextBox::limitReached, this, &frmNagScreen2::messageLimitReached);
 
-    m_submit = makeButton(refer, QStringLiteral("cmdSubmit"), QStringLiteral("Refer A Friend &Now"), verdana(8.25, true),
-                          (7065 - 2535) / 2, 1050, 2535, 345);
+    m_submit = makeButton(refer, QStringLiteral("cmdSubmit"), QStringLiteral("Refer A Friend &Now"),
+                          verdana(8.25, true), (7065 - 2535) / 2, 1050, 2535, 345);
     connect(m_submit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
     QGroupBox *download =
@@ -118,8 +118,8 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     goToHome->setPalette(linkColour);
     placeTwips(goToHome, 120, 3120, 3315, 495);
 
-    QPushButton *close =
-        makeButton(area, QStringLiteral("cmdClose"), QStringLiteral("E&xit"), verdana(8.25, true), 9660, 4110, 1335, 435);
+    QPushButton *close = makeButton(area, QStringLiteral("cmdClose"), QStringLiteral("E&xit"), verdana(8.25, true),
+                                    9660, 4110, 1335, 435);
     connect(close, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
     setClientSizeTwips(11115, 4725);

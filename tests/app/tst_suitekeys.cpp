@@ -205,7 +205,8 @@ private slots:
         QTest::addColumn<int>("press"); // a key that then presses the focused button, or 0
         QTest::newRow("I Ching: the judgement to read") << int(Reading) << "txtJudgement" << 0;
         QTest::newRow("Tarot: the card viewer's button, Space") << int(Tarot) << "cmdTarotIChing" << int(Qt::Key_Space);
-        QTest::newRow("Tarot: the card viewer's button, Enter") << int(Tarot) << "cmdTarotIChing" << int(Qt::Key_Return);
+        QTest::newRow("Tarot: the card viewer's button, Enter")
+            << int(Tarot) << "cmdTarotIChing" << int(Qt::Key_Return);
     }
 
     void theSixthTossHandsTheKeyboardOn()
