@@ -131,9 +131,14 @@ def main():
     # The accessibility bus is up before the program starts, so it registers at once.
     Atspi.get_desktop(0).get_child_count()
 
-    with tempfile.TemporaryDirectory() as config, tempfile.TemporaryDirectory() as runtime, \
-            tempfile.TemporaryFile() as errors:
-        env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
+    # A home of its own: settings, journal, lock and caches of the user who runs
+    # the checks are neither read nor touched, and a copy they run stays out of it.
+    with tempfile.TemporaryDirectory() as home, tempfile.TemporaryFile() as errors:
+        places = {name: os.path.join(home, name) for name in ("config", "data", "cache", "runtime", "tmp")}
+        for place in places.values():
+            os.mkdir(place, 0o700)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=places["config"], XDG_DATA_HOME=places["data"],
+                   XDG_CACHE_HOME=places["cache"], XDG_RUNTIME_DIR=places["runtime"], TMPDIR=places["tmp"],
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         process = subprocess.Popen([args.executable], env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=errors)
