@@ -59,7 +59,8 @@ summary() {
 trap summary EXIT
 
 step "Debian packages the build and the tests need"
-scripts/deps.sh
+# xvfb and xauth: the keyboard tests run once more on a virtual X display.
+scripts/deps.sh xvfb xauth
 step_done
 
 if [ "$what" = all ] || [ "$what" = default ]; then

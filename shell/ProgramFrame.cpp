@@ -33,8 +33,9 @@ void ProgramFrame::frame(QWidget *window)
                 menu->removeAction(action);
                 removeAction(action);
                 action->setShortcut(QKeySequence());
-            } else if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4))) {
-                // Close: Ctrl+F4, the standard key; not Ctrl+W, which a text box types.
+            } else if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+                // Close: Ctrl+F4 on every desktop, not the desktop's own Close keys
+                // (Ctrl+W alone on most of them, which a text box types).
                 action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
             }
         }

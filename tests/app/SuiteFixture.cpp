@@ -23,6 +23,9 @@ SuiteFixture::SuiteFixture(int screenWidthPixels)
     if (!main)
         return;
     main->showMaximized();
+    // On a display without a window manager nothing activates a new window.
+    if (QTest::qWaitForWindowExposed(main))
+        main->activateWindow();
     if (!QTest::qWaitForWindowActive(main))
         qWarning("the main window did not become active");
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 using namespace hexaloom;
@@ -231,7 +232,7 @@ private slots:
     void nothingTypedInAReadingEndsTheSuite()
     {
         SuiteFixture suite;
-        ProgramWindow *reading = reach(suite, Reading);
+        QPointer<ProgramWindow> reading = reach(suite, Reading);
         QVERIFY(reading);
         // The reading window's Exit has no access key, and the main window's has none while it is open.
         // (Space or Enter would press the focused Toss Coins, as they should.)
@@ -239,7 +240,8 @@ private slots:
             for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier})
                 suite.key(key, modifier);
         suite.key(Qt::Key_Escape);
-        QCOMPARE(suite.shownProgram(), reading);
+        QVERIFY2(reading, "the reading window was closed");
+        QCOMPARE(suite.shownProgram(), reading.data());
         QVERIFY(!suite.ending());
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
