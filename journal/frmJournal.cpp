@@ -85,6 +85,7 @@ void frmJournal::buildControls()
     buddyLabel(this, QStringLiteral("lblSearch"), QStringLiteral("&Search:"), m_txtSearch, 120, 150, 900);
     connect(m_txtSearch, &QLineEdit::textChanged, this, &frmJournal::txtSearch_Change);
     m_txtSearch->installEventFilter(this);
+    new TextBoxKeys(m_txtSearch); // Alt with a key that is no access key types nothing
 
     m_cboProgram = new QComboBox(this);
     m_cboProgram->setObjectName(QStringLiteral("cboProgram"));
@@ -142,6 +143,7 @@ void frmJournal::buildControls()
     placeTwips(m_txtNotes, 8460, 6600, 6120, 2130);
     buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes, 8460, 6300, 2400);
     connect(m_txtNotes, &QPlainTextEdit::textChanged, this, &frmJournal::txtNotes_Change);
+    new TextBoxKeys(m_txtNotes);
 
     m_cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete..."), 120, 8940, 1500, 375);
     connect(m_cmdDelete, &QPushButton::clicked, this, &frmJournal::cmdDelete_Click);

@@ -250,9 +250,18 @@ bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        // Alt with a key that is no access key here reaches the box, which would
+        // take its character past the filter; it types nothing, as in a dialog.
+        // (AltGr, which some keyboards send as Ctrl+Alt, still types.)
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier) &&
+            !key->text().isEmpty()) {
+            event->accept();
+            return true;
+        }
         if (m_keyPress) {
-            int code = typedCharCode(static_cast<QKeyEvent *>(event));
+            int code = typedCharCode(key);
             if (code != 0) {
                 m_keyPress(code);
                 if (code == 0) {
@@ -262,6 +271,7 @@ bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
             }
         }
         break;
+    }
     case QEvent::FocusIn:
         // After the box has taken the focus itself.
         watched->event(event);

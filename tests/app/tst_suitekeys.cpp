@@ -2,6 +2,7 @@
 // open: menus and access keys reach the window in view, no shortcut bypasses a
 // name box's filter, and nothing typed in a program window ends the suite.
 #include "SuiteFixture.h"
+#include "TestHelpers.h"
 
 #include "EnergyCycle.h"
 #include "frmIChingAstrologyMain.h"
@@ -282,6 +283,37 @@ private slots:
         QCOMPARE(suite.shownProgram(), window);
         QCOMPARE(name->text(), QStringLiteral("Ann"));
         QVERIFY(!suite.ending());
+    }
+
+    void altWithAKeyThatIsNoAccessKeyTypesNothing_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::newRow("numerology, a digit in a name") << int(Numerology) << "txtNameFirst" << int(Qt::Key_5);
+        QTest::newRow("astrology, a letter") << int(Astrology) << "txtName" << int(Qt::Key_Q);
+        QTest::newRow("I Ching start, the question") << int(ReadingStart) << "txtQuestion" << int(Qt::Key_Z);
+    }
+
+    void altWithAKeyThatIsNoAccessKeyTypesNothing()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        SuiteFixture suite;
+        ProgramWindow *window = reach(suite, Program(program));
+        QVERIFY(window);
+        auto *field = window->findChild<QWidget *>(box);
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        suite.type(QStringLiteral("Ann"));
+
+        suite.key(key, Qt::AltModifier);
+
+        QCOMPARE(textOf(field), QStringLiteral("Ann"));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        QCOMPARE(suite.shownProgram(), window);
     }
 
     void ctrlF4ClosesTheWindowAsItsCloseBox_data()

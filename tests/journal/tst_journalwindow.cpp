@@ -670,6 +670,15 @@ private slots:
                 QTest::keyClick(&journal, key, Qt::AltModifier);
                 QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
             }
+            // Alt with a key that is no access key types nothing into the boxes.
+            const QString searched = search->text();
+            const QString noted = notes->toPlainText();
+            for (QWidget *box : std::initializer_list<QWidget *>{search, notes}) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Z, Qt::AltModifier);
+            }
+            QCOMPARE(search->text(), searched);
+            QCOMPARE(notes->toPlainText(), noted);
             QTest::keyClick(&journal, Qt::Key_A, Qt::AltModifier);
             QTRY_VERIFY(control<QCheckBox>(&journal, "chkAllShown")->isChecked());
             // Escape closes the window, from wherever the keyboard is.
