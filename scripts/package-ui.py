@@ -139,7 +139,10 @@ def main():
             os.mkdir(place, 0o700)
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=places["config"], XDG_DATA_HOME=places["data"],
                    XDG_CACHE_HOME=places["cache"], XDG_RUNTIME_DIR=places["runtime"], TMPDIR=places["tmp"],
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   # On the virtual display, whatever the caller's platform (the tests run offscreen,
+                   # which has no accessibility bridge).
+                   QT_QPA_PLATFORM="xcb")
         process = subprocess.Popen([args.executable], env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=errors)
         finished = False
