@@ -805,22 +805,7 @@ void TestReadingWindows::aCoinFaceThatIsNoPictureFileDoesNotHang()
         file.write("GIF89a");
         QVERIFY(file.resize(qint64(2) << 30)); // sparse: costs no disk
     }
-    // Should the window wait on the pipe, a writer comes after a few seconds and
-    // ends its wait, and the test fails instead of hanging.
-    std::atomic<bool> stuck{false};
-    std::atomic<bool> done{false};
-    std::thread watchdog([&] {
-        for (int waited = 0; waited < 5000 && !done; waited += 50)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        while (!done && kind == QLatin1String("fifo")) {
-            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) { // only succeeds while a reader waits
-                stuck = true;
-                ::close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    PipeWatchdog watchdog(name, kind == QLatin1String("fifo"));
 
     r.chooseProgram();
     FrmIChingSoftwareMain *reading = r.next(QStringLiteral("Ann"), QStringLiteral("Why?"));
@@ -828,10 +813,9 @@ void TestReadingWindows::aCoinFaceThatIsNoPictureFileDoesNotHang()
     timer.start();
     const bool tossed = reading && r.toss(reading, 9);
     const qint64 took = timer.elapsed();
-    done = true;
-    watchdog.join();
+    watchdog.stop();
     QVERIFY(tossed);
-    QVERIFY2(!stuck, "the toss waited on the pipe");
+    QVERIFY2(!watchdog.stuck(), "the toss waited on the pipe");
     QVERIFY2(took < 2000, qPrintable(QStringLiteral("the toss took %1 ms").arg(took)));
     for (int i = 0; i < 3; ++i)
         QVERIFY(showsBuiltInCoin(reading->control<QLabel>(QStringLiteral("picCoin_%1").arg(i))));

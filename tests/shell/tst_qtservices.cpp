@@ -2,6 +2,7 @@
 #include "QtServices.h"
 
 #include "Casting.h"
+#include "TestHelpers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 using namespace hexaloom;
+using namespace hexaloom::test;
 
 // Stands in for the desktop's handlers, so no test starts a real browser.
 class UrlRecorder : public QObject {
@@ -140,22 +142,7 @@ private slots:
             file.write("[Pages]\nHomePage=https://huge.example\n[More]\nvalue=");
             file.write(QByteArray(32 << 20, 'v'));
         }
-        // Should the store wait on the pipe, a writer comes after a few seconds
-        // and ends its wait, and the test fails instead of hanging.
-        std::atomic<bool> stuck{false};
-        std::atomic<bool> done{false};
-        std::thread watchdog([&] {
-            for (int waited = 0; waited < 5000 && !done; waited += 50)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            while (!done && kind == QLatin1String("fifo")) {
-                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) { // only succeeds while a reader waits
-                    stuck = true;
-                    ::close(fd);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
+        PipeWatchdog watchdog(name, kind == QLatin1String("fifo"));
         QElapsedTimer timer;
         timer.start();
         QtSettingsStore store;
@@ -164,10 +151,9 @@ private slots:
         store.setValue(QStringLiteral("TWFreeHexaloom"), QStringLiteral("Settings"), QStringLiteral("Duration"),
                        QStringLiteral("2026-12-16"));
         const qint64 took = timer.elapsed();
-        done = true;
-        watchdog.join();
+        watchdog.stop();
         qputenv("XDG_CONFIG_HOME", oldConfig);
-        QVERIFY2(!stuck, "the settings store waited on the pipe");
+        QVERIFY2(!watchdog.stuck(), "the settings store waited on the pipe");
         QVERIFY2(took < 2000, qPrintable(QStringLiteral("reading and writing took %1 ms").arg(took)));
         QCOMPARE(home, QString());
         QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).size() > 32 << 20); // left as it was

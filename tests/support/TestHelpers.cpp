@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace hexaloom::test {
 
 bool press(QWidget *window, const QString &name, QString *why)
@@ -63,6 +67,37 @@ QString textOf(const QWidget *widget)
     if (auto *box = qobject_cast<const MultiLineTextBox *>(widget))
         return box->text();
     return QStringLiteral("<no text>");
+}
+
+PipeWatchdog::PipeWatchdog(QByteArray path, bool isPipe)
+    : m_path(std::move(path))
+    , m_isPipe(isPipe)
+{
+    m_thread = std::thread([this] {
+        using namespace std::chrono_literals;
+        for (int waited = 0; waited < 5000 && !m_done; waited += 50)
+            std::this_thread::sleep_for(50ms);
+        while (!m_done && m_isPipe) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) { // only succeeds while a reader waits
+                m_stuck = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+}
+
+PipeWatchdog::~PipeWatchdog()
+{
+    stop();
+}
+
+void PipeWatchdog::stop()
+{
+    m_done = true;
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace hexaloom::test

@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
+
+#include <atomic>
+#include <thread>
 
 namespace hexaloom::test {
 
@@ -15,6 +19,25 @@ bool choose(QWidget *window, const QString &name, QString *why);
 // What a control shows as its text: a label's or button's text, a frame's
 // title, a text box's contents; "<no text>" for anything else.
 QString textOf(const QWidget *widget);
+
+// Guards a test against code that should never read a named pipe: should it
+// wait on the pipe at `path`, a writer comes after a few seconds and ends the
+// wait, so that the test fails (stuck() is true) instead of hanging. With
+// `isPipe` false it only waits for stop().
+class PipeWatchdog {
+public:
+    PipeWatchdog(QByteArray path, bool isPipe);
+    ~PipeWatchdog();
+    void stop();
+    bool stuck() const { return m_stuck; }
+
+private:
+    QByteArray m_path;
+    bool m_isPipe;
+    std::atomic<bool> m_stuck{false};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace hexaloom::test
 
