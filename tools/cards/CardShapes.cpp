@@ -116,6 +116,7 @@ void drawCloud(QPainter &p, QPointF c, double w, const QColor &fill)
     cloud.addEllipse(c + QPointF(0.0, -0.06 * w), 0.26 * w, 0.22 * w);
     cloud.addEllipse(c + QPointF(0.28 * w, 0.03 * w), 0.22 * w, 0.15 * w);
     cloud.addRoundedRect(QRectF(c.x() - 0.45 * w, c.y(), 0.9 * w, 0.14 * w), 0.07 * w, 0.07 * w);
+    cloud.setFillRule(Qt::WindingFill);
     cloud = cloud.simplified();
     p.setPen(ink(0.8, fill.darker(135)));
     p.setBrush(fill);
