@@ -310,6 +310,29 @@ void drawHatFront(QPainter &p, QPointF c, double r, const Face &face, Hat hat, c
         p.drawLine(c + QPointF(face.look * 0.2 * r, 0.25 * r), c + QPointF(face.look * 0.2 * r, 0.95 * r));
         return;
     }
+    case Hat::Helmet: {
+        QPainterPath plume;
+        plume.moveTo(c + QPointF(0, -1.0 * r));
+        plume.cubicTo(c + QPointF(0.5 * r, -2.4 * r), c + QPointF(1.8 * r, -2.0 * r), c + QPointF(2.0 * r, -0.6 * r));
+        plume.cubicTo(c + QPointF(1.4 * r, -1.3 * r), c + QPointF(0.7 * r, -1.4 * r), c + QPointF(0.2 * r, -0.75 * r));
+        plume.closeSubpath();
+        p.setPen(ink(line));
+        p.setBrush(vertical(c.y() - 2.4 * r, c.y(), colour.lighter(130), colour));
+        p.drawPath(plume);
+        QLinearGradient steel(c.x() - r, 0, c.x() + r, 0);
+        steel.setColorAt(0, kSteelLight);
+        steel.setColorAt(0.6, kSteel);
+        steel.setColorAt(1, kSteelDark);
+        p.setBrush(steel);
+        // The cap over the brow and the cheek pieces, the face open between them.
+        const QPainterPath helmet =
+            ellipse(c + QPointF(0, -0.08 * r), 1.05 * r, 1.12 * r)
+                .subtracted(ellipse(c + QPointF(face.look * 0.1 * r, 0.42 * r), 0.72 * r, 0.92 * r));
+        p.drawPath(helmet);
+        p.setPen(ink(line * 0.7, kSteelDark));
+        p.drawLine(c + QPointF(0, -1.15 * r), c + QPointF(0, -0.52 * r));
+        return;
+    }
     case Hat::Wreath:
         for (int i = 0; i < 9; ++i) {
             const double a = qDegreesToRadians(185.0 + i * 170.0 / 8);
@@ -430,7 +453,7 @@ void drawHeadFront(QPainter &p, QPointF c, double r, const Face &face, Hat hat, 
             return jaw;
         }());
     p.drawPath(head);
-    if (face.eyes != Eyes::Sockets && hat != Hat::Hood) // a hood hides the hair
+    if (face.eyes != Eyes::Sockets && hat != Hat::Hood && hat != Hat::Helmet) // a hood hides the hair
         drawHair(p, c, r, face);
     drawFeatures(p, c, r, face);
     drawBeard(p, c, r, face);

@@ -46,6 +46,7 @@ enum class Hat {
     Hood,
     Cap,       // a soft cap with a feather
     Helm,      // closed, with a plume
+    Helmet,    // open at the face, with a plume
     Wreath,    // leaves round the brow
     StarCrown, // a circlet of stars
     Tiara,     // three tiers

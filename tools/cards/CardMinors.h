@@ -11,4 +11,8 @@ namespace hexaloom::cards::art {
 // easy to count, or a court card's figure in its suit's setting.
 void drawSuitScene(QPainter &p, Suit suit, Rank rank);
 
+// The court cards: the suit gives the setting and the rank the pose (a standing
+// page, a mounted knight, a seated queen, an enthroned king).
+void drawCourtScene(QPainter &p, Suit suit, Rank rank);
+
 } // namespace hexaloom::cards::art

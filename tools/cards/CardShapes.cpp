@@ -329,12 +329,12 @@ void drawSword(QPainter &p, QPointF c, double h, double angle, const QColor &gri
     p.restore();
 }
 
-void drawWand(QPainter &p, QPointF c, double h, double angle)
+void drawWand(QPainter &p, QPointF c, double h, double angle, double slim)
 {
     p.save();
     p.translate(c);
     p.rotate(angle);
-    p.scale(h, h);
+    p.scale(h * slim, h);
     const double line = 1.0 / h;
     // Leaves sprouting from the living wood, behind and in front of the staff.
     p.setPen(QPen(kLeafDark, 0.7 * line));
