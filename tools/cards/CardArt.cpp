@@ -62,21 +62,19 @@ QFont nameFont(double pixels)
 }
 
 // Every card's name in one size: a name too long for the plate breaks into two
-// lines at the space nearest its middle.
+// lines, before its last word where the rest fits ("Knight of / Pentacles").
 constexpr double kNamePixels = 12;
 
 QString plateLines(const QString &name, const QFont &font, double width)
 {
-    if (QFontMetricsF(font).horizontalAdvance(name) <= width)
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(name) <= width)
         return name;
-    qsizetype best = -1;
-    for (qsizetype i = name.indexOf(QLatin1Char(' ')); i >= 0; i = name.indexOf(QLatin1Char(' '), i + 1)) {
-        if (best < 0 || qAbs(i - name.size() / 2) < qAbs(best - name.size() / 2))
-            best = i;
+    for (qsizetype i = name.lastIndexOf(QLatin1Char(' ')); i > 0; i = name.lastIndexOf(QLatin1Char(' '), i - 1)) {
+        if (metrics.horizontalAdvance(name.left(i)) <= width)
+            return name.left(i) + QLatin1Char('\n') + name.mid(i + 1);
     }
-    if (best < 0)
-        return name;
-    return name.left(best) + QLatin1Char('\n') + name.mid(best + 1);
+    return name;
 }
 
 void drawFrame(QPainter &p, const Palette &pal)

@@ -68,7 +68,7 @@ void drawSetting(QPainter &p, Suit suit)
         break;
     }
     case Suit::Wands:
-        drawSun(p, QPointF(96, 34), 9);
+        drawSun(p, QPointF(24, 38), 9);
         p.setPen(ink(0.8, QColor(0x9A, 0x6A, 0x30)));
         p.setBrush(vertical(96, 130, QColor(0xE8, 0xC0, 0x78), QColor(0xC8, 0x98, 0x50)));
         p.drawPath(mountainPath({QPointF(0, 130), QPointF(16, 112), QPointF(32, 130)}));

@@ -1076,7 +1076,7 @@ void swordsSeven(QPainter &p)
     thief.hold = [](QPainter &q, const Joints &j) {
         const QPointF grip = (j.handL + j.handR) / 2;
         for (int k = 0; k < 5; ++k)
-            swordHeld(q, grip + QPointF(k * 1.0 - 2, k * 5.0 - 10), 50, 68 + k * 6);
+            swordHeld(q, grip + QPointF(6 + k * 1.5, k * 7.0 - 14), 40, 72);
     };
     drawFigure(p, thief);
 }
@@ -1426,8 +1426,8 @@ void wandsTen(QPainter &p)
     bearer.hold = [](QPainter &q, const Joints &j) {
         const QPointF grip = (j.handL + j.handR) / 2 + QPointF(0, 6);
         for (int k = 0; k < 10; ++k) {
-            const double angle = -46 + k * 10.0;
-            wand(q, grip + QTransform().rotate(angle).map(QPointF(0, -28)), 72, angle);
+            const double angle = -58 + k * 12.0;
+            drawWand(q, grip + QTransform().rotate(angle).map(QPointF(0, -30)), 76, angle, 0.45);
         }
     };
     drawFigure(p, bearer);
