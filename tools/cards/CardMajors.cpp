@@ -1168,16 +1168,15 @@ void drawJudgement(QPainter &p)
     angel.face.look = 0.6;
     angel.armL = {-40, 80};
     angel.armR = {40, 100};
-    angel.hold = [](QPainter &q, const Joints &j) {
-        const QPointF mouth = j.head + QPointF(3, 4);
-        drawTrumpet(q, mouth, 46, 28);
-        drawBanner(q, mouth + QPointF(20, 10), 14, 14, QColor(0xFC, 0xFC, 0xF6), true);
-    };
     p.save();
     p.setClipRect(QRectF(0, 0, kPictureWidth, 68), Qt::IntersectClip);
-    drawFigure(p, angel);
+    const Joints j = drawFigure(p, angel);
     p.restore();
     drawBank(p, 60, 14);
+    // The trumpet and its banner, over the clouds.
+    const QPointF mouth = j.head + QPointF(3, 4);
+    drawTrumpet(p, mouth, 50, 24);
+    drawBanner(p, mouth + QPointF(22, 10), 15, 15, QColor(0xFC, 0xFC, 0xF6), true);
     const struct {
         QPointF feet;
         double h;
