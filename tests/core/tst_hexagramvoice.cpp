@@ -35,6 +35,13 @@ QString joined(const QStringList &lines)
     return lines.join(QLatin1Char(' '));
 }
 
+// A formula's own sentence, standing alone: at the start of the text or after
+// the end of another sentence, with exactly this wording and capitalisation.
+QRegularExpression sentence(const QString &wording)
+{
+    return QRegularExpression(QStringLiteral("(?:^|(?<=[.!?] ))") + QRegularExpression::escape(wording));
+}
+
 QList<int> allBut(std::initializer_list<int> excluded)
 {
     QList<int> result;
@@ -53,9 +60,14 @@ class TestHexagramVoice : public QObject {
 private slots:
     void formulaFollowsTheClassic_data();
     void formulaFollowsTheClassic();
+    void formulaSentence_data();
+    void formulaSentence();
+    void formulaOnlyInItsSentence_data();
+    void formulaOnlyInItsSentence();
     void rejectedWordingIsAbsent_data();
     void rejectedWordingIsAbsent();
     void linesEndAtAPause();
+    void everyLineCarriesAThought();
     void imageShowsBothTrigrams();
 };
 
@@ -75,35 +87,15 @@ void TestHexagramVoice::formulaFollowsTheClassic_data()
         QTest::newRow(name) << QString::fromLatin1(wording) << true << hexagrams;
     };
 
-    judgement("yuan heng", "supreme success", {1, 2, 3, 14, 17, 18, 19, 25, 46, 49});
-    judgement("heng", "success", {1,  2,  3,  4,  5,  9,  10, 11, 13, 14, 15, 17, 18, 19, 21, 22, 24, 25, 28, 29,
-                                  30, 31, 32, 33, 45, 46, 47, 49, 50, 51, 55, 56, 57, 58, 59, 60, 62, 63, 64});
-    judgement("xiao heng", "small success", {56, 57, 63});
     judgement("zhen", "steadfast*", {1,  2,  3,  4,  5,  7,  8,  12, 13, 17, 19, 25, 26, 27, 30, 31, 32,
                                      33, 34, 36, 37, 39, 41, 45, 47, 49, 53, 56, 58, 59, 60, 61, 62, 63});
-    judgement("li zhen", "it pays to be steadfast",
-              {1, 2, 3, 4, 13, 17, 19, 25, 26, 30, 31, 32, 33, 34, 36, 37, 45, 49, 53, 58, 59, 61, 62, 63});
-    judgement("zhen ji", "steadfastness brings good fortune", {2, 5, 27, 39, 56});
     judgement("ji", "good fortune",
               {2, 5, 6, 7, 8, 11, 26, 27, 30, 31, 38, 39, 40, 41, 45, 46, 47, 50, 53, 56, 61, 62, 63});
     judgement("yuan ji", "supreme good fortune", {41, 50});
     judgement("da ji", "great good fortune", {62});
     judgement("xiong", "misfortune", {6, 8, 19, 48, 54});
-    judgement("wu jiu", "no blame", {7, 8, 17, 24, 32, 41, 47, 52});
-    judgement("hui wang", "regret vanishes", {49});
-    judgement("you you wang", "somewhere to go", {2, 3, 22, 23, 24, 25, 28, 32, 40, 41, 42, 43, 45, 57});
-    judgement("li you you wang", "it pays to have somewhere to go", {22, 24, 28, 32, 41, 42, 43, 45, 57});
-    judgement("bu li you you wang", "it does not pay to have somewhere to go", {23, 25});
-    judgement("wu you li", "nothing pays", {54, 64});
-    judgement("she da chuan", "cross the great water", {5, 6, 13, 18, 26, 42, 59, 61});
-    judgement("bu li she da chuan", "it does not pay to cross the great water", {6});
-    judgement("jian da ren", "see the great person", {6, 39, 45, 46, 57});
     judgement("da ren", "great person", {6, 39, 45, 46, 47, 57});
     judgement("jun zi in the judgement", "the wise person", {2, 12, 13, 15});
-    judgement("li jian hou", "it pays to appoint helpers", {3, 16});
-    judgement("wang jia you miao", "the king goes to the temple", {45, 59});
-    judgement("li xi nan", "it pays to go southwest", {39, 40});
-    judgement("wu xu, wu you", "do not worry", {46, 55});
 
     image("jun zi", "the wise person", allBut({8, 11, 16, 20, 21, 23, 24, 25, 30, 44, 59}));
     image("xian wang", "the rulers of old", {8, 16, 20, 21, 24, 25, 59});
@@ -139,6 +131,121 @@ void TestHexagramVoice::formulaFollowsTheClassic()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
+void TestHexagramVoice::formulaSentence_data()
+{
+    // Where the classic has a formula standing alone, the judgement has our
+    // sentence for it, word for word: each row lists the hexagrams whose Chinese
+    // text carries the formula on its own, a number once for each time it does.
+    QTest::addColumn<QString>("wording");
+    QTest::addColumn<QList<int>>("hexagrams");
+
+    auto row = [](const char *name, const char *wording, const QList<int> &hexagrams) {
+        QTest::newRow(name) << QString::fromLatin1(wording) << hexagrams;
+    };
+    row("yuan heng", "Supreme success.", {1, 2, 3, 14, 17, 18, 19, 25, 46, 49});
+    row("heng", "Success.",
+        {4, 9, 10, 11, 13, 15, 21, 22, 24, 28, 30, 31, 32, 33, 45, 45, 47, 50, 51, 55, 58, 59, 60, 62, 64});
+    row("xiao heng", "Small success.", {56, 57, 63});
+    row("li zhen", "It pays to be steadfast.",
+        {1, 3, 4, 17, 19, 25, 26, 30, 31, 32, 34, 45, 49, 53, 58, 59, 61, 62, 63});
+    row("xiao li zhen", "It pays to be steadfast in small things.", {33});
+    row("zhen ji", "Steadfastness brings good fortune.", {5, 27, 39, 56});
+    row("xiao shi ji", "Good fortune in small things.", {38});
+    row("wu jiu", "No blame.", {7, 8, 17, 24, 32, 41, 47, 52});
+    row("hui wang", "Regret vanishes.", {49});
+    row("li you you wang", "It pays to have somewhere to go.", {24, 28, 32, 41, 42, 43, 45, 57});
+    row("bu li you you wang", "It does not pay to have somewhere to go.", {23, 25});
+    row("wu you li", "Nothing pays.", {54, 64});
+    row("li she da chuan", "It pays to cross the great water.", {5, 13, 18, 26, 42, 59, 61});
+    row("bu li she da chuan", "It does not pay to cross the great water.", {6});
+    row("li jian da ren", "It pays to see the great person.", {6, 39, 45, 57});
+    row("li jian hou", "It pays to establish leaders.", {3, 16});
+    row("wang jia you miao", "The king goes to the temple.", {45, 59});
+    row("li xi nan", "It pays to go southwest.", {39, 40});
+    row("wu xu, wu you", "Do not worry.", {46, 55});
+}
+
+void TestHexagramVoice::formulaSentence()
+{
+    QFETCH(QString, wording);
+    QFETCH(QList<int>, hexagrams);
+
+    QCOMPARE(hexagramTable().size(), 64);
+    const QRegularExpression re = sentence(wording);
+    QHash<int, int> expected;
+    for (int n : hexagrams)
+        ++expected[n];
+    QStringList wrong;
+    for (const Hexagram &row : hexagramTable()) {
+        const int found = int(joined(row.judgement).count(re));
+        if (found != expected.value(number(row)))
+            wrong
+                << QStringLiteral("%1 (%2 times, not %3)").arg(number(row)).arg(found).arg(expected.value(number(row)));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+void TestHexagramVoice::formulaOnlyInItsSentence_data()
+{
+    // A formula's words outside its own sentences: only where the classic joins
+    // the formula to its subject ("bright success", "steadfast like a mare").
+    // Anywhere else they would be a second rendering ("opens the way to
+    // success", "there is no blame").
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<QList<int>>("joins");
+
+    QTest::newRow("success") << "success" << QStringList{"Supreme success.", "Success.", "Small success."}
+                             << QList<int>{5, 29};
+    QTest::newRow("no blame") << "no blame" << QStringList{"No blame."} << QList<int>{};
+    QTest::newRow("it pays to be steadfast")
+        << "it pays to be steadfast"
+        << QStringList{"It pays to be steadfast.", "It pays to be steadfast in small things."} << QList<int>{2, 36};
+    QTest::newRow("steadfastness brings good fortune")
+        << "steadfastness brings good fortune" << QStringList{"Steadfastness brings good fortune."} << QList<int>{2};
+    QTest::newRow("small things") << "small things"
+                                  << QStringList{"It pays to be steadfast in small things.",
+                                                 "Good fortune in small things."}
+                                  << QList<int>{22, 62};
+    QTest::newRow("somewhere to go") << "somewhere to go"
+                                     << QStringList{"It pays to have somewhere to go.",
+                                                    "It does not pay to have somewhere to go."}
+                                     << QList<int>{2, 3, 22, 40};
+    QTest::newRow("great water") << "great water"
+                                 << QStringList{"It pays to cross the great water.",
+                                                "It does not pay to cross the great water."}
+                                 << QList<int>{};
+    QTest::newRow("see the great person")
+        << "see the great person" << QStringList{"It pays to see the great person."} << QList<int>{46};
+    QTest::newRow("leaders") << "leaders" << QStringList{"It pays to establish leaders."} << QList<int>{};
+    QTest::newRow("temple") << "temple" << QStringList{"The king goes to the temple."} << QList<int>{};
+    QTest::newRow("southwest") << "southwest" << QStringList{"It pays to go southwest."} << QList<int>{2};
+    QTest::newRow("nothing pays") << "nothing pays" << QStringList{"Nothing pays."} << QList<int>{};
+    QTest::newRow("regret") << "regret" << QStringList{"Regret vanishes."} << QList<int>{};
+    QTest::newRow("worry") << "worry" << QStringList{"Do not worry."} << QList<int>{};
+}
+
+void TestHexagramVoice::formulaOnlyInItsSentence()
+{
+    QFETCH(QString, words);
+    QFETCH(QStringList, sentences);
+    QFETCH(QList<int>, joins);
+
+    QCOMPARE(hexagramTable().size(), 64);
+    const QRegularExpression re = phrase(words);
+    const QSet<int> expected(joins.begin(), joins.end());
+    QStringList wrong;
+    for (const Hexagram &row : hexagramTable()) {
+        QString rest = joined(row.judgement);
+        for (const QString &wording : sentences)
+            rest.remove(sentence(wording));
+        const bool found = rest.contains(re);
+        if (found != expected.contains(number(row)))
+            wrong << QStringLiteral("%1 (%2)").arg(number(row)).arg(found ? rest : QStringLiteral("not joined"));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
 void TestHexagramVoice::rejectedWordingIsAbsent_data()
 {
     QTest::addColumn<QString>("wording");
@@ -158,6 +265,10 @@ void TestHexagramVoice::rejectedWordingIsAbsent_data()
         "advantageous",
         "sublime success",
         "great success",
+        "success shines through",
+        "opens the way to success",
+        "there will be success",
+        "there is no blame",
         "no mistake",
         "no error",
         "without blame",
@@ -172,6 +283,7 @@ void TestHexagramVoice::rejectedWordingIsAbsent_data()
         "great river",
         "great stream",
         "feudal lords",
+        "appoint helpers",
         "small matters",
         "confidence",
         // The stock figures, named without rank or gender.
@@ -259,6 +371,31 @@ void TestHexagramVoice::linesEndAtAPause()
             // A text ends on a full sentence.
             QVERIFY2(QStringLiteral(".?!").contains(block.last().back()),
                      qPrintable(row.pattern + ": " + block.last()));
+        }
+    }
+}
+
+void TestHexagramVoice::everyLineCarriesAThought()
+{
+    // Lines are cut where the thought allows, not to reach a count: a line that
+    // ends on a comma holds a clause of its own ("if need be," or "unafraid,"
+    // would not), and the next line is no second verb tacked on with "and"
+    // ("The wise person curbs their anger, / and holds their cravings in check.").
+    static const QRegularExpression word(QStringLiteral("[A-Za-z']+"));
+    static const QRegularExpression tackedOn(QStringLiteral("^and\\b"), QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(hexagramTable().size(), 64);
+    for (const Hexagram &row : hexagramTable()) {
+        for (const QStringList &block : {row.judgement, row.image}) {
+            for (qsizetype i = 0; i < block.size(); ++i) {
+                const QString &line = block.at(i);
+                if (!line.endsWith(QLatin1Char(',')))
+                    continue;
+                const QString where = row.pattern + QStringLiteral(": ") + line;
+                QVERIFY2(line.count(word) >= 5, qPrintable(where));
+                if (i + 1 < block.size())
+                    QVERIFY2(!block.at(i + 1).contains(tackedOn),
+                             qPrintable(where + QStringLiteral(" / ") + block.at(i + 1)));
+            }
         }
     }
 }
