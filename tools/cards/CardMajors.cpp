@@ -485,7 +485,7 @@ void drawChariot(QPainter &p)
     rider.face.hair = kBrownHair;
     rider.face.young = true;
     rider.armR = {30, 165};
-    rider.armL = {-30, 30};
+    rider.armL = {-40, 20};
     rider.hold = [](QPainter &q, const Joints &j) {
         drawRod(q, j.handR + QPointF(0, 10), j.handR + QPointF(0, -22), kGold, 2.0);
         drawSmallStar(q, j.handR + QPointF(0, -24), 4, kGoldLight);
@@ -525,6 +525,16 @@ void drawChariot(QPainter &p)
     }
     p.setBrush(QColor(0xD0, 0x38, 0x28));
     p.drawEllipse(QPointF(59, 130), 5.5, 5.5);
+    // The reins run from his hand to both heads.
+    const QPointF reinHand = pose(rider).handL;
+    p.setPen(ink(0.9, QColor(0x6A, 0x1E, 0x1E)));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF &bridle : {QPointF(5, 142), QPointF(113, 142)}) {
+        QPainterPath rein;
+        rein.moveTo(reinHand);
+        rein.quadTo((reinHand + bridle) / 2 + QPointF(0, 10), bridle);
+        p.drawPath(rein);
+    }
     BeastPose dark = beastAt(QPointF(28, 176), 30, true, Gait::Stand, QColor(0x3A, 0x34, 0x3A));
     dark.mane = QColor(0x18, 0x14, 0x18);
     dark.cloth = kBlue;

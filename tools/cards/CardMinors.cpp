@@ -227,12 +227,19 @@ void cupsFour(QPainter &p)
     man.face.mouth = Mouth::Sad;
     man.face.look = -0.2;
     drawFigure(p, man);
-    // Three cups on the grass before him, and a fourth offered from a cloud that he does not see.
+    // Three cups on the grass before him, and a fourth held out to him from a cloud that he does not see.
     for (const QPointF &at : {QPointF(16, 156), QPointF(34, 162), QPointF(52, 166)})
         cup(p, at, 20);
-    drawCloud(p, QPointF(28, 60), 36);
-    drawGlow(p, QPointF(28, 46), 14, QColor(0xFF, 0xFF, 0xE0, 200));
-    cup(p, QPointF(28, 44), 20);
+    drawGlow(p, QPointF(28, 44), 16, QColor(0xFF, 0xFF, 0xE0, 200));
+    p.setPen(QPen(kInk, 5.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(29, 68), QPointF(28, 56));
+    p.setPen(QPen(QColor(0xF4, 0xF2, 0xEA), 4.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(29, 68), QPointF(28, 56));
+    cup(p, QPointF(28, 42), 20);
+    p.setPen(ink(0.7, kSkinLine));
+    p.setBrush(kSkin);
+    p.drawEllipse(QPointF(28, 53.5), 3.6, 2.8);
+    drawCloud(p, QPointF(28, 70), 38);
 }
 
 void cupsFive(QPainter &p)
@@ -628,20 +635,43 @@ void pentaclesFour(QPainter &p)
 
 void pentaclesFive(QPainter &p)
 {
-    // Two in need pass through the snow under a lit church window.
+    // Two in need pass through the snow under a lit church window; the church
+    // door stands open behind them.
     nightSky(p, QColor(0x2A, 0x34, 0x4A), QColor(0x6A, 0x74, 0x8A));
     p.setPen(ink(0.9));
     p.setBrush(vertical(0, 176, QColor(0x8A, 0x84, 0x7C), QColor(0x5A, 0x54, 0x4C)));
     p.drawRect(QRectF(56, -4, 70, 150));
-    const QRectF window(62, 14, 48, 86);
+    const QRectF door(90, 106, 22, 40);
+    p.setBrush(QColor(0xFF, 0xE0, 0x80));
+    p.drawPath(archPath(door));
+    QPainterPath leaf; // swung inwards on its hinge
+    leaf.moveTo(door.left(), door.top() + 10);
+    leaf.lineTo(door.left() + 7, door.top() + 14);
+    leaf.lineTo(door.left() + 7, door.bottom() - 2);
+    leaf.lineTo(door.left(), door.bottom());
+    leaf.closeSubpath();
+    p.setBrush(kWood);
+    p.drawPath(leaf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xE0, 0x80, 110));
+    QPainterPath spill;
+    spill.moveTo(door.bottomLeft());
+    spill.lineTo(door.bottomRight());
+    spill.lineTo(door.right() + 10, 176);
+    spill.lineTo(door.left() - 14, 176);
+    spill.closeSubpath();
+    p.setPen(ink(0.9));
+    const QRectF window(62, 12, 48, 84);
     p.setBrush(QColor(0xFF, 0xE8, 0x90));
     p.drawPath(archPath(window));
     drawGlow(p, window.center(), 40, QColor(0xFF, 0xE8, 0x90, 90));
-    for (const QPointF &at : {QPointF(75, 40), QPointF(97, 40), QPointF(86, 60), QPointF(75, 80), QPointF(97, 80)})
+    for (const QPointF &at : {QPointF(75, 38), QPointF(97, 38), QPointF(86, 58), QPointF(75, 78), QPointF(97, 78)})
         coin(p, at, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(130, 176, QColor(0xF4, 0xF6, 0xFA), QColor(0xC8, 0xD0, 0xE0)));
-    p.drawPath(hillPath(140, 2, 0.6));
+    p.drawPath(hillPath(146, 1, 0.6));
+    p.setBrush(QColor(0xFF, 0xE0, 0x80, 110));
+    p.drawPath(spill);
     Figure lame = person(QPointF(26, 168), 70, Dress::Tunic, QColor(0x7A, 0x6A, 0x5A));
     lame.legs = QColor(0x8A, 0x7A, 0x6A);
     lame.hat = Hat::Bandage;
