@@ -812,13 +812,6 @@ void drawHead(QPainter &p, QPointF centre, double r, const Face &face, Hat hat, 
 
 namespace {
 
-struct LegSpec {
-    QPointF top;  // where the leg leaves the body
-    double upper; // forward is positive
-    double lower;
-    bool near; // on our side of the body
-};
-
 struct BeastShape {
     double legUpper, legLower, legWidth;
     QPainterPath body;
