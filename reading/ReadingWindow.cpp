@@ -108,8 +108,8 @@ void ReadingWindow::buildControls()
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(coin);
         picture->setAccessibleName(QStringLiteral("Coin %1").arg(i + 1));
-        picture->setToolTip(QStringLiteral("Click to set this coin to the face your own coin shows"));
         placeTwips(picture, coinLefts[i], 60, 900, 900);
+        picture->setToolTip(coinToolTip());
         connect(picture, &CoinPicture::clicked, this, [this, i] { picCoin_Click(i); });
         // Alt with the coin's number: keys no caption of the suite takes.
         auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
@@ -235,9 +235,9 @@ void ReadingWindow::showCoinFace(int index, int face)
 
 void ReadingWindow::picCoin_Click(int index)
 {
-    if (isComplete() || index < 0 || index > 2)
+    // Only the File menu starts the user's own coins: a stray click keeps the toss.
+    if (!m_ownCoins || isComplete() || index < 0 || index > 2)
         return;
-    setOwnCoins(true);
     const int face = m_coinFaces[static_cast<size_t>(index)] == 1 ? 0 : 1;
     showCoin(index, face == 1);
     showCoinFace(index, face);
@@ -255,8 +255,10 @@ void ReadingWindow::setOwnCoins(bool on)
         (on ? m_cmdToss : m_cmdRecordCoins)->setVisible(false);
         if (tossHadFocus)
             (on ? m_cmdRecordCoins : m_cmdToss)->setFocus();
-        for (CoinPicture *coin : m_picCoin)
+        for (CoinPicture *coin : m_picCoin) {
             coin->setSettable(on);
+            coin->setToolTip(coinToolTip());
+        }
     }
     if (on) {
         // A coin that shows no face yet starts on heads.
@@ -269,6 +271,12 @@ void ReadingWindow::setOwnCoins(bool on)
     }
     if (m_mnuOwnCoins->isChecked() != on)
         m_mnuOwnCoins->setChecked(on); // runs this again, which then changes nothing
+}
+
+QString ReadingWindow::coinToolTip() const
+{
+    return m_ownCoins ? QStringLiteral("Click (or press Space) to turn this coin to the face your own coin shows")
+                      : QStringLiteral("To set the coins by hand, choose File > Use My Own Coins");
 }
 
 void ReadingWindow::describeReading(journal::Reading &reading) const
