@@ -64,6 +64,8 @@ void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, Msg
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
+    // A text can be selected and copied (a page address that would not open, say).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     // A screen reader names the box by its title, and reads its text.
     box.setAccessibleName(box.windowTitle());
@@ -182,17 +184,18 @@ void withholdAddress(QtMsgType type, const QMessageLogContext &context, const QS
 }
 } // namespace
 
-void QtBrowser::open(const QString &address)
+bool QtBrowser::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
+        return false;
     g_opening = QThread::currentThreadId();
     g_passOn = qInstallMessageHandler(withholdAddress);
-    QDesktopServices::openUrl(url);
+    const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(g_passOn);
     g_opening = nullptr;
+    return opened;
 }
 
 namespace {

@@ -29,7 +29,7 @@ public:
 
 class QtBrowser : public Browser {
 public:
-    void open(const QString &address) override;
+    bool open(const QString &address) override;
 };
 
 class QtSettingsStore : public SettingsStore {

@@ -6,6 +6,7 @@
 
 #include "EnergyCycle.h"
 #include "frmIChingAstrologyMain.h"
+#include "modHelp.h"
 #include "ProgramWindow.h"
 
 #include <QAbstractButton>
@@ -175,6 +176,34 @@ private slots:
         QVERIFY(!suite.ending());
         QCOMPARE(suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdMdiExit"))->text(),
                  QStringLiteral("Exit"));
+    }
+
+    // Online Help when the desktop cannot open a web page: a box says so and
+    // shows the address; the window stays as it was.
+    void aPageThatCannotOpenIsSaid_data()
+    {
+        QTest::addColumn<int>("program"); // -1: the chooser
+        QTest::newRow("chooser") << -1;
+        QTest::newRow("I Ching reading") << int(Reading);
+        QTest::newRow("astrology") << int(Astrology);
+    }
+
+    void aPageThatCannotOpenIsSaid()
+    {
+        QFETCH(int, program);
+        SuiteFixture suite;
+        ProgramWindow *window = program >= 0 ? reach(suite, Program(program)) : nullptr;
+        QVERIFY(program < 0 || window);
+        suite.fakes.browser.failing = true;
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        suite.key(Qt::Key_H, Qt::AltModifier);
+        suite.key(Qt::Key_O); // Online Help
+        const QString help = modHelp::address(suite.fakes.services, modHelp::Page::OnlineHelpPage);
+        QCOMPARE(suite.fakes.browser.opened, QStringList{help});
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QVERIFY(suite.fakes.dialogs.boxes.first().text.split(QLatin1Char('\r')).contains(help));
+        QCOMPARE(suite.shownProgram(), window);
+        QVERIFY(!suite.ending());
     }
 
     void altOImportsOnEitherPage_data()
