@@ -147,6 +147,13 @@ void Label::setShrinkToFit(bool on)
     refit();
 }
 
+void Label::setDesignFont(const QFont &font)
+{
+    setFont(font);
+    m_designPoints = font.pointSizeF();
+    refit();
+}
+
 void Label::resizeEvent(QResizeEvent *event)
 {
     QLabel::resizeEvent(event);
