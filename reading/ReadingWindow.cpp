@@ -100,6 +100,15 @@ void ReadingWindow::buildControls()
     }
 
     QGroupBox *coins = makeFrame(area, QStringLiteral("fraCoins"), 1995, 780, 3315, 1635);
+    m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
+    connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
+    // In the place of Toss Coins while the user sets the coins by hand.
+    m_cmdRecordCoins =
+        makeButton(coins, QStringLiteral("cmdRecordCoins"), QStringLiteral("&Record My Coins"), 720, 1140, 1815, 405);
+    m_cmdRecordCoins->setVisible(false);
+    connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
+
+    // Made after the buttons, so that Tab comes to the coins right after them (while they take it).
     const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int coinLefts[] = {90, 1170, 2280};
     for (int i = 0; i < 3; ++i) {
@@ -116,13 +125,6 @@ void ReadingWindow::buildControls()
         connect(key, &QShortcut::activated, this, [this, i] { picCoin_Click(i); });
         m_picCoin[static_cast<size_t>(i)] = picture;
     }
-    m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
-    connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
-    // In the place of Toss Coins while the user sets the coins by hand.
-    m_cmdRecordCoins =
-        makeButton(coins, QStringLiteral("cmdRecordCoins"), QStringLiteral("&Record My Coins"), 720, 1140, 1815, 405);
-    m_cmdRecordCoins->setVisible(false);
-    connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
 
     m_txtUserInfo =
         makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60, 2835, 2355);

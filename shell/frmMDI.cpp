@@ -325,6 +325,15 @@ void frmMDI::resizeEvent(QResizeEvent *event)
         centreOn(twips(client()->width()));
 }
 
+void frmMDI::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // A desktop that does not maximize the window leaves it at its design size:
+    // the bars are centred on that, so that no button lies beyond its edge.
+    if (m_laidOut)
+        centreOn(twips(client()->width()));
+}
+
 void frmMDI::programShown(Form *form)
 {
     auto *window = qobject_cast<ProgramWindow *>(form);

@@ -8,6 +8,7 @@
 #include "frmIChingAstrologyMain.h"
 #include "modHelp.h"
 #include "ProgramWindow.h"
+#include "ReadingWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,30 @@ ProgramWindow *reach(SuiteFixture &suite, Program program)
     if (!window || window->objectName() != QLatin1String(windowName(program)))
         qWarning("expected %s, found %s", windowName(program), window ? qPrintable(window->objectName()) : "none");
     return window;
+}
+
+// The controls Tab stops on, from the one with the focus round to it again.
+QStringList tabStops(SuiteFixture &suite)
+{
+    QStringList stops;
+    QWidget *first = QApplication::focusWidget();
+    for (int k = 0; k < 40; ++k) {
+        suite.key(Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        stops.append(now ? now->objectName() : QStringLiteral("(none)"));
+        if (now == first)
+            break;
+    }
+    return stops;
+}
+
+// Six tosses of a reading window through its access key.
+void castSix(SuiteFixture &suite)
+{
+    for (int value : {7, 6, 8, 8, 9, 7}) {
+        suite.fakes.random.queueLine(value);
+        suite.key(Qt::Key_T, Qt::AltModifier);
+    }
 }
 
 // Whether a widget belongs to a window, through the parents of popups too.
@@ -247,16 +272,78 @@ private slots:
         QFETCH(int, press);
         SuiteFixture suite;
         QVERIFY(reach(suite, Program(program)));
-        for (int value : {7, 6, 8, 8, 9, 7}) {
-            suite.fakes.random.queueLine(value);
-            suite.key(Qt::Key_T, Qt::AltModifier);
-        }
+        castSix(suite);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         if (press) {
             suite.key(press);
             QCOMPARE(suite.fakes.dialogs.modals, QStringList{QStringLiteral("frmIChingTarotDisplay")});
         }
+    }
+
+    // While the lines are cast the window shows its upper band only: Tab stops
+    // on what it shows, and no key reaches the Exit, Start Again and Generate
+    // buttons below it, which would throw the reading away.
+    void castingWindowsTabOnlyToWhatTheyShow_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("ownCoins");
+        QTest::addColumn<int>("press"); // pressed after each run of Tabs
+        QTest::addColumn<QStringList>("stops");
+        const QStringList tossing{"txtUserInfo", "cmdToss"};
+        // The coins come right after the button that records them.
+        const QStringList byHand{"picCoin_0", "picCoin_1", "picCoin_2", "txtUserInfo", "cmdRecordCoins"};
+        for (Program program : {Reading, Tarot}) {
+            for (int press : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
+                const QByteArray name = QByteArray(program == Reading ? "I Ching" : "Tarot") +
+                                        (press == Qt::Key_Space ? ", Space" : ", Enter");
+                QTest::newRow(name) << int(program) << false << press << tossing;
+                QTest::newRow(name + ", own coins") << int(program) << true << press << byHand;
+            }
+        }
+    }
+
+    void castingWindowsTabOnlyToWhatTheyShow()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, ownCoins);
+        QFETCH(int, press);
+        QFETCH(QStringList, stops);
+        SuiteFixture suite;
+        QPointer<ProgramWindow> window = reach(suite, Program(program));
+        auto *cast = qobject_cast<reading::ReadingWindow *>(window.data());
+        QVERIFY(cast);
+        suite.fakes.random.queueLine(7);
+        suite.key(Qt::Key_T, Qt::AltModifier); // one line cast
+        if (ownCoins) {
+            suite.key(Qt::Key_F, Qt::AltModifier);
+            suite.key(Qt::Key_C); // Use My Own Coins
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), stops.last());
+        QCOMPARE(tabStops(suite), stops);
+        // Shift+Tab takes the same stops the other way round.
+        QStringList back;
+        for (qsizetype k = 0; k < stops.size(); ++k) {
+            suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget()->objectName());
+        }
+        back.append(back.takeFirst());
+        QCOMPARE(back, stops);
+
+        // The key after any number of Tabs keeps the reading; the sixth line, which
+        // brings the lower part into view, is left uncast.
+        for (int tabs = 1; tabs <= 9 && cast->intLineNo() < 5; ++tabs) {
+            for (int k = 0; k < tabs; ++k)
+                suite.key(Qt::Key_Tab);
+            suite.fakes.random.queueLine(8); // should the key press Toss Coins
+            suite.key(press);
+            suite.fakes.random.draws.clear();
+            QVERIFY2(window, qPrintable(QStringLiteral("closed after %1 Tabs").arg(tabs)));
+            QCOMPARE(suite.shownProgram(), window.data());
+        }
+        QVERIFY(suite.fakes.dialogs.modals.isEmpty()); // no card viewer opened early
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        QVERIFY(!suite.ending());
     }
 
     void nothingTypedInAReadingEndsTheSuite()

@@ -274,16 +274,16 @@ private slots:
         QVERIFY(window->ownCoins());
         QCOMPARE(QApplication::focusWidget(), record);
         QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 1}));
-        // Shift+Tab goes back over the three coins, and Space turns the one it is on.
-        for (int i = 2; i >= 0; --i) {
-            suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        // Tab goes on over the three coins, right after it, and Space turns the one it is on.
+        for (int i = 0; i < 3; ++i) {
+            suite.key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), coin(window, i));
         }
         suite.key(Qt::Key_Space);
-        QCOMPARE(window->coinFaces(), (std::array<int, 3>{0, 1, 1}));
-        suite.key(Qt::Key_Tab);
-        suite.key(Qt::Key_Tab);
-        suite.key(Qt::Key_Tab);
+        QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 0}));
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), record);
         // Alt+R is Record My Coins' own key.
         suite.key(Qt::Key_R, Qt::AltModifier);
