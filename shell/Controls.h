@@ -142,6 +142,11 @@ signals:
     void limitReached();
 
 protected:
+    // With the focus, the box's frame is drawn as the style draws a focused
+    // one-line box's, so that a read-only box, which shows no cursor, shows it too.
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;

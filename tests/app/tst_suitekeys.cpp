@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -344,6 +345,46 @@ private slots:
         QVERIFY(suite.fakes.dialogs.modals.isEmpty()); // no card viewer opened early
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
         QVERIFY(!suite.ending());
+    }
+
+    // Each stop of the Tab key looks different with the focus than without it.
+    void everyTabStopShowsTheFocus_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("complete"); // a reading cast to its sixth line
+        QTest::newRow("I Ching start") << int(ReadingStart) << false;
+        QTest::newRow("I Ching, complete") << int(Reading) << true;
+        QTest::newRow("Tarot start") << int(TarotStart) << false;
+        QTest::newRow("Tarot, complete") << int(Tarot) << true;
+        QTest::newRow("astrology input") << int(Astrology) << false;
+        QTest::newRow("astrology chart") << int(AstrologyResult) << false;
+        QTest::newRow("numerology input") << int(Numerology) << false;
+        QTest::newRow("numerology result") << int(NumerologyResult) << false;
+    }
+
+    void everyTabStopShowsTheFocus()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, complete);
+        SuiteFixture suite;
+        QVERIFY(reach(suite, Program(program)));
+        if (complete)
+            castSix(suite);
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        QStringList seen;
+        for (int k = 0; k < 30; ++k) {
+            QWidget *stop = QApplication::focusWidget();
+            const QImage focused = stop->grab().toImage();
+            suite.key(Qt::Key_Tab);
+            if (QApplication::focusWidget() == stop)
+                stop->clearFocus(); // the window's one stop
+            QVERIFY2(stop->grab().toImage() != focused,
+                     qPrintable(stop->objectName() + QStringLiteral(" looks the same without the focus")));
+            seen.append(stop->objectName());
+            if (!QApplication::focusWidget() || QApplication::focusWidget() == first)
+                break;
+        }
     }
 
     void nothingTypedInAReadingEndsTheSuite()
