@@ -6,6 +6,7 @@
 
 #include "EnergyCycle.h"
 #include "frmIChingAstrologyMain.h"
+#include "Journal.h"
 #include "modHelp.h"
 #include "ProgramWindow.h"
 #include "ReadingWindow.h"
@@ -202,6 +203,56 @@ private slots:
         QVERIFY(!suite.ending());
         QCOMPARE(suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdMdiExit"))->text(),
                  QStringLiteral("Exit"));
+    }
+
+    // Alt+P goes back a page of the chart, as far as the first, which it shows as
+    // it was: its year list, its texts and "Base Year Chart".
+    void previousGoesBackAPage()
+    {
+        SuiteFixture suite;
+        auto *astrology = qobject_cast<astrology::frmIChingAstrologyMain *>(reach(suite, AstrologyResult));
+        QVERIFY(astrology);
+        auto *previous = astrology->findChild<QAbstractButton *>(QStringLiteral("cmdPrevious"));
+        QVERIFY(previous);
+        QCOMPARE(previous->text(), QStringLiteral("&Previous"));
+        const QStringList shown{"lblResult", "lblLabel_2", "lblLabel_3", "lblSideDesc", "lblOrder_0", "lblOrder_1"};
+        const auto page = [&] {
+            QStringList texts;
+            for (const QString &name : shown)
+                texts.append(textOf(astrology->findChild<QWidget *>(name)));
+            texts.append(astrology->findChild<QWidget *>(QStringLiteral("lblOnce"))->isVisible() ? "once" : "-");
+            return texts;
+        };
+        const QStringList first = page();
+        QCOMPARE(first.last(), QStringLiteral("once"));
+        QVERIFY(!previous->isEnabled());
+        suite.key(Qt::Key_P, Qt::AltModifier); // greyed: nothing happens
+        QCOMPARE(page(), first);
+        QCOMPARE(astrology->reading().intNextCount, qint16(0));
+
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        const QStringList second = page();
+        QVERIFY(second != first);
+        QCOMPARE(second.last(), QStringLiteral("-"));
+        QVERIFY(previous->isEnabled());
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(page(), second);
+        QCOMPARE(astrology->reading().intNextCount, qint16(1));
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(page(), first);
+        QCOMPARE(astrology->reading().intNextCount, qint16(0));
+        QVERIFY(!previous->isEnabled());
+        // The base number stays that of the year of birth all the way.
+        const qint16 base = astrology->reading().intBaseNumber;
+        for (int k = 0; k < 8; ++k)
+            suite.key(Qt::Key_E, Qt::AltModifier);
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(astrology->reading().intNextCount, qint16(7));
+        QCOMPARE(astrology->reading().intBaseNumber, base);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        // The journal keeps the reading once, as its first page showed.
+        QCOMPARE(suite.fakes.journal.journal()->list()->size(), 1);
     }
 
     // Online Help when the desktop cannot open a web page: a box says so and
