@@ -8,6 +8,7 @@
 #include "ReadingTexts.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -390,12 +390,15 @@ void frmJournal::cmdExport_Click()
         text = html ? toHtml(readings, readingText) : toMarkdown(readings, readingText);
 
     // Written whole or not at all: a file that was there stays as it was if writing fails.
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
-    if (!written)
-        services.dialogs.message(QStringLiteral("The readings could not be written to \"%1\" (%2).")
-                                     .arg(QDir::toNativeSeparators(*path), file.errorString()),
-                                 MsgIcon::Critical);
+    const bool earlier = QFileInfo::exists(*path);
+    QString why;
+    if (!writeWholeFile(*path, text.toUtf8(), &why)) {
+        services.dialogs.message(
+            QStringLiteral("The readings could not be written to \"%1\": %2.%3")
+                .arg(QDir::toNativeSeparators(*path), why,
+                     earlier ? QStringLiteral(" The file that was there is kept as it was.") : QString()),
+            MsgIcon::Critical);
+    }
 }
 
 void frmJournal::cmdPrint_Click()

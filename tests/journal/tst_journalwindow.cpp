@@ -521,6 +521,49 @@ private slots:
         QVERIFY(suite.fakes.dialogs.boxes.first().text.startsWith(QStringLiteral("The readings could not be written")));
     }
 
+    void exportToAFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over an earlier export") << true;
+    }
+
+    // A disk that takes no byte more: a small export used to stay in the file's
+    // buffer until its commit, whose failure went unnoticed, and an empty file
+    // took the place of the earlier one without a word.
+    void exportToAFullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, earlier);
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("reading.md"));
+        const QByteArray before = "# The export of last week\n";
+        if (earlier)
+            writeFile(path, before);
+        suite.fakes.dialogs.chooseFile(path);
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(kept.at(0).id));
+            FileSizeLimit full(0);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        const MessageBoxRecord told = suite.fakes.dialogs.boxes.first();
+        QCOMPARE(told.icon, MsgIcon::Critical);
+        QVERIFY2(told.text.startsWith(
+                     QStringLiteral("The readings could not be written to \"%1\"").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(told.text));
+        if (earlier) {
+            QVERIFY2(told.text.contains(QStringLiteral("kept as it was")), qPrintable(told.text));
+            QCOMPARE(fileBytes(path), before);
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), earlier ? 1 : 0);
+    }
+
     void printSendsTheReadingToThePrintDialog()
     {
         SuiteFixture suite;
