@@ -22,8 +22,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QTreeView>
+
+#include <limits>
+#include <memory>
 
 namespace hexaloom::journal {
 
@@ -401,15 +403,65 @@ void frmJournal::cmdExport_Click()
     }
 }
 
+namespace {
+
+// The readings a filter takes, read a page at a time as a print job asks for
+// them, so that printing thousands never holds them all.
+class ReadingPages {
+public:
+    ReadingPages(Journal *journal, const ReadingFilter &filter)
+        : m_journal(journal)
+        , m_filter(filter)
+    {}
+
+    // The reading at a position of the list, or null when the journal holds no
+    // reading there any more.
+    const Reading *at(int position)
+    {
+        if (position < m_first || position >= m_first + m_page.size()) {
+            m_first = position - position % kPage;
+            ReadingFilter page = m_filter;
+            page.offset = m_first;
+            page.limit = kPage;
+            m_page = m_journal ? m_journal->list(page).value_or(QList<Reading>()) : QList<Reading>();
+        }
+        const qsizetype index = position - m_first;
+        return index >= 0 && index < m_page.size() ? &m_page.at(index) : nullptr;
+    }
+
+private:
+    static constexpr int kPage = 100;
+    Journal *m_journal;
+    ReadingFilter m_filter;
+    QList<Reading> m_page;
+    int m_first = 0;
+};
+
+} // namespace
+
 void frmJournal::cmdPrint_Click()
 {
-    const QList<Reading> readings = chosenReadings();
-    if (readings.isEmpty())
+    PrintJob job;
+    job.title = caption();
+    if (m_chkAllShown->isChecked()) {
+        // Each reading is made as it is printed, on pages of its own.
+        job.parts = int(qMin<qint64>(m_model->total(), std::numeric_limits<int>::max()));
+        auto pages = std::make_shared<ReadingPages>(m_journal, filter());
+        job.html = [pages](int part) {
+            const Reading *reading = pages->at(part);
+            return reading ? toHtml(*reading, readingText(*reading)) : QString();
+        };
+    } else if (const Reading *selected = selectedReading()) {
+        const Reading reading = *selected;
+        job.parts = 1;
+        job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    }
+    if (job.parts <= 0)
         return;
-    QTextDocument document;
-    document.setHtml(m_chkAllShown->isChecked() ? toHtml(readings, readingText)
-                                                : toHtml(readings.first(), readingText(readings.first())));
-    m_forms.services().dialogs.print(document, caption());
+    const PrintResult result = m_forms.services().dialogs.print(job);
+    if (result.outcome == PrintOutcome::Failed)
+        m_forms.services().dialogs.message(QStringLiteral("The readings could not be printed: %1.").arg(result.reason),
+                                           MsgIcon::Critical);
 }
 
 } // namespace hexaloom::journal

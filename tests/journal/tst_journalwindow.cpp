@@ -8,6 +8,7 @@
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalSamples.h"
+#include "PagedPrint.h"
 #include "ProgramWindow.h"
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
@@ -19,7 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfWriter>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -157,6 +158,17 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages of a PDF, as its page objects count them.
+int pdfPages(const QByteArray &pdf)
+{
+    return pdf.startsWith("%PDF") ? int(pdf.count("/Type /Page") - pdf.count("/Type /Pages")) : 0;
+}
+
+QPageLayout a4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -581,12 +593,7 @@ private slots:
             QVERIFY(!one.contains(QStringLiteral("IChing Tarot reading")));
 
             // All shown: each reading on pages of its own, as the print dialog's PDF shows.
-            suite.fakes.dialogs.onPrint = [&pdf](QTextDocument &document) {
-                QPdfWriter writer(pdf);
-                writer.setPageSize(QPageSize(QPageSize::A4));
-                document.print(&writer);
-                return true;
-            };
+            suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) { return printToPdf(job, pdf, a4()); };
             control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
             PRESS(&journal, QStringLiteral("cmdPrint"));
             suite.fakes.dialogs.onPrint = {};
@@ -595,10 +602,68 @@ private slots:
         for (const char *title : {"IChing Software reading", "IChing Tarot reading", "IChing Astrology reading",
                                   "IChing Numerology reading"})
             QVERIFY2(all.contains(QLatin1String(title)), title);
-        const QByteArray printed = fileBytes(pdf);
-        QVERIFY(printed.startsWith("%PDF"));
-        const int pages = int(printed.count("/Type /Page") - printed.count("/Type /Pages"));
-        QVERIFY2(pages >= 4, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+        QVERIFY(pdfPages(fileBytes(pdf)) >= 4);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    // Thousands of readings used to become one document of thousands of pages,
+    // made before the print dialog showed: 3,001 printed as one blank page.
+    // Each reading is now made as it is printed, on pages of its own.
+    void allShownPrintsEveryReadingAtSize()
+    {
+        SuiteFixture suite;
+        const int readings = 3001;
+        for (int i = 0; i < readings; ++i)
+            QVERIFY(store(suite)->save(samples::numbered(i)));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("all.pdf"));
+        suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) { return printToPdf(job, pdf, a4()); };
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+        }));
+        const int pages = pdfPages(fileBytes(pdf));
+        QVERIFY2(pages >= readings, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+        QCOMPARE(suite.fakes.dialogs.printedParts, QList<int>{readings});
+        const QString text = suite.fakes.dialogs.printedTexts.last();
+        // Newest first: the last one kept, down to the first.
+        const qsizetype newest = text.indexOf(samples::numbered(readings - 1).notes);
+        QVERIFY(newest >= 0);
+        QVERIFY(newest < text.indexOf(samples::numbered(0).notes));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void aPrintThatFailsIsSaid_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("failed") << int(PrintOutcome::Failed)
+                                << "The readings could not be printed: \"/home/ann/journal.pdf\" could not be "
+                                   "written: the disk is full.";
+        QTest::newRow("cancelled or stopped") << int(PrintOutcome::Cancelled) << QString();
+        QTest::newRow("printed") << int(PrintOutcome::Printed) << QString();
+    }
+
+    void aPrintThatFailsIsSaid()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, told);
+        SuiteFixture suite;
+        keepSamples(suite);
+        suite.fakes.dialogs.onPrint = [outcome](const PrintJob &) {
+            return PrintResult{PrintOutcome(outcome), outcome == int(PrintOutcome::Failed)
+                                                          ? QStringLiteral("\"/home/ann/journal.pdf\" could not be "
+                                                                           "written: the disk is full")
+                                                          : QString()};
+        };
+        if (!told.isEmpty())
+            suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) { PRESS(&journal, QStringLiteral("cmdPrint")); }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QCOMPARE(suite.fakes.dialogs.boxes.first().text, told);
+            QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
+        }
     }
 
     void damagedFileIsSetAsideAndReadingsGoOn_data()

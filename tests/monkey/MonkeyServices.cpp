@@ -61,13 +61,12 @@ std::optional<QString> AnsweringDialogs::saveFile(const QString &title, const QS
     return saveFolder + QLatin1Char('/') + QFileInfo(name).fileName();
 }
 
-bool AnsweringDialogs::print(QTextDocument &document, const QString &title)
+PrintResult AnsweringDialogs::print(const PrintJob &job)
 {
-    Q_UNUSED(document);
-    Q_UNUSED(title);
+    Q_UNUSED(job);
     ++boxes;
     last = QStringLiteral("print dialog: cancelled");
-    return false;
+    return {PrintOutcome::Cancelled, QString()};
 }
 
 MonkeyServices::MonkeyServices(std::mt19937 &engine)

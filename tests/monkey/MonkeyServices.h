@@ -23,7 +23,7 @@ public:
     // Exports go into saveFolder, or are cancelled; printing is always cancelled.
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
-    bool print(QTextDocument &document, const QString &title) override;
+    PrintResult print(const PrintJob &job) override;
 
     // Files the open-file dialog may answer with; an empty entry is Cancel.
     QStringList files;
