@@ -13,6 +13,11 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace hexaloom::journal {
 
 namespace {
@@ -93,6 +98,72 @@ QString asideStamp()
 bool anyExists(const QString &path)
 {
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// The journal holds names, questions and notes: its folder and its files are
+// for their owner alone, whatever the process's mask says.
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+
+// Makes the folder, and each missing folder above it, for its owner alone, and
+// takes the rights of everybody else from the folder when it is ours already.
+bool makePrivateFolder(const QString &folder)
+{
+    QStringList missing;
+    for (QString at = folder; !anyExists(at);) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString &made : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(made).constData(), kPrivateFolder) != 0 && errno != EEXIST)
+            return false;
+    }
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::chmod(name.constData(), info.st_mode & 07700);
+    return true;
+}
+
+// Takes the rights of everybody else from the journal's files that are ours:
+// the journal, its log and the log's index, and the copies set aside, as an
+// earlier version left them. Links are not followed.
+void makeFilesPrivate(const QString &journalPath)
+{
+    const QFileInfo journal(journalPath);
+    const QDir folder = journal.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.startsWith(journal.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(folder.filePath(entry));
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+            ::fchmod(fd, info.st_mode & 07700);
+        ::close(fd);
+    }
+}
+
+// Makes an empty file for its owner alone; the journal that SQLite then builds in
+// it, and the log and index it keeps beside it, take these rights from it.
+bool createPrivateFile(const QString &path)
+{
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    kPrivateFile);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 } // namespace
@@ -217,8 +288,9 @@ OpenResult Journal::open()
         return unavailable(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
 
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makePrivateFolder(info.absolutePath()))
         return unavailable(QStringLiteral("its folder cannot be created"));
+    makeFilesPrivate(m_path);
 
     if (!anyExists(m_path)) {
         setAsideOrphans();
@@ -366,7 +438,7 @@ bool Journal::createFresh()
         QFile::remove(temporary + suffix); // left by a start that died while making it: never held a reading
 
     const QString connection = m_connection + QStringLiteral("-new");
-    bool made = connectTo(connection, temporary) && migrate(connection, 0);
+    bool made = createPrivateFile(temporary) && connectTo(connection, temporary) && migrate(connection, 0);
     disconnect(connection);
     made = made && QDir().rename(temporary, m_path);
     if (!made)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace hexaloom::journal;
@@ -239,6 +240,70 @@ private slots:
         QCOMPARE(contents(result.setAsidePath), randomBytes(4096));
         for (const QString &earlier : taken)
             QCOMPARE(contents(earlier), QByteArray("put aside earlier"));
+    }
+
+    void onlyItsOwnerCanReadTheJournal_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a new journal") << "new";
+        QTest::newRow("a journal readable by all") << "open to all";
+        QTest::newRow("a damaged file readable by all") << "damaged";
+    }
+
+    // The journal holds names, questions and notes: its folder is its owner's
+    // alone (0700) and so are its files (0600), the log, its index and the
+    // copies set aside too, whatever the process's mask, and a journal left
+    // readable by an earlier version is made private when it opens.
+    void onlyItsOwnerCanReadTheJournal()
+    {
+        QFETCH(QString, start);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("share/TW Hexaloom"));
+        const QString path = folder + QStringLiteral("/journal.sqlite");
+        const mode_t mask = ::umask(022);
+        if (start != QLatin1String("new")) {
+            QVERIFY(QDir().mkpath(folder));
+            if (start == QLatin1String("damaged")) {
+                QVERIFY(write(path, randomBytes(8192)));
+            } else {
+                makeJournal(path, 3);
+                // The log and its index as a running copy leaves them, and a copy put aside earlier.
+                QVERIFY(write(path + QStringLiteral("-wal"), QByteArray()));
+                QVERIFY(write(path + QStringLiteral("-shm"), QByteArray()));
+                QVERIFY(write(path + QStringLiteral(".damaged-20250101-120000"), randomBytes(4096)));
+            }
+            for (const QString &file : QDir(folder).entryList(QDir::Files))
+                QVERIFY(QFile::setPermissions(folder + QLatin1Char('/') + file, QFile::ReadOwner | QFile::WriteOwner |
+                                                                                    QFile::ReadGroup |
+                                                                                    QFile::ReadOther));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        }
+        {
+            Journal journal(path);
+            journal.open();
+            QVERIFY(journal.save(samples::numerology())); // the log and its index are in use now
+            ::umask(mask);
+            QStringList open;
+            for (const QString &file : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                const QString full = folder + QLatin1Char('/') + file;
+                struct stat info;
+                QVERIFY(::stat(QFile::encodeName(full).constData(), &info) == 0);
+                if ((info.st_mode & 0777) != 0600)
+                    open << QStringLiteral("%1 %2").arg(file).arg(info.st_mode & 0777, 0, 8);
+            }
+            QVERIFY2(open.isEmpty(), qPrintable(open.join(QStringLiteral(", "))));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-shm")));
+            if (start != QLatin1String("new"))
+                QVERIFY(QDir(folder).entryList(QDir::Files).size() >= 4);
+        }
+        // The folder made for it, and the one above that it had to make too.
+        for (const QString &made : {folder, root.filePath(QStringLiteral("share"))}) {
+            struct stat info;
+            QVERIFY(::stat(QFile::encodeName(made).constData(), &info) == 0);
+            if (made == folder || start == QLatin1String("new"))
+                QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
     }
 
     void aMissingFolderIsMade()
