@@ -294,13 +294,17 @@ OpenResult Journal::open()
 
     if (!anyExists(m_path)) {
         setAsideOrphans();
-        if (!createFresh())
+        const Made made = createFresh();
+        if (made == Made::Failed)
             return unavailable(QStringLiteral("a new journal cannot be written there"));
-        if (!connectTo(m_connection, m_path) || !setPragmas())
-            return unavailable(QStringLiteral("the new journal cannot be opened"));
-        m_available = true;
-        m_status = {JournalStatus::Created, QString(), QString()};
-        return m_status;
+        if (made == Made::Created) {
+            if (!connectTo(m_connection, m_path) || !setPragmas())
+                return unavailable(QStringLiteral("the new journal cannot be opened"));
+            m_available = true;
+            m_status = {JournalStatus::Created, QString(), QString()};
+            return m_status;
+        }
+        // Another copy put its new journal in place meanwhile: this one opens it.
     }
 
     const Found found = inspectExisting();
@@ -428,22 +432,74 @@ bool Journal::setPragmas()
            exec(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
-bool Journal::createFresh()
+Journal::Made Journal::createFresh()
 {
-    // Built under a temporary name and renamed into place once complete, so that
-    // the journal's path never holds a half-made journal.
-    const QString temporary = m_path + QStringLiteral(".new");
-    for (const QString &suffix :
-         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(temporary + suffix); // left by a start that died while making it: never held a reading
-
+    removeStaleTemporaries();
+    // Built under a name of its own and put in place once complete, so that the
+    // journal's path never holds a half-made journal, and two copies making one
+    // at the same moment (two machines sharing a home folder) never touch each
+    // other's.
+    const QString temporary = m_path + QStringLiteral(".new.") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     const QString connection = m_connection + QStringLiteral("-new");
     bool made = createPrivateFile(temporary) && connectTo(connection, temporary) && migrate(connection, 0);
+    if (made) {
+        // Switching a journal to the write-ahead log needs it to itself: done
+        // here, before any other copy can open it, the file comes into place in
+        // that mode, and nobody has to switch it.
+        QSqlQuery mode = prepared(connection, QStringLiteral("PRAGMA journal_mode = WAL"));
+        made = exec(mode) && mode.next() && mode.value(0).toString() == QLatin1String("wal");
+    }
     disconnect(connection);
-    made = made && QDir().rename(temporary, m_path);
-    if (!made)
+    const Made placed = made ? placeNew(temporary) : Made::Failed;
+    if (placed != Made::Created) {
         QFile::remove(temporary);
-    return made;
+        QFile::remove(temporary + QStringLiteral("-journal"));
+    }
+    return placed;
+}
+
+Journal::Made Journal::placeNew(const QString &temporary)
+{
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(m_path);
+    // Never over a journal that another copy put there meanwhile.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Made::Created;
+    if (errno == EEXIST)
+        return Made::AlreadyThere;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Made::Failed;
+    // A file system that cannot rename without replacing: a second name, then
+    // the first one goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Made::Created;
+    }
+    if (errno == EEXIST)
+        return Made::AlreadyThere;
+    if (anyExists(m_path))
+        return Made::AlreadyThere;
+    return ::rename(from.constData(), to.constData()) == 0 ? Made::Created : Made::Failed;
+}
+
+void Journal::removeStaleTemporaries()
+{
+    // Left by a start that died while making a journal: never held a reading. One
+    // as young as a start takes may be another copy's, at work on it right now.
+    const QFileInfo journal(m_path);
+    const QDir folder = journal.absoluteDir();
+    const QString prefix = journal.fileName() + QStringLiteral(".new");
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    for (const QFileInfo &left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!left.fileName().startsWith(prefix))
+            continue;
+        // An earlier version made every journal under the one name ".new".
+        static const QStringList earlierNames = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                                 QStringLiteral("-shm")};
+        const bool earlierVersion = earlierNames.contains(left.fileName().mid(prefix.size()));
+        if (earlierVersion || left.lastModified().toUTC() < stale)
+            QFile::remove(left.filePath());
+    }
 }
 
 bool Journal::setAside(const QString &kind, QString *asidePath)
@@ -474,7 +530,8 @@ void Journal::setAsideOrphans()
     const QString stamp = asideStamp();
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString orphan = m_path + suffix;
-        if (!anyExists(orphan))
+        // A journal that another copy has just put in place owns its log.
+        if (!anyExists(orphan) || anyExists(m_path))
             continue;
         QString aside = orphan + QStringLiteral(".orphan-") + stamp;
         for (int n = 2; anyExists(aside); ++n)
@@ -495,7 +552,8 @@ OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
                                                    "moved aside"));
     }
     const QString kept = QDir::toNativeSeparators(aside);
-    if (!createFresh() || !connectTo(m_connection, m_path) || !setPragmas()) {
+    // A journal that another copy made in its place meanwhile is taken as it is.
+    if (createFresh() == Made::Failed || !connectTo(m_connection, m_path) || !setPragmas()) {
         return unavailable(QStringLiteral("the old file was kept as \"%1\", but a new journal cannot be written "
                                           "there")
                                .arg(kept));
@@ -797,6 +855,47 @@ bool Journal::setNotes(qint64 id, const QString &notes)
             return exec(index);
         });
     });
+}
+
+NotesSaved Journal::setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored)
+{
+    QString now;
+    const std::optional<bool> saved = withRecovery([&]() -> std::optional<bool> {
+        bool unchanged = false;
+        const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+        const bool done = inTransaction(execSql, [&] {
+            QSqlQuery current = prepared(m_connection, QStringLiteral("SELECT notes FROM readings WHERE id = ?"), {id});
+            if (!exec(current))
+                return false;
+            if (!current.next()) {
+                m_lastError = QStringLiteral("the reading is no longer in the journal");
+                return false;
+            }
+            now = current.value(0).toString();
+            current.finish();
+            unchanged = now == expected || now == notes;
+            if (!unchanged || now == notes)
+                return true; // nothing to write
+            QSqlQuery update =
+                prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
+            if (!exec(update))
+                return false;
+            QSqlQuery index = prepared(
+                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
+            return exec(index);
+        });
+        if (!done)
+            return std::nullopt;
+        return unchanged;
+    });
+    if (!saved)
+        return NotesSaved::Failed;
+    if (!*saved) {
+        if (stored)
+            *stored = now;
+        return NotesSaved::ChangedElsewhere;
+    }
+    return NotesSaved::Saved;
 }
 
 bool Journal::remove(qint64 id)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTreeView>
 
 #include <limits>
@@ -271,7 +272,10 @@ void frmJournal::showSelected()
         Reading shown = *reading;
         shown.notes.clear();
         m_txtReading->setHtml(toHtml(shown, readingText(shown)));
-        m_txtNotes->setPlainText(reading->notes);
+        // The notes as they are now: another copy of the suite may have written them since the list was read.
+        const std::optional<Reading> now = m_journal ? m_journal->reading(reading->id) : std::nullopt;
+        m_notesKept = now ? now->notes : reading->notes;
+        m_txtNotes->setPlainText(m_notesKept);
         m_notesFor = reading->id;
     } else {
         QString why;
@@ -288,6 +292,7 @@ void frmJournal::showSelected()
         m_txtReading->setPlainText(why);
         m_txtNotes->clear();
         m_notesFor = 0;
+        m_notesKept.clear();
     }
     m_txtNotes->setEnabled(reading != nullptr);
     m_filling = false;
@@ -323,11 +328,37 @@ void frmJournal::txtNotes_Change()
         return;
     const QString notes = m_txtNotes->toPlainText();
     // Saved at every change, so that nothing typed is lost whatever happens next.
-    if (m_journal->setNotes(m_notesFor, notes)) {
-        m_model->setNotes(m_model->rowOf(m_notesFor), notes);
-        showCount();
-    } else {
+    QString theirs;
+    NotesSaved saved = m_journal->setNotes(m_notesFor, notes, m_notesKept, &theirs);
+    QString kept = notes;
+    if (saved == NotesSaved::ChangedElsewhere) {
+        // Another copy of the suite wrote this reading's notes meanwhile: both are
+        // kept, theirs first, and the box shows them all.
+        kept = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
+        if (saved == NotesSaved::Saved) {
+            const int fromEnd = int(notes.size()) - m_txtNotes->textCursor().position();
+            m_filling = true;
+            m_txtNotes->setPlainText(kept);
+            QTextCursor cursor = m_txtNotes->textCursor();
+            cursor.setPosition(qMax(0, int(kept.size()) - fromEnd));
+            m_txtNotes->setTextCursor(cursor);
+            m_filling = false;
+        }
+    }
+    if (saved != NotesSaved::Saved) {
         m_lblCount->setText(QStringLiteral("The notes could not be saved."));
+        return;
+    }
+    m_notesKept = kept;
+    m_model->setNotes(m_model->rowOf(m_notesFor), kept);
+    showCount();
+    if (kept != notes && !m_toldNotesElsewhere) {
+        m_toldNotesElsewhere = true;
+        m_forms.services().dialogs.message(
+            QStringLiteral("The notes of this reading were also written in another copy of TW Hexaloom meanwhile. "
+                           "Both are kept: the notes written there come first, and yours follow them."),
+            MsgIcon::Information);
     }
 }
 

@@ -317,6 +317,28 @@ private slots:
         QVERIFY(!m_journal->setNotes(987654, QStringLiteral("nobody's")));
     }
 
+    // Notes saved against what this copy last saw of them: written by another
+    // copy meanwhile, they are left as they are and handed back.
+    void notesWrittenElsewhereAreNotOverwritten()
+    {
+        const qint64 id = m_ids.value(samples::tarot().key);
+        QString stored = QStringLiteral("untouched");
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Mine"), QString(), &stored), NotesSaved::Saved);
+        QCOMPARE(stored, QStringLiteral("untouched"));
+        QVERIFY(m_journal->setNotes(id, QStringLiteral("Theirs"))); // the other copy
+
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Mine, more"), QStringLiteral("Mine"), &stored),
+                 NotesSaved::ChangedElsewhere);
+        QCOMPARE(stored, QStringLiteral("Theirs"));
+        QCOMPARE(m_journal->reading(id)->notes, QStringLiteral("Theirs"));
+        ReadingFilter filter;
+        filter.search = QStringLiteral("more");
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(0));
+        // The same words written in both copies are no quarrel.
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Theirs"), QStringLiteral("Mine"), &stored), NotesSaved::Saved);
+        QCOMPARE(m_journal->setNotes(987654, QStringLiteral("x"), QString(), &stored), NotesSaved::Failed);
+    }
+
     void removeTakesTheReadingItsCardsAndItsIndexRow()
     {
         const qint64 id = m_ids.value(samples::tarot().key);

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace hexaloom::journal;
@@ -240,6 +242,53 @@ private slots:
         QCOMPARE(contents(result.setAsidePath), randomBytes(4096));
         for (const QString &earlier : taken)
             QCOMPARE(contents(earlier), QByteArray("put aside earlier"));
+    }
+
+    // Two copies that start at the same moment on one home folder (shared by two
+    // machines, whose single-instance locks are each their own) both find no
+    // journal and make one. They used to build it under the same temporary name
+    // and remove each other's; now one journal comes into place, the other copy
+    // opens it, and both keep their readings.
+    void twoCopiesMakingTheJournalAtOnceShareIt()
+    {
+        QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
+        QStringList failures;
+        for (int trial = 0; trial < 60; ++trial) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("data/journal.sqlite"));
+            std::latch ready(2);
+            QString outcome[2];
+            auto copy = [&](int which) {
+                Journal journal(path);
+                ready.arrive_and_wait();
+                const OpenResult opened = journal.open();
+                const std::optional<qint64> id = journal.save(samples::numbered(which));
+                if (opened.status == JournalStatus::Unavailable || !id)
+                    outcome[which] =
+                        QStringLiteral("copy %1: %2 %3").arg(which).arg(opened.message, journal.lastError());
+            };
+            std::thread first(copy, 0);
+            std::thread second(copy, 1);
+            first.join();
+            second.join();
+            for (const QString &failed : outcome) {
+                if (!failed.isEmpty())
+                    failures << QStringLiteral("trial %1, %2").arg(trial).arg(failed);
+            }
+            Journal after(path);
+            const OpenResult opened = after.open();
+            const qint64 readings = after.count().value_or(-1);
+            // Both readings in the one journal, and no temporary file left behind.
+            const QStringList left = QDir(folder.filePath(QStringLiteral("data")))
+                                         .entryList(QDir::Files | QDir::Hidden)
+                                         .filter(QStringLiteral(".new"));
+            if (opened.status != JournalStatus::Opened || readings != 2 || !left.isEmpty())
+                failures << QStringLiteral("trial %1: the journal holds %2 readings, and %3 is left")
+                                .arg(trial)
+                                .arg(readings)
+                                .arg(left.join(QLatin1Char(' ')));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
     void onlyItsOwnerCanReadTheJournal_data()

@@ -443,6 +443,41 @@ private slots:
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 
+    // The same reading's notes written in two copies of the suite (two machines
+    // sharing a home folder): the copy that writes second used to replace the
+    // other's notes without a word. Now both are kept, the other copy's first,
+    // and the user is told once.
+    void notesWrittenInAnotherCopyAreKept()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        const qint64 tarot = kept.at(1).id;
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            notes->setFocus();
+            QTest::keyClicks(notes, QStringLiteral("Mine"));
+            {
+                journal::Journal other(suite.fakes.journal.path());
+                QCOMPARE(other.open().status, journal::JournalStatus::Opened);
+                QVERIFY(other.setNotes(tarot, QStringLiteral("From the other copy.")));
+            }
+            QTest::keyClicks(notes, QStringLiteral(", all of it"));
+        }));
+        const QString both = QStringLiteral("From the other copy.\n\nMine, all of it");
+        QCOMPARE(store(suite)->reading(tarot)->notes, both);
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Information);
+        QVERIFY2(suite.fakes.dialogs.boxes.first().text.contains(QStringLiteral("another copy")),
+                 qPrintable(suite.fakes.dialogs.boxes.first().text));
+        // The box shows what is kept.
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), both);
+        }));
+    }
+
     void deleteAsksFirst()
     {
         SuiteFixture suite;
