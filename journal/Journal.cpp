@@ -29,11 +29,39 @@ const QString kDriver = QStringLiteral("QSQLITE");
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-bool isDamage(const QSqlError &error)
+// SQLite's result code, without the detail of its extended form; 0 when there is none.
+int resultCode(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+    return ok ? code : 0;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = resultCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// What went wrong, in the user's words where SQLite's code says it plainly.
+QString plainWords(const QSqlError &error)
+{
+    switch (resultCode(error)) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("there is no permission to use the journal file");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("another copy of TW Hexaloom kept the journal busy");
+    case 7: return QStringLiteral("there is not enough memory");             // SQLITE_NOMEM
+    case 8: return QStringLiteral("the journal file may not be written");    // SQLITE_READONLY
+    case 10: return QStringLiteral("the disk could not be read or written"); // SQLITE_IOERR
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase: return QStringLiteral("the journal file is damaged");
+    case 13: return QStringLiteral("the disk is full");                  // SQLITE_FULL
+    case 14: return QStringLiteral("the journal file cannot be opened"); // SQLITE_CANTOPEN
+    default: return error.text();
+    }
 }
 
 // Several journals may be open at once (the tests open many), each on its own connection.
@@ -194,7 +222,7 @@ bool Journal::connectTo(const QString &connection, const QString &file, bool rea
                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (db.open())
         return true;
-    m_lastError = db.lastError().text();
+    m_lastError = plainWords(db.lastError());
     return false;
 }
 
@@ -216,7 +244,7 @@ void Journal::close()
 
 void Journal::noteError(const QSqlError &error)
 {
-    m_lastError = error.text();
+    m_lastError = plainWords(error);
     m_damageSeen = m_damageSeen || isDamage(error);
 }
 
@@ -255,13 +283,17 @@ namespace {
 // IMMEDIATE takes the write lock at once, so that a second writer waits instead of
 // failing half-way through.
 template <typename ExecSql, typename Body>
-bool inTransaction(const ExecSql &execSql, Body body)
+bool inTransaction(const ExecSql &execSql, Body body, QString *lastError)
 {
     if (!execSql(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     if (body() && execSql(QStringLiteral("COMMIT")))
         return true;
+    // What failed is what the user is told: the rollback, which finds no
+    // transaction where SQLite has ended it itself, must not take its place.
+    const QString first = *lastError;
     execSql(QStringLiteral("ROLLBACK"));
+    *lastError = first;
     return false;
 }
 
@@ -403,14 +435,17 @@ bool Journal::migrate(const QString &connection, int fromVersion)
     const QList<QStringList> &steps = schemaSteps();
     const auto execSql = [this, &connection](const QString &sql) { return exec(connection, sql); };
     for (int version = fromVersion; version < int(steps.size()); ++version) {
-        const bool done = inTransaction(execSql, [&] {
-            for (const QString &statement : steps.at(version)) {
-                if (!execSql(statement))
-                    return false;
-            }
-            // A pragma takes no bound value; the number is ours.
-            return execSql(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
-        });
+        const bool done = inTransaction(
+            execSql,
+            [&] {
+                for (const QString &statement : steps.at(version)) {
+                    if (!execSql(statement))
+                        return false;
+                }
+                // A pragma takes no bound value; the number is ours.
+                return execSql(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
+            },
+            &m_lastError);
         if (!done)
             return false;
     }
@@ -563,13 +598,16 @@ OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
 
     // The readings keep their ids, so that a window showing one still finds it.
     const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-    if (carried && inTransaction(execSql, [&] {
-            for (const Reading &reading : *carried) {
-                if (insertReading(reading, true) == 0)
-                    return false;
-            }
-            return true;
-        })) {
+    if (carried && inTransaction(
+                       execSql,
+                       [&] {
+                           for (const Reading &reading : *carried) {
+                               if (insertReading(reading, true) == 0)
+                                   return false;
+                           }
+                           return true;
+                       },
+                       &m_lastError)) {
         m_status = {JournalStatus::Repaired,
                     QStringLiteral("The search index of the journal file \"%1\" was damaged. Its readings have "
                                    "been carried into a new journal file, and the old file has been kept, "
@@ -719,10 +757,13 @@ std::optional<qint64> Journal::save(const Reading &reading)
     return withRecovery([&]() -> std::optional<qint64> {
         qint64 id = 0;
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        if (!inTransaction(execSql, [&] {
-                id = insertReading(reading, false);
-                return id != 0;
-            }))
+        if (!inTransaction(
+                execSql,
+                [&] {
+                    id = insertReading(reading, false);
+                    return id != 0;
+                },
+                &m_lastError))
             return std::nullopt;
         return id;
     });
@@ -845,15 +886,19 @@ bool Journal::setNotes(qint64 id, const QString &notes)
 {
     return withRecovery([&] {
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        return inTransaction(execSql, [&] {
-            QSqlQuery update =
-                prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
-            if (!exec(update) || update.numRowsAffected() != 1)
-                return false;
-            QSqlQuery index = prepared(
-                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
-            return exec(index);
-        });
+        return inTransaction(
+            execSql,
+            [&] {
+                QSqlQuery update = prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"),
+                                            {text(notes), id});
+                if (!exec(update) || update.numRowsAffected() != 1)
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"),
+                             {text(notes), id});
+                return exec(index);
+            },
+            &m_lastError);
     });
 }
 
@@ -863,27 +908,32 @@ NotesSaved Journal::setNotes(qint64 id, const QString &notes, const QString &exp
     const std::optional<bool> saved = withRecovery([&]() -> std::optional<bool> {
         bool unchanged = false;
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        const bool done = inTransaction(execSql, [&] {
-            QSqlQuery current = prepared(m_connection, QStringLiteral("SELECT notes FROM readings WHERE id = ?"), {id});
-            if (!exec(current))
-                return false;
-            if (!current.next()) {
-                m_lastError = QStringLiteral("the reading is no longer in the journal");
-                return false;
-            }
-            now = current.value(0).toString();
-            current.finish();
-            unchanged = now == expected || now == notes;
-            if (!unchanged || now == notes)
-                return true; // nothing to write
-            QSqlQuery update =
-                prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
-            if (!exec(update))
-                return false;
-            QSqlQuery index = prepared(
-                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
-            return exec(index);
-        });
+        const bool done = inTransaction(
+            execSql,
+            [&] {
+                QSqlQuery current =
+                    prepared(m_connection, QStringLiteral("SELECT notes FROM readings WHERE id = ?"), {id});
+                if (!exec(current))
+                    return false;
+                if (!current.next()) {
+                    m_lastError = QStringLiteral("the reading is no longer in the journal");
+                    return false;
+                }
+                now = current.value(0).toString();
+                current.finish();
+                unchanged = now == expected || now == notes;
+                if (!unchanged || now == notes)
+                    return true; // nothing to write
+                QSqlQuery update = prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"),
+                                            {text(notes), id});
+                if (!exec(update))
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"),
+                             {text(notes), id});
+                return exec(index);
+            },
+            &m_lastError);
         if (!done)
             return std::nullopt;
         return unchanged;
@@ -902,14 +952,18 @@ bool Journal::remove(qint64 id)
 {
     return withRecovery([&] {
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        return inTransaction(execSql, [&] {
-            // The cards and result lines go with the reading (ON DELETE CASCADE).
-            QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
-            if (!exec(reading) || reading.numRowsAffected() != 1)
-                return false;
-            QSqlQuery index = prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
-            return exec(index);
-        });
+        return inTransaction(
+            execSql,
+            [&] {
+                // The cards and result lines go with the reading (ON DELETE CASCADE).
+                QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
+                if (!exec(reading) || reading.numRowsAffected() != 1)
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
+                return exec(index);
+            },
+            &m_lastError);
     });
 }
 

@@ -62,7 +62,8 @@ public:
     // The result of open(), or of a later recovery from damage found while in use.
     const OpenResult &status() const { return m_status; }
     QString path() const { return m_path; }
-    // The last database error, for diagnostics.
+    // What made the last call fail, in plain words ("the disk is full") where
+    // the database says it plainly, else in the database's own.
     QString lastError() const { return m_lastError; }
 
     // Called when damage found while the journal is in use made it put the file

@@ -3,6 +3,7 @@
 #include "Journal.h"
 #include "JournalSamples.h"
 #include "JournalSchema.h"
+#include "TestHelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -289,6 +290,50 @@ private slots:
                                 .arg(left.join(QLatin1Char(' ')));
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void aFailedSaveTellsItsFirstError_data()
+    {
+        QTest::addColumn<bool>("pageLimit");
+        QTest::addColumn<QString>("reason");
+        // SQLite's own limit on the file's pages says what a full disk says.
+        QTest::newRow("the disk is full") << true << "the disk is full";
+        // A disk that takes no byte more fails the commit; SQLite then ends the
+        // transaction itself, and the rollback that follows finds none.
+        QTest::newRow("a write refused at the commit") << false << "the disk could not be read or written";
+    }
+
+    // A save that fails used to report the rollback's complaint ("cannot
+    // rollback - no transaction is active") in place of what went wrong.
+    void aFailedSaveTellsItsFirstError()
+    {
+        QFETCH(bool, pageLimit);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        Journal journal(folder.filePath(QStringLiteral("journal.sqlite")));
+        QCOMPARE(journal.open().status, JournalStatus::Created);
+        QVERIFY(journal.save(samples::numbered(1)));
+        Reading large = samples::numbered(2);
+        large.notes = QString(512 * 1024, QLatin1Char('n'));
+        std::optional<qint64> id;
+        if (pageLimit) {
+            // The journal's own connection may not grow the file by a page.
+            const QStringList connections = QSqlDatabase::connectionNames();
+            QCOMPARE(connections.size(), 1);
+            QSqlQuery limit(QSqlDatabase::database(connections.first()));
+            QVERIFY(limit.exec(QStringLiteral("PRAGMA page_count")) && limit.next());
+            const int pages = limit.value(0).toInt();
+            QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+            limit.finish();
+            id = journal.save(large);
+        } else {
+            hexaloom::test::FileSizeLimit full(0);
+            id = journal.save(large);
+        }
+        QVERIFY(!id);
+        QCOMPARE(journal.lastError(), reason);
+        QVERIFY(journal.isAvailable());
+        QCOMPARE(journal.count(), std::optional<qint64>(1));
     }
 
     void onlyItsOwnerCanReadTheJournal_data()

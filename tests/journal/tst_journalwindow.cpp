@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -699,6 +701,30 @@ private slots:
             QCOMPARE(suite.fakes.dialogs.boxes.first().text, told);
             QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
         }
+    }
+
+    // A reading that cannot be kept says why in plain words (it used to give the
+    // complaint of the rollback that followed), and only once.
+    void aReadingThatCannotBeKeptSaysWhy()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        // A journal that may not grow by a page, as on a full disk.
+        QSqlQuery limit(QSqlDatabase::database(QSqlDatabase::connectionNames().first()));
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA page_count")) && limit.next());
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit.value(0).toInt())));
+        limit.finish();
+        Reading large = samples::numbered(9);
+        large.question = QString(256 * 1024, QLatin1Char('q'));
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(!suite.fakes.journal.save(large));
+        large.key = QStringLiteral("another");
+        QVERIFY(!suite.fakes.journal.save(large));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text,
+                 QStringLiteral("This reading could not be kept in the journal \"%1\" (the disk is full). The "
+                                "reading itself is not affected.")
+                     .arg(QDir::toNativeSeparators(suite.fakes.journal.path())));
     }
 
     void damagedFileIsSetAsideAndReadingsGoOn_data()
