@@ -6,6 +6,7 @@
 #include "JournalListModel.h"
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
+#include "SearchQuery.h"
 #include "Services.h"
 #include "Twips.h"
 #include "WholeFile.h"
@@ -307,10 +308,18 @@ void frmJournal::showCount()
     }
     const qint64 total = m_model->total();
     const ReadingFilter shown = filter();
-    if (shown.search.trimmed().isEmpty() && !shown.program)
+    m_lblCount->setToolTip(QString());
+    if (shown.search.trimmed().isEmpty() && !shown.program) {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" kept"));
-    else
+    } else if (searchIsCut(shown.search)) {
+        m_lblCount->setText(readingsText(total) + QStringLiteral(" found (search cut short)"));
+        m_lblCount->setToolTip(QStringLiteral("Only the first %1 words of the search are searched, and only the "
+                                              "first %2 letters of each.")
+                                   .arg(kSearchMaxWords)
+                                   .arg(kSearchMaxWordLength));
+    } else {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" found"));
+    }
 }
 
 void frmJournal::updateButtons()

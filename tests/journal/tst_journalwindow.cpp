@@ -15,6 +15,7 @@
 #include "TestHelpers.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -385,6 +386,31 @@ private slots:
             // Emptying the box shows every reading again.
             search->clear();
             QCOMPARE(journal.model()->rowCount(), 4);
+        }));
+    }
+
+    // Thousands of words pasted into the search box: the search takes its first
+    // words only, and the window says so.
+    void aLongSearchIsCutAndSaysSo()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        QString letters;
+        for (int i = 0; letters.size() < 10000; ++i)
+            letters += QChar(QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *search = control<QLineEdit>(&journal, "txtSearch");
+            search->setFocus();
+            QGuiApplication::clipboard()->setText(QStringLiteral("Lisbon ") + letters);
+            QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(search->text().size(), 7 + letters.size());
+            auto *count = control<QLabel>(&journal, "lblCount");
+            QCOMPARE(count->text(), QStringLiteral("0 readings found (search cut short)"));
+            QVERIFY2(count->sizeHint().width() <= count->width(), "the count is cut off");
+            QVERIFY(count->toolTip().contains(QStringLiteral("first 12 words")));
+            search->setText(QStringLiteral("Lisbon"));
+            QCOMPARE(count->text(), QStringLiteral("1 reading found"));
+            QVERIFY(count->toolTip().isEmpty());
         }));
     }
 
