@@ -412,7 +412,10 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
     // no text is nothing to paste. Only text is taken, never markup or pictures.
     if (!source || !source->hasText() || isReadOnly())
         return;
+    // A line break is one character in the box, however the clipboard writes it.
     QString pasted = source->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    pasted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     bool cut = false;
     if (m_maxLength > 0 && pasted.size() > room()) {
         pasted.truncate(qMax(0, room()));
