@@ -14,6 +14,7 @@
 #include "ReadingTexts.h"
 #include "TestHelpers.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -674,18 +676,29 @@ private slots:
     // Each reading is now made as it is printed, on pages of its own.
     void allShownPrintsEveryReadingAtSize()
     {
+        // Thousands of readings take their time, the more so under the sanitizers:
+        // this case runs as a test of its own, with a timeout of its own.
+        if (!qEnvironmentVariableIsSet("HEXALOOM_JOURNAL_AT_SIZE"))
+            QSKIP("runs as tst_journalwindow_at_size");
         SuiteFixture suite;
         const int readings = 3001;
         for (int i = 0; i < readings; ++i)
             QVERIFY(store(suite)->save(samples::numbered(i)));
-        QTemporaryDir out;
-        const QString pdf = out.filePath(QStringLiteral("all.pdf"));
-        suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) { return printToPdf(job, pdf, a4()); };
+        // Printed as the print service prints, page by page, onto a PDF of a low
+        // resolution (text is laid out faster, and the pages are the same).
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) {
+            QPdfWriter writer(&pdf);
+            writer.setPageLayout(a4());
+            writer.setResolution(72);
+            return PrintResult{printParts(writer, job), QString()};
+        };
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
             control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
             PRESS(&journal, QStringLiteral("cmdPrint"));
         }));
-        const int pages = pdfPages(fileBytes(pdf));
+        const int pages = pdfPages(pdf.data());
         QVERIFY2(pages >= readings, qPrintable(QStringLiteral("%1 pages").arg(pages)));
         QCOMPARE(suite.fakes.dialogs.printedParts, QList<int>{readings});
         const QString text = suite.fakes.dialogs.printedTexts.last();

@@ -54,6 +54,9 @@ PrintResult FakeDialogs::print(const PrintJob &job)
     printedParts.append(job.parts);
     QStringList texts;
     for (int part = 0; part < job.parts; ++part) {
+        // Of a long job, the first and the last part.
+        if (job.parts > kPrintedPartsKept && part > 0 && part < job.parts - 1)
+            continue;
         QTextDocument document;
         document.setHtml(job.html(part));
         texts << document.toPlainText();

@@ -46,7 +46,9 @@ public:
     // Runs while a modal window is "open"; the default leaves it at once.
     std::function<int(QDialog &)> onModal;
     // Each job sent to the print dialog: its title, its number of parts and the
-    // plain text of its parts, one after another.
+    // plain text of its parts, one after another (of a job of more than
+    // kPrintedPartsKept parts, the first and the last).
+    static constexpr int kPrintedPartsKept = 100;
     QStringList printTitles;
     QList<int> printedParts;
     QStringList printedTexts;
