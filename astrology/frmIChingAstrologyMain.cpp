@@ -174,8 +174,10 @@ void frmIChingAstrologyMain::buildResultPage()
                                11700, 1000, 350);
     m_cmdPrevious->setEnabled(false);
     connect(m_cmdPrevious, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdPrevious_Click);
+    // Shown as "Next" with E as its access key. Written with a second ampersand
+    // before the x, the toolkit would underline both letters.
     auto *next =
-        makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(), 11615, 11700, 1000, 350);
+        makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&ext"), font(), 11615, 11700, 1000, 350);
     connect(next, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdNext_Click);
     setTabOrder(back, m_cmdPrevious);
     setTabOrder(m_cmdPrevious, next);

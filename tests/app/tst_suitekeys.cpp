@@ -195,7 +195,7 @@ private slots:
         auto *astrology = qobject_cast<astrology::frmIChingAstrologyMain *>(reach(suite, AstrologyResult));
         QVERIFY(astrology);
         QCOMPARE(astrology->reading().intNextCount, qint16(0));
-        // N&e&xt: Alt+E steps to the next year, not to the main window's Exit.
+        // Next: Alt+E steps to the next year, not to the main window's Exit.
         suite.key(Qt::Key_E, Qt::AltModifier);
         QCOMPARE(astrology->reading().intNextCount, qint16(1));
         suite.key(Qt::Key_E, Qt::AltModifier);
