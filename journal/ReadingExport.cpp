@@ -141,10 +141,10 @@ QString markdownSections(const ReadingText &sections, int level)
     for (const TextSection &section : sections) {
         const QString hashes(qBound(1, level + section.depth, 6), QLatin1Char('#'));
         md += QLatin1Char('\n') + hashes + QLatin1Char(' ') + markdownLine(section.heading.simplified()) +
-              QStringLiteral("\n\n");
+              QLatin1Char('\n');
         const QString body = markdownText(section.text);
         if (!body.isEmpty())
-            md += body + QLatin1Char('\n');
+            md += QLatin1Char('\n') + body + QLatin1Char('\n');
     }
     return md;
 }
