@@ -37,7 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HEXALOOM_SITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt draws the windows' text in DejaVu Sans where the designed faces are missing.
-# The journal's SQLite driver is a plugin of Qt SQL, which the library scan does not see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6sql6-sqlite")
+# The full reading's Chinese names need a font with those characters, which Qt
+# finds through fontconfig. The journal's SQLite driver is a plugin of Qt SQL,
+# which the library scan does not see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wqy-microhei, libqt6sql6-sqlite")
 
 include(CPack)

@@ -1,6 +1,7 @@
 #include "JournalForms.h"
 
 #include "Forms.h"
+#include "frmFullReading.h"
 #include "frmJournal.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ void registerJournalWindow(Forms &forms)
 {
     Forms *f = &forms;
     forms.setJournalHandler([f] { showJournal(*f); });
+    forms.setFullReadingHandler([f](const Reading &reading) { showFullReading(*f, reading); });
 }
 
 void showJournal(Forms &forms)

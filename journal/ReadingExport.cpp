@@ -135,6 +135,20 @@ QString markdownText(const QString &text)
     return blocks.join(QStringLiteral("\n\n"));
 }
 
+QString markdownSections(const ReadingText &sections, int level)
+{
+    QString md;
+    for (const TextSection &section : sections) {
+        const QString hashes(qBound(1, level + section.depth, 6), QLatin1Char('#'));
+        md += QLatin1Char('\n') + hashes + QLatin1Char(' ') + markdownLine(section.heading.simplified()) +
+              QLatin1Char('\n');
+        const QString body = markdownText(section.text);
+        if (!body.isEmpty())
+            md += QLatin1Char('\n') + body + QLatin1Char('\n');
+    }
+    return md;
+}
+
 QString markdownReading(const Reading &reading, const ReadingText &text, int level)
 {
     const Shown shown = shownOf(reading, text);
@@ -147,13 +161,7 @@ QString markdownReading(const Reading &reading, const ReadingText &text, int lev
                   .replace(QLatin1Char('\n'), QStringLiteral("\n  ")) +
               QLatin1Char('\n');
     }
-    for (const TextSection &section : shown.sections) {
-        md += QLatin1Char('\n') + hashes + QStringLiteral("# ") + markdownLine(section.heading.simplified()) +
-              QStringLiteral("\n\n");
-        const QString body = markdownText(section.text);
-        if (!body.isEmpty())
-            md += body + QLatin1Char('\n');
-    }
+    md += markdownSections(shown.sections, level + 1);
     return md;
 }
 
@@ -169,8 +177,13 @@ h1.next, h2.next { page-break-before: always; }
 table.fields { border-collapse: collapse; margin-bottom: 8px; }
 table.fields th { text-align: left; vertical-align: top; font-weight: bold; padding-top: 1px; padding-bottom: 1px; padding-left: 0px; padding-right: 16px; }
 table.fields td { vertical-align: top; padding-top: 1px; padding-bottom: 1px; }
+h4 { font-size: 10pt; color: #800000; margin-top: 10px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 8px; }
 )";
+
+// The side of a picture in a document, in px; the picture itself is drawn larger,
+// so that it prints sharp.
+constexpr int kPictureSide = 36;
 
 QString htmlText(const QString &text)
 {
@@ -184,11 +197,33 @@ QString htmlText(const QString &text)
     return html;
 }
 
+// A picture carried in the document itself, so that the file needs nothing beside it.
+QString htmlPicture(const QByteArray &png, const QString &description)
+{
+    return QStringLiteral("<p><img src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) +
+           QStringLiteral("\" width=\"%1\" height=\"%1\" alt=\"").arg(kPictureSide) + description.toHtmlEscaped() +
+           QStringLiteral("\"></p>\n");
+}
+
+QString htmlSections(const ReadingText &sections, int level)
+{
+    QString html;
+    for (const TextSection &section : sections) {
+        const QString h = QStringLiteral("h") + QString::number(qBound(1, level + section.depth, 6));
+        const QString heading = section.heading.simplified();
+        html += QLatin1Char('<') + h + QLatin1Char('>') + heading.toHtmlEscaped() + QStringLiteral("</") + h +
+                QStringLiteral(">\n");
+        if (!section.picture.isEmpty())
+            html += htmlPicture(section.picture, heading);
+        html += htmlText(section.text);
+    }
+    return html;
+}
+
 QString htmlReading(const Reading &reading, const ReadingText &text, int level, bool newPage)
 {
     const Shown shown = shownOf(reading, text);
     const QString h = QStringLiteral("h") + QString::number(level);
-    const QString sub = QStringLiteral("h") + QString::number(level + 1);
     QString html = QLatin1Char('<') + h + (newPage ? QStringLiteral(" class=\"next\">") : QStringLiteral(">")) +
                    shown.title.toHtmlEscaped() + QStringLiteral("</") + h + QStringLiteral(">\n");
     if (!shown.fields.isEmpty()) {
@@ -203,10 +238,7 @@ QString htmlReading(const Reading &reading, const ReadingText &text, int level, 
         }
         html += QStringLiteral("</table>\n");
     }
-    for (const TextSection &section : shown.sections) {
-        html += QLatin1Char('<') + sub + QLatin1Char('>') + section.heading.simplified().toHtmlEscaped() +
-                QStringLiteral("</") + sub + QStringLiteral(">\n") + htmlText(section.text);
-    }
+    html += htmlSections(shown.sections, level + 1);
     return html;
 }
 
@@ -246,6 +278,27 @@ QString toHtml(const Reading &reading, const ReadingText &text)
 {
     return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
                         htmlReading(reading, text, 1, false));
+}
+
+QString textHtml(const QString &title, const ReadingText &text)
+{
+    return htmlDocument(title, QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1>\n") +
+                                   htmlSections(text, 2));
+}
+
+QString textPlain(const QString &title, const ReadingText &text)
+{
+    QStringList blocks{title};
+    for (const TextSection &section : text) {
+        QString block = section.heading.simplified();
+        QString body = section.text;
+        body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (!body.trimmed().isEmpty())
+            block += QLatin1Char('\n') + body.trimmed();
+        blocks << block;
+    }
+    return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
 QString toHtml(const QList<Reading> &readings, const TextResolver &resolve)

@@ -2,6 +2,7 @@
 
 #include "Reading.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -14,7 +15,9 @@ namespace hexaloom::journal {
 // program showed them, so that the journal needs none of the programs' tables.
 struct TextSection {
     QString heading;
-    QString text; // lines joined with LF or CR LF
+    QString text;         // lines joined with LF or CR LF
+    int depth = 0;        // 0 a section of its own, 1 a part of the section before it
+    QByteArray picture{}; // a PNG shown under the heading, with the heading as its description
 };
 using ReadingText = QList<TextSection>;
 // The texts of each reading of a list.
@@ -29,6 +32,12 @@ QString toMarkdown(const QList<Reading> &readings, const TextResolver &resolve =
 // made to print well (each reading of a list starts a page). Every text is escaped.
 QString toHtml(const Reading &reading, const ReadingText &text = {});
 QString toHtml(const QList<Reading> &readings, const TextResolver &resolve = {});
+
+// The texts alone, under a title of their own: a complete HTML document as
+// toHtml makes it, and plain text (the title, then each heading and its text,
+// a blank line between them) for the clipboard.
+QString textHtml(const QString &title, const ReadingText &text);
+QString textPlain(const QString &title, const ReadingText &text);
 
 // The date and time of a reading as shown: local time, "16 December 2026, 15:30".
 QString shownTime(const QDateTime &created);

@@ -1,58 +1,22 @@
 #include "ReadingTexts.h"
 
-#include "CardCatalogue.h"
 #include "EnergyCycle.h"
-#include "HexagramTable.h"
-#include "LineModel.h"
+#include "FullReading.h"
 
 namespace hexaloom::journal {
 
 namespace {
 
-// The row of the table the reading names: by its title as it was kept, or by its
-// number should a later version have reworded the title.
-const core::Hexagram *hexagramOf(const HexagramRef &ref)
-{
-    const QList<core::Hexagram> &table = core::hexagramTable();
-    for (const core::Hexagram &row : table) {
-        if (row.title == ref.title)
-            return &row;
-    }
-    for (const core::Hexagram &row : table) {
-        if (ref.number > 0 && core::titleNumber(row.title) == ref.number)
-            return &row;
-    }
-    return nullptr;
-}
-
+// The full reading of the cast and the cards chosen, for the I Ching and the Tarot.
 void addCast(const Reading &reading, ReadingText &text)
 {
-    const HexagramRef &shown = reading.second.isEmpty() ? reading.first : reading.second;
-    if (const core::Hexagram *hexagram = hexagramOf(shown)) {
-        text << TextSection{QStringLiteral("The Judgement: ") + hexagram->title, hexagram->judgementText()};
-        text << TextSection{QStringLiteral("The Image"), hexagram->imageText()};
-    }
     core::LineValues lines{};
     for (size_t i = 0; i < 6; ++i)
         lines[i] = static_cast<qint16>(reading.lines[i]);
-    QString changed = core::displayLines(lines).changedLines;
-    if (!changed.isEmpty()) {
-        changed.chop(2); // the box's last CR LF
-        text << TextSection{QStringLiteral("Changing Lines"), changed};
-    }
-}
-
-void addCards(const Reading &reading, ReadingText &text)
-{
-    const tarot::CardTexts &cards = tarot::cardTexts();
-    for (const CardRef &card : reading.cards) {
-        if (card.index < 0 || card.index >= tarot::kCardCount)
-            continue;
-        const tarot::CardText &meaning = cards[static_cast<size_t>(card.index)];
-        // As the card viewer labels them.
-        text << TextSection{card.name, QStringLiteral("Description: ") + meaning.description +
-                                           QStringLiteral("\nReverse Description: ") + meaning.reverseDescription};
-    }
+    QList<int> cards;
+    for (const CardRef &card : reading.cards)
+        cards << card.index;
+    text << fullReading(lines, cards);
 }
 
 void addChart(const Reading &reading, ReadingText &text)
@@ -93,11 +57,8 @@ ReadingText readingText(const Reading &reading)
 {
     ReadingText text;
     switch (reading.program) {
-    case Program::IChing: addCast(reading, text); break;
-    case Program::Tarot:
-        addCast(reading, text);
-        addCards(reading, text);
-        break;
+    case Program::IChing:
+    case Program::Tarot: addCast(reading, text); break;
     case Program::Astrology: addChart(reading, text); break;
     case Program::Numerology: break;
     }

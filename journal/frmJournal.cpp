@@ -11,6 +11,7 @@
 #include "Twips.h"
 #include "WholeFile.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -160,6 +161,13 @@ void frmJournal::buildControls()
     m_chkAllShown->setAccessibleName(QStringLiteral("Export and print all shown readings"));
     placeTwips(m_chkAllShown, 5040, 8970, 5400, 315);
     connect(m_chkAllShown, &QCheckBox::toggled, this, &frmJournal::updateButtons);
+    m_cmdFullReading =
+        makeButton(this, QStringLiteral("cmdFullReading"), QStringLiteral("Full &Reading..."), 10860, 8940, 2100, 375);
+    connect(m_cmdFullReading, &QPushButton::clicked, this, &frmJournal::cmdFullReading_Click);
+    auto *fullReadingKey = new QAction(this);
+    fullReadingKey->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(fullReadingKey, &QAction::triggered, this, &frmJournal::cmdFullReading_Click);
+    addAction(fullReadingKey);
     QPushButton *close = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), 13080, 8940, 1500, 375);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // Enter presses the button that has the keyboard, else Close; the search box
@@ -174,7 +182,8 @@ void frmJournal::buildControls()
     setTabOrder(m_cmdDelete, m_cmdExport);
     setTabOrder(m_cmdExport, m_cmdPrint);
     setTabOrder(m_cmdPrint, m_chkAllShown);
-    setTabOrder(m_chkAllShown, close);
+    setTabOrder(m_chkAllShown, m_cmdFullReading);
+    setTabOrder(m_cmdFullReading, close);
 }
 
 void frmJournal::placeCentred()
@@ -329,6 +338,17 @@ void frmJournal::updateButtons()
     m_cmdDelete->setEnabled(selected);
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
+    const Reading *reading = selectedReading();
+    m_cmdFullReading->setEnabled(m_forms.hasFullReading() && reading &&
+                                 (reading->program == Program::IChing || reading->program == Program::Tarot));
+}
+
+void frmJournal::cmdFullReading_Click()
+{
+    if (!m_cmdFullReading->isEnabled())
+        return;
+    if (const Reading *reading = selectedReading())
+        m_forms.openFullReading(*reading);
 }
 
 void frmJournal::txtNotes_Change()

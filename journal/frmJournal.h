@@ -37,6 +37,8 @@ public:
     void cmdDelete_Click();
     void cmdExport_Click();
     void cmdPrint_Click();
+    // The selected I Ching or Tarot reading in the full reading window; also F5.
+    void cmdFullReading_Click();
 
     // The reading the list has selected, or null.
     const Reading *selectedReading() const;
@@ -74,6 +76,7 @@ private:
     QPushButton *m_cmdDelete = nullptr;
     QPushButton *m_cmdExport = nullptr;
     QPushButton *m_cmdPrint = nullptr;
+    QPushButton *m_cmdFullReading = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
     qint64 m_notesFor = 0; // the reading whose notes the box shows
     QString m_notesKept;   // its notes as the journal held them when last read or written here

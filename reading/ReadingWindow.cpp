@@ -70,6 +70,8 @@ void ReadingWindow::buildMenus()
                 CommonMenus::addEntry(file, QStringLiteral("mnuOwnCoins"), QStringLiteral("Use My Own &Coins"));
             m_mnuOwnCoins->setCheckable(true);
             connect(m_mnuOwnCoins, &QAction::toggled, this, &ReadingWindow::setOwnCoins);
+            m_mnuFullReading =
+                CommonMenus::addFullReadingEntry(file, forms(), [this] { return isComplete() ? &m_kept : nullptr; });
         });
 
     CommonMenus::addHelpMenu(menuBar(), forms());
@@ -216,6 +218,7 @@ void ReadingWindow::castLine(const core::Toss &toss, bool byHand)
     DisplayChangedLines(m_cast.intLines);
     if (sixth) {
         keepReading();
+        m_mnuFullReading->setEnabled(forms().hasFullReading());
         focusReading()->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -304,6 +307,7 @@ void ReadingWindow::keepReading()
             reading.second = {core::titleNumber(second->title), second->title};
     }
     describeReading(reading);
+    m_kept = reading;
     // The reading stands whatever becomes of this: the journal tells the user itself.
     services().journal.save(reading);
 }

@@ -2,6 +2,7 @@
 
 #include "Casting.h"
 #include "ProgramWindow.h"
+#include "Reading.h"
 
 #include <array>
 #include <QString>
@@ -12,9 +13,6 @@ class QPushButton;
 
 namespace hexaloom {
 class MultiLineTextBox;
-}
-namespace hexaloom::journal {
-struct Reading;
 }
 
 namespace hexaloom::reading {
@@ -114,6 +112,8 @@ private:
     QPushButton *m_cmdToss = nullptr;
     QPushButton *m_cmdRecordCoins = nullptr;
     QAction *m_mnuOwnCoins = nullptr;
+    QAction *m_mnuFullReading = nullptr;
+    journal::Reading m_kept; // the completed reading, as the journal keeps it
     QPushButton *m_cmdStartAgain = nullptr;
     MultiLineTextBox *m_txtUserInfo = nullptr;
     QLabel *m_lblJudgement = nullptr;

@@ -37,6 +37,11 @@ debs=("$build"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 dpkg-deb --info "$deb"
+# What the library scan cannot see: the fonts (the Chinese names among them) and the SQLite driver.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-dejavu-core fonts-wqy-microhei libqt6sql6-sqlite; do
+    grep -qE "(^|, )$needed(,|$| )" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

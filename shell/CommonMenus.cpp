@@ -67,6 +67,19 @@ QAction *addJournalEntry(QMenu *menu, Forms &forms)
     return entry;
 }
 
+QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const journal::Reading *()> reading)
+{
+    QAction *entry = addEntry(menu, QStringLiteral("mnuFullReading"), QStringLiteral("Full &Reading..."));
+    entry->setShortcut(QKeySequence(Qt::Key_F5));
+    entry->setEnabled(false);
+    Forms *f = &forms;
+    QObject::connect(entry, &QAction::triggered, menu, [f, reading = std::move(reading)] {
+        if (const journal::Reading *shown = reading())
+            f->openFullReading(*shown);
+    });
+    return entry;
+}
+
 namespace {
 void addSeparator(QMenu *menu, const QString &name)
 {

@@ -9,6 +9,10 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace hexaloom::journal {
+struct Reading;
+}
+
 namespace hexaloom {
 
 class Forms;
@@ -38,6 +42,12 @@ QAction *addEntry(QMenu *menu, const QString &name, const QString &caption);
 // from anywhere in the window: F9 types no character, so no name box's key filter
 // stands in its way. Unavailable when the suite has no journal window.
 QAction *addJournalEntry(QMenu *menu, Forms &forms);
+
+// Adds "Full &Reading..." (mnuFullReading), which opens the full reading of
+// what reading() returns, also with F5 from anywhere in the window (F5 types no
+// character). Created greyed: the window enables it once it has a reading, and
+// it stays greyed when the suite has no full reading window.
+QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const journal::Reading *()> reading);
 
 // Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
 // to the bar, wired to their pages and the About window. Some windows word the

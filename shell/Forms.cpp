@@ -174,4 +174,14 @@ void Forms::openJournal()
     m_journalOpen = false;
 }
 
+void Forms::openFullReading(const journal::Reading &reading)
+{
+    if (!m_openFullReading || m_ending || m_fullReadingOpen)
+        return;
+    m_fullReadingOpen = true;
+    const std::function<void(const journal::Reading &)> open = m_openFullReading;
+    open(reading);
+    m_fullReadingOpen = false;
+}
+
 } // namespace hexaloom

@@ -11,6 +11,10 @@
 class QDialog;
 #include <QMdiArea>
 
+namespace hexaloom::journal {
+struct Reading;
+}
+
 namespace hexaloom {
 
 struct Services;
@@ -76,6 +80,16 @@ public:
     bool hasJournal() const { return bool(m_openJournal); }
     void openJournal();
 
+    // The full reading window, which the journal's library installs; the reading
+    // windows' "Full &Reading..." entry, F5 and the journal open it through here.
+    // One at a time.
+    void setFullReadingHandler(std::function<void(const journal::Reading &)> handler)
+    {
+        m_openFullReading = std::move(handler);
+    }
+    bool hasFullReading() const { return bool(m_openFullReading); }
+    void openFullReading(const journal::Reading &reading);
+
     // A check of a program's own data, which start-up runs once: what is wrong,
     // in plain words for the user, or an empty string when all is well.
     void addDataCheck(std::function<QString()> check) { m_dataChecks.append(std::move(check)); }
@@ -97,8 +111,10 @@ private:
     QPointer<QMdiArea> m_host;
     std::function<void()> m_showChooser;
     std::function<void()> m_openJournal;
+    std::function<void(const journal::Reading &)> m_openFullReading;
     QList<std::function<QString()>> m_dataChecks;
     bool m_journalOpen = false;
+    bool m_fullReadingOpen = false;
     bool m_ending = false;
 };
 

@@ -39,23 +39,43 @@ private slots:
     {
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<QStringList>("expected");
-        // The reading window shows the hexagram after its changing lines have turned.
-        QTest::newRow("I Ching with changing lines")
-            << samples::iching() << QStringList{"The Judgement: 42 I Increase", "The Image", "Changing Lines"};
-        QTest::newRow("Tarot without changing lines, three cards")
-            << samples::tarot()
-            << QStringList{"The Judgement: 1 Ch'ien The Creative", "The Image", "The Magician", "Ace of Swords",
-                           "Knight of Swords"};
+        const QStringList increase{"Cast: 41 損 Sǔn, Decrease",
+                                   "Above: 艮 Gèn, mountain",
+                                   "Below: 兌 Duì, lake",
+                                   "The Judgement",
+                                   "The Image",
+                                   "The Changing Lines",
+                                   "Line 2: yang, changing to yin",
+                                   "Line 5: yin, changing to yang",
+                                   "Becomes: 42 益 Yì, Increase",
+                                   "Above: 巽 Xùn, wind",
+                                   "Below: 震 Zhèn, thunder",
+                                   "The Judgement",
+                                   "The Image"};
+        // The full reading of the cast, both hexagrams and the changing lines.
+        QTest::newRow("I Ching with changing lines") << samples::iching() << increase;
+        QTest::newRow("Tarot without changing lines, three cards") << samples::tarot()
+                                                                   << QStringList{"Cast: 1 乾 Qián, The Creative",
+                                                                                  "Above: 乾 Qián, heaven",
+                                                                                  "Below: 乾 Qián, heaven",
+                                                                                  "The Judgement",
+                                                                                  "The Image",
+                                                                                  "No Changing Lines",
+                                                                                  "The Cards",
+                                                                                  "The Magician",
+                                                                                  "Ace of Swords",
+                                                                                  "Knight of Swords"};
         QTest::newRow("astrology: the first page")
             << samples::astrology() << QStringList{"Base Year Chart", "Base Year Number 7", "The Base Years"};
         QTest::newRow("numerology keeps its own lines") << samples::numerology() << QStringList{};
+        // The lines kept make the reading, whatever titles an older version kept with them.
         Reading renamed = samples::iching();
-        renamed.second.title = QStringLiteral("42 A title from another version");
-        QTest::newRow("a title not in the table is found by its number")
-            << renamed << QStringList{"The Judgement: 42 I Increase", "The Image", "Changing Lines"};
-        Reading unknown = samples::iching();
-        unknown.second = {0, QStringLiteral("No such hexagram")};
-        QTest::newRow("no hexagram found: the changing lines only") << unknown << QStringList{"Changing Lines"};
+        renamed.first.title = QStringLiteral("41 A title from another version");
+        renamed.second = {0, QStringLiteral("No such hexagram")};
+        QTest::newRow("the lines decide, not the titles kept") << renamed << increase;
+        Reading uncast = samples::iching();
+        uncast.lines = {7, 9, 8, 0, 0, 0};
+        QTest::newRow("no complete cast: nothing") << uncast << QStringList{};
     }
 
     void headings()
@@ -65,18 +85,16 @@ private slots:
         QCOMPARE(headingsOf(readingText(reading)), expected);
     }
 
-    void textsAreThoseTheProgramShowed()
+    void textsAreThoseOfTheTables()
     {
         const ReadingText cast = readingText(samples::iching());
-        QVERIFY(row(42));
-        QCOMPARE(cast.at(0).text, row(42)->judgementText());
-        QCOMPARE(cast.at(1).text, row(42)->imageText());
-        QCOMPARE(cast.at(2).text, QStringLiteral("Line 2 Changed\r\nLine 5 Changed"));
+        QVERIFY(row(41) && row(42));
+        QCOMPARE(cast.at(3).text, row(41)->judgement.join(QLatin1Char('\n')));
+        QCOMPARE(cast.at(12).text, row(42)->image.join(QLatin1Char('\n')));
 
+        // A card shows its upright meaning.
         const ReadingText tarot = readingText(samples::tarot());
-        const tarot::CardText &magician = tarot::cardTexts()[15];
-        QCOMPARE(tarot.at(2).text, QStringLiteral("Description: ") + magician.description +
-                                       QStringLiteral("\nReverse Description: ") + magician.reverseDescription);
+        QCOMPARE(tarot.at(7).text, tarot::cardTexts()[15].description);
 
         // Born 1975: base number 7 in the centre; the chart's rows from north-west to south-east.
         const ReadingText chart = readingText(samples::astrology());

@@ -234,11 +234,11 @@ private slots:
         QTest::newRow("I Ching") << int(IChingButton)
                                  << "16 Dec 2026, 16:30|IChing Software|Ann Lee|41 Sun Decrease \u2192 42 I Increase, "
                                     "lines 2 and 5"
-                                 << "The Judgement: 42 I Increase";
+                                 << "Line 5: yin, changing to yang\nGain comes from elsewhere.";
         QTest::newRow("Tarot") << int(TarotButton)
                                << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 Ch'ien The Creative: The Magician, Ace of "
                                   "Swords, Knight of Swords"
-                               << "Reverse Description: ";
+                               << "The Cards\nThe Magician\nEverything you need";
         QTest::newRow("astrology") << int(AstrologyButton)
                                    << "16 Dec 2026, 16:30|IChing Astrology|Amara|Born 7 March 1975, base number 7"
                                    << "West 9, Centre 7, East 5";

@@ -259,13 +259,17 @@ void TestReadingWindows::windowsAndMenus_data()
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<QStringList>("fileMenu"); // name|caption|enabled
 
-    // The journal entry is unavailable here: these windows are built without the journal window.
+    // The journal entries are unavailable here: these windows are built without the journal's windows.
     QTest::newRow("start") << kStart << QSize(7380, 3615)
                            << QStringList{"mnuNext|&Next|0", "mnuJournal|&Journal...|0", "mnuSep||1",
                                           "mnuExit|&Exit|1"};
     QTest::newRow("reading") << kReading << QSize(10290, 2535)
-                             << QStringList{"mnuStart|&Start Again|0", "mnuJournal|&Journal...|0",
-                                            "mnuOwnCoins|Use My Own &Coins|1", "mnuSep||1", "mnuExit|&Exit|1"};
+                             << QStringList{"mnuStart|&Start Again|0",
+                                            "mnuJournal|&Journal...|0",
+                                            "mnuOwnCoins|Use My Own &Coins|1",
+                                            "mnuFullReading|Full &Reading...|0",
+                                            "mnuSep||1",
+                                            "mnuExit|&Exit|1"};
 }
 
 void TestReadingWindows::windowsAndMenus()

@@ -1,8 +1,10 @@
 // The reading journal: a reading of each program cast through its window, the
 // journal window showing them, a page as the print dialog prints it (the PDF
 // rendered to PNG with pdftoppm of poppler-utils), and a reading cast with the
-// user's own coins.
+// user's own coins. The full reading window of a cast with two changing lines,
+// and its printed page.
 #include "FakeServices.h"
+#include "frmFullReading.h"
 #include "frmJournal.h"
 #include "Journal.h"
 #include "PagedPrint.h"
@@ -110,6 +112,32 @@ void keepReadings(test::FakeSuite &suite)
     }
 }
 
+// Prints through the window's print button as the print dialog prints, to a PDF,
+// and saves its first page as folder/name.png.
+void savePrintedPage(test::FakeSuite &suite, QWidget *window, const QString &folder, const QString &name)
+{
+    QTemporaryDir scratch;
+    const QString pdf = scratch.filePath(name + QStringLiteral(".pdf"));
+    suite.dialogs.onPrint = [&pdf](const PrintJob &job) {
+        return printToPdf(job, pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    };
+    window->findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
+    suite.dialogs.onPrint = {};
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: no %s.png\n", qPrintable(name));
+        return;
+    }
+    const QString out = folder + QLatin1Char('/') + name;
+    const int code = QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                  QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, out});
+    if (code == 0)
+        std::printf("wrote %s.png\n", qPrintable(out));
+    else
+        std::fprintf(stderr, "pdftoppm failed (%d)\n", code);
+}
+
 } // namespace
 
 static shots::Registrar journalShots("journal", [](const QString &folder) {
@@ -124,27 +152,7 @@ static shots::Registrar journalShots("journal", [](const QString &folder) {
     list->setCurrentIndex(list->model()->index(list->model()->rowCount() - 1, 0));
     shots::save(&window, folder, QStringLiteral("journal.png"));
 
-    // Printed as the print dialog prints it, to a PDF; its first page as a picture.
-    QTemporaryDir scratch;
-    const QString pdf = scratch.filePath(QStringLiteral("journal-print.pdf"));
-    suite.dialogs.onPrint = [&pdf](const PrintJob &job) {
-        return printToPdf(job, pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    };
-    window.findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) {
-        std::fprintf(stderr, "pdftoppm (poppler-utils) is missing: no journal-print.png\n");
-    } else {
-        const QString out = folder + QStringLiteral("/journal-print");
-        const int code =
-            QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, out});
-        if (code == 0)
-            std::printf("wrote %s.png\n", qPrintable(out));
-        else
-            std::fprintf(stderr, "pdftoppm failed (%d)\n", code);
-    }
+    savePrintedPage(suite, &window, folder, QStringLiteral("journal-print"));
 });
 
 static shots::Registrar ownCoinsShots("owncoins", [](const QString &folder) {
@@ -164,4 +172,22 @@ static shots::Registrar ownCoinsShots("owncoins", [](const QString &folder) {
     window->picCoin_Click(2);
     window->findChild<QWidget *>(QStringLiteral("picCoin_2"))->setFocus();
     shots::save(window, folder, QStringLiteral("reading-own-coins.png"));
+});
+
+static shots::Registrar fullReadingShots("fullreading", [](const QString &folder) {
+    test::FakeSuite suite;
+    usePics(suite);
+    registerSuiteForms(*suite.forms);
+    // Lines 2 and 5 change: 42 Increase becomes 41 Decrease.
+    suite.clock.moment = QDateTime(QDate(2026, 11, 2), QTime(8, 15));
+    cast(suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("Mei Lin"),
+         QStringLiteral("Is this the right year to move to the coast?"), {7, 6, 8, 8, 9, 7});
+    journal::Journal *kept = suite.journal.journal();
+    const auto readings = kept ? kept->list() : std::nullopt;
+    if (!readings || readings->isEmpty())
+        return;
+    journal::frmFullReading window(*suite.forms, readings->first());
+    window.resize(640, 720);
+    shots::save(&window, folder, QStringLiteral("full-reading.png"));
+    savePrintedPage(suite, &window, folder, QStringLiteral("full-reading-print"));
 });
