@@ -63,8 +63,8 @@ for face in heads.gif tails.gif heads.jpg tails.jpg; do
     expected+=(usr/share/hexaloom/pics/$face)
 done
 # The icon sizes are those the build draws.
-sizes=$(sed -n 's/.*kIconSizes\[\] = {\(.*\)};.*/\1/p' "$build/shell/generated/ArtSizes.h" | tr -d ,)
-[ -n "$sizes" ] || fail "no icon sizes in $build/shell/generated/ArtSizes.h"
+sizes=$(sed -n 's/.*kIconSizes\[\] = {\(.*\)};.*/\1/p' "$build/tools/art/generated/ArtSizes.h" | tr -d ,)
+[ -n "$sizes" ] || fail "no icon sizes in $build/tools/art/generated/ArtSizes.h"
 for size in $sizes; do
     icon=usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     expected+=("$icon")
