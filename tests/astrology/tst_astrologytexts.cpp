@@ -1,5 +1,6 @@
 #include "AstrologyTexts.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace hexaloom::astrology;
@@ -11,6 +12,8 @@ private slots:
     void yearNames();
     void yearTexts_data();
     void yearTexts();
+    void seasonsFollowTheChart_data();
+    void seasonsFollowTheChart();
     void introParagraphs_data();
     void introParagraphs();
     void introOutOfRangeIsEmpty();
@@ -69,6 +72,40 @@ void TestAstrologyTexts::yearTexts()
         QCOMPARE(part, part.trimmed());
         QVERIFY2(!part.contains(QLatin1Char('\r')) && !part.contains(QLatin1Char('\n')),
                  "a paragraph holds a stray line break");
+    }
+}
+
+void TestAstrologyTexts::seasonsFollowTheChart_data()
+{
+    // The year texts tell one turn of the seasons around the chart: spring in
+    // the east (Thunder), early summer in the south-east (Wind), midsummer in
+    // the south (Fire), late summer in the south-west (Earth), autumn in the
+    // west (Lake), late autumn into winter in the north-west (Heaven), winter
+    // in the north (Water), the end of winter in the north-east (Mountain), and
+    // the centre as the hub they turn around. Each row: a season's word and the
+    // positions whose text may name it, so no year takes another's season.
+    QTest::addColumn<QString>("season");
+    QTest::addColumn<QList<int>>("positions");
+
+    QTest::newRow("spring") << "spring" << QList<int>{3, 7, 8};
+    QTest::newRow("summer") << "summer" << QList<int>{6, 8};
+    QTest::newRow("midsummer") << "midsummer" << QList<int>{4};
+    QTest::newRow("autumn") << "autumn" << QList<int>{1, 2};
+    QTest::newRow("winter") << "winter" << QList<int>{1, 3, 5};
+}
+
+void TestAstrologyTexts::seasonsFollowTheChart()
+{
+    QFETCH(QString, season);
+    QFETCH(QList<int>, positions);
+
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(season), QRegularExpression::CaseInsensitiveOption);
+    const QStringList texts = AstrologyTexts::strYearTexts();
+    QCOMPARE(texts.size(), 9);
+    for (int p = 0; p < 9; ++p) {
+        const bool named = texts.at(p).contains(word);
+        QVERIFY2(named == positions.contains(p),
+                 qPrintable(QStringLiteral("position %1 %2 %3").arg(p).arg(named ? "names" : "lacks", season)));
     }
 }
 

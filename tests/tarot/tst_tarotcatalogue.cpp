@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -21,6 +22,10 @@ private slots:
     void texts_data();
     void texts();
     void textsAllDifferent();
+    void oneReadingPerText();
+    void courtsSpeakOfAPerson();
+    void stockPhrasesAbsent_data();
+    void stockPhrasesAbsent();
     void parseCardTexts_data();
     void parseCardTexts();
     void parseTruncatedAndGarbage();
@@ -153,6 +158,54 @@ void TestTarotCatalogue::textsAllDifferent()
         seen.insert(mod::CardReverseDesc[i]);
     }
     QCOMPARE(seen.size(), 2 * kCardCount);
+}
+
+void TestTarotCatalogue::oneReadingPerText()
+{
+    // A meaning gives one clear reading: no second, opposite one tacked on
+    // with "Or ..." or "Either ... or" ("Either way" sums up one reading).
+    static const QRegularExpression secondReading(QStringLiteral("(?:^|[.!?;:] )(?:Or|Either)\\b(?! way)"));
+    mod::Load_Tarot_Cards();
+    for (int i = 0; i < kCardCount; ++i) {
+        for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]})
+            QVERIFY2(!text.contains(secondReading), qPrintable(catalogueName(i) + QStringLiteral(": ") + text));
+    }
+}
+
+void TestTarotCatalogue::courtsSpeakOfAPerson()
+{
+    // Kings, Knights, Pages and Queens are people: the reader, or someone in
+    // the reader's life, both upright and reversed.
+    mod::Load_Tarot_Cards();
+    for (int i = 61; i <= 76; ++i) {
+        const QString name = catalogueName(i);
+        QVERIFY2(name.startsWith(QLatin1String("King ")) || name.startsWith(QLatin1String("Knight ")) ||
+                     name.startsWith(QLatin1String("Page ")) || name.startsWith(QLatin1String("Queen ")),
+                 qPrintable(name));
+        for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]})
+            QVERIFY2(text.startsWith(QLatin1String("You, or someone in your life who")) ||
+                         text.startsWith(QLatin1String("You, or someone in your life whose")),
+                     qPrintable(name + QStringLiteral(": ") + text));
+    }
+}
+
+void TestTarotCatalogue::stockPhrasesAbsent_data()
+{
+    QTest::addColumn<QString>("phrase");
+    for (const char *phrase :
+         {"the only way is up", "rose-tinted", "comfort zone", "rock bottom", "go for it", "slow and steady"})
+        QTest::newRow(phrase) << QString::fromLatin1(phrase);
+}
+
+void TestTarotCatalogue::stockPhrasesAbsent()
+{
+    QFETCH(QString, phrase);
+    mod::Load_Tarot_Cards();
+    for (int i = 0; i < kCardCount; ++i) {
+        for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]})
+            QVERIFY2(!text.contains(phrase, Qt::CaseInsensitive),
+                     qPrintable(catalogueName(i) + QStringLiteral(": ") + text));
+    }
 }
 
 void TestTarotCatalogue::parseCardTexts_data()

@@ -38,3 +38,38 @@ static hexaloom::shots::Registrar readingShots("reading", [](const QString &fold
     }
     hexaloom::shots::save(reading, folder, QStringLiteral("reading-complete.png"));
 });
+
+// Two complete readings with no changing line, so the window shows the cast
+// hexagram's own texts: The Well (wind below water) and Keeping Still
+// (mountain doubled). Lines are given from the bottom up.
+static hexaloom::shots::Registrar hexagramShots("hexagrams", [](const QString &folder) {
+    const struct {
+        const char *file;
+        const char *name;
+        const char *question;
+        int cast[6];
+    } readings[] = {
+        {"reading-the-well.png", "Tomas Reyes", "Should I stay on at the family bakery?", {8, 7, 7, 8, 7, 8}},
+        {"reading-keeping-still.png", "Ana Kovac", "How do I face a noisy, busy season at work?", {8, 8, 7, 8, 8, 7}},
+    };
+    for (const auto &shot : readings) {
+        hexaloom::test::FakeSuite suite;
+        hexaloom::shots::usePictures(suite);
+        registerReadingForms(*suite.forms);
+        hexaloom::Form *start = hexaloom::shots::startReading(
+            suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
+            QString::fromLatin1(shot.name), QString::fromLatin1(shot.question));
+        if (!start)
+            return;
+        start->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();
+        auto *reading = suite.forms->find<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain"));
+        if (!reading)
+            return;
+        auto *toss = reading->findChild<QAbstractButton *>(QStringLiteral("cmdToss"));
+        for (int line : shot.cast) {
+            suite.random.queueLine(line);
+            toss->click();
+        }
+        hexaloom::shots::save(reading, folder, QString::fromLatin1(shot.file));
+    }
+});
