@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 namespace hexaloom::cards {
@@ -27,11 +28,16 @@ struct CardFace {
 };
 
 CardFace cardFace(int index);
-QString cardName(int index); // the name printed at the foot of the card
-QString suitWord(Suit suit);
-QString rankWord(Rank rank);
 
-QImage drawCard(int index); // kCardWidth x kCardHeight, opaque
+// Where a card's name plate lies, in card pixels.
+inline const QRectF kNamePlateRect(10, 205, 122, 35);
+
+// kCardWidth x kCardHeight, opaque; the plate at its foot carries the card's
+// name from the catalogue.
+QImage drawCard(int index);
+// The name plate of the card at `index` on its own, as drawCard lays it, with
+// `name` written on it; the size of kNamePlateRect.
+QImage drawNamePlate(int index, const QString &name);
 // Every card at its real size, in index order, `columns` to a row with a small gap.
 QImage drawContactSheet(int columns);
 

@@ -1,4 +1,6 @@
 #include "CardMajors.h"
+#include "CardFigures.h"
+#include "CardScenery.h"
 #include "CardShapes.h"
 
 #include <array>
@@ -10,1141 +12,610 @@ namespace hexaloom::cards::art {
 
 namespace {
 
-// Each scene paints into the picture's own pixels, kPictureWidth x kPictureHeight.
+// Each scene paints into the picture's own pixels, kPictureWidth x kPictureHeight,
+// over its sky. The people act out the card's meaning with its old emblems.
 
-void drawDeath(QPainter &p)
+const QColor kWhiteCloth(0xF6, 0xF3, 0xEA);
+const QColor kRed(0xB8, 0x2E, 0x2A);
+const QColor kBlue(0x3A, 0x5C, 0xA8);
+const QColor kGreen(0x3E, 0x7E, 0x46);
+const QColor kPurple(0x6A, 0x3A, 0x8A);
+const QColor kGrass(0x8C, 0xB8, 0x5E);
+const QColor kGoldHair(0xD8, 0xA4, 0x48);
+const QColor kBrownHair(0x6A, 0x3A, 0x16);
+const QColor kDarkHair(0x32, 0x22, 0x18);
+const QColor kGreyHair(0xC8, 0xC6, 0xC0);
+const QColor kWhiteHair(0xF0, 0xEE, 0xE8);
+const QColor kStone(0xA8, 0xA4, 0x9C);
+
+// A thin rod with round gold ends, held at `grip`.
+void drawRod(QPainter &p, QPointF from, QPointF to, const QColor &colour, double width = 2.4)
 {
-    // A sun rising behind the hill: an end that is also a beginning.
-    drawGlow(p, QPointF(59, 150), 50, QColor(0xFF, 0xD8, 0x90, 200));
-    p.setBrush(QColor(0xFF, 0xE6, 0xA8));
-    p.drawEllipse(QPointF(59, 150), 18, 18);
-    p.setBrush(QColor(0x2A, 0x22, 0x30));
-    p.drawPath(hillPath(150, 5, 0.5));
-    // The scythe.
-    p.setPen(QPen(kWoodDark, 4.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(28, 168), QPointF(92, 26));
-    QPainterPath blade;
-    blade.moveTo(93, 24);
-    blade.cubicTo(72, 6, 38, 10, 14, 34);
-    blade.cubicTo(40, 22, 68, 24, 88, 38);
-    blade.closeSubpath();
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(8, 40, kSteelLight, kSteel));
-    p.drawPath(blade);
-    // The skull.
-    const QColor bone(0xF2, 0xEA, 0xD6);
-    QPainterPath skull;
-    skull.addEllipse(QPointF(59, 86), 23, 22);
-    skull.addRoundedRect(QRectF(45, 94, 28, 22), 7, 7);
-    skull = skull.simplified();
-    p.setBrush(vertical(64, 116, bone, bone.darker(112)));
-    p.drawPath(skull);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2A, 0x1E, 0x26));
-    p.drawEllipse(QPointF(50, 91), 6.5, 7);
-    p.drawEllipse(QPointF(68, 91), 6.5, 7);
-    QPainterPath nose;
-    nose.moveTo(59, 98);
-    nose.lineTo(55.5, 105);
-    nose.lineTo(62.5, 105);
-    nose.closeSubpath();
-    p.drawPath(nose);
-    p.setPen(ink(0.9));
-    p.drawLine(QPointF(49, 110), QPointF(69, 110));
-    for (double x = 51; x <= 67; x += 4)
-        p.drawLine(QPointF(x, 107), QPointF(x, 114));
-    // A white rose of new growth at its foot.
-    p.setPen(ink(0.7, kLeafDark));
-    p.setBrush(kLeaf);
-    p.drawPath(leafPath(QPointF(90, 148), 12, 4, -50));
-    p.setBrush(QColor(0xFC, 0xFC, 0xF8));
-    p.setPen(ink(0.7, QColor(0xA0, 0x90, 0x90)));
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(i * 72.0 - 90);
-        p.drawEllipse(QPointF(88 + 4 * qCos(a), 140 + 4 * qSin(a)), 3.6, 3.6);
-    }
-    p.setBrush(kGold);
-    p.drawEllipse(QPointF(88, 140), 2, 2);
+    p.setPen(QPen(kInk, width + 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
 }
 
-void drawHermit(QPainter &p)
+void drawOrb(QPainter &p, QPointF c, double r)
 {
-    for (const QPointF &at : {QPointF(14, 62), QPointF(24, 30), QPointF(98, 40), QPointF(104, 70), QPointF(84, 18),
-                              QPointF(40, 14), QPointF(20, 92)})
-        drawSparkle(p, at, 2.4, QColor(0xF0, 0xF0, 0xFF));
-    p.setPen(ink(0.8, QColor(0x70, 0x80, 0xA0)));
-    p.setBrush(vertical(110, 176, QColor(0xF4, 0xF6, 0xFA), QColor(0xB0, 0xBC, 0xD0)));
-    p.drawPath(mountainPath(
-        {QPointF(0, 150), QPointF(26, 118), QPointF(44, 140), QPointF(70, 110), QPointF(100, 146), QPointF(118, 128)}));
-    // A crook-topped staff with the lantern hanging from its hook.
-    const QPointF lantern(70, 92);
-    drawGlow(p, lantern, 46, QColor(0xFF, 0xE8, 0x90, 190));
-    QPainterPath staff;
-    staff.moveTo(36, 176);
-    staff.lineTo(38, 44);
-    staff.cubicTo(38, 26, 64, 24, 68, 42);
-    p.setPen(QPen(kWoodDark, 4.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(staff);
-    p.setPen(QPen(kWood, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(staff);
-    p.setPen(ink(1.0, kSteelDark));
-    p.drawLine(QPointF(68, 44), QPointF(70, 62));
-    p.drawEllipse(QPointF(70, 64), 3, 2.4);
-    // The lantern: cap, glass, a six-pointed star of light within, and the base.
-    p.setPen(ink(1.0));
-    p.setBrush(kGoldDark);
-    QPainterPath cap;
-    cap.moveTo(60, 74);
-    cap.lineTo(64, 66);
-    cap.lineTo(76, 66);
-    cap.lineTo(80, 74);
-    cap.closeSubpath();
-    p.drawPath(cap);
-    QRadialGradient light(lantern, 16);
-    light.setColorAt(0, QColor(0xFF, 0xFF, 0xF0));
-    light.setColorAt(1, QColor(0xFF, 0xD8, 0x60));
-    p.setBrush(light);
-    p.drawRect(QRectF(59, 74, 22, 34));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
-    p.drawPath(starPath(QPointF(70, 91), 8, 4.2, 6));
-    p.setPen(ink(1.2, kGoldDark));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(70, 74), QPointF(70, 80));
-    p.drawLine(QPointF(70, 102), QPointF(70, 108));
-    p.setPen(ink(1.0));
-    p.setBrush(kGoldDark);
-    p.drawRect(QRectF(57, 108, 26, 5));
-}
-
-void drawJudgement(QPainter &p)
-{
-    // Light breaking through, a trumpet sounding from the clouds over the hills.
-    QColor ray(0xFF, 0xFF, 0xFF, 120);
-    drawRays(p, QPointF(30, 26), 20, 170, 18, ray, 3, 20);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7C, 0x9C, 0x88));
-    p.drawPath(
-        mountainPath({QPointF(0, 140), QPointF(22, 122), QPointF(46, 138), QPointF(78, 116), QPointF(118, 136)}));
-    p.setBrush(QColor(0x5A, 0x7C, 0x6C));
-    p.drawPath(hillPath(156, 4, 2));
-    // Three open tombs, their lids thrown back.
-    for (double x : {22.0, 59.0, 96.0}) {
-        p.setPen(ink(0.9));
-        p.setBrush(QColor(0xB8, 0xB4, 0xAC));
-        p.drawRect(QRectF(x - 11, 158, 22, 12));
-        p.setBrush(QColor(0xD8, 0xD4, 0xCC));
-        QPainterPath lid;
-        lid.moveTo(x - 11, 158);
-        lid.lineTo(x - 15, 150);
-        lid.lineTo(x + 7, 150);
-        lid.lineTo(x + 11, 158);
-        lid.closeSubpath();
-        p.drawPath(lid);
-        drawGlow(p, QPointF(x, 154), 10, QColor(0xFF, 0xF4, 0xC0, 200));
-    }
-    // The trumpet with its banner.
-    QTransform t;
-    t.translate(30, 42);
-    t.rotate(38);
-    QPainterPath horn;
-    horn.moveTo(0, -1.6);
-    horn.lineTo(62, -3.2);
-    horn.cubicTo(70, -4, 74, -12, 78, -14);
-    horn.lineTo(78, 14);
-    horn.cubicTo(74, 12, 70, 4, 62, 3.2);
-    horn.lineTo(0, 1.6);
-    horn.closeSubpath();
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(0, 80, kGoldLight, kGold));
-    p.drawPath(t.map(horn));
-    p.setBrush(kGold);
-    p.drawPath(t.map([] {
-        QPainterPath e;
-        e.addEllipse(QPointF(78, 0), 3, 14);
-        return e;
-    }()));
-    const QPointF flagTop = t.map(QPointF(36, 0));
-    QPainterPath flag;
-    flag.moveTo(flagTop);
-    flag.lineTo(flagTop + QPointF(0, 28));
-    flag.lineTo(flagTop + QPointF(-12, 24));
-    flag.lineTo(flagTop + QPointF(-22, 30));
-    flag.lineTo(flagTop + QPointF(-20, 8));
-    flag.closeSubpath();
-    p.setBrush(QColor(0xFC, 0xFC, 0xF6));
-    p.drawPath(flag);
-    p.setPen(QPen(QColor(0xC0, 0x20, 0x28), 3, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(flagTop + QPointF(-10, 8), flagTop + QPointF(-10, 27));
-    p.drawLine(flagTop + QPointF(-19, 17), flagTop + QPointF(-1, 15));
-    drawCloud(p, QPointF(30, 34), 50);
-    drawCloud(p, QPointF(92, 22), 34);
-}
-
-void drawScales(QPainter &p, QPointF pivot, double span)
-{
-    p.setPen(ink(2.2, kGoldDark));
-    p.drawLine(pivot - QPointF(span / 2, 0), pivot + QPointF(span / 2, 0));
-    p.setPen(ink(1.0));
-    p.setBrush(kGold);
-    p.drawEllipse(pivot, 3.5, 3.5);
-    for (int side : {-1, 1}) {
-        const QPointF end = pivot + QPointF(side * span / 2, 0);
-        const double drop = 38;
-        p.setPen(ink(0.7, kGoldDark));
-        p.drawLine(end, end + QPointF(-13, drop));
-        p.drawLine(end, end + QPointF(13, drop));
-        p.drawLine(end, end + QPointF(0, drop));
-        p.setPen(ink(1.0));
-        p.setBrush(vertical(end.y() + drop, end.y() + drop + 9, kGoldLight, kGoldDark));
-        p.drawChord(QRectF(end.x() - 15, end.y() + drop - 8, 30, 17), 180 * 16, 180 * 16);
-    }
-}
-
-void drawJustice(QPainter &p)
-{
-    // A curtain between two pillars, the sword upright and the scales level.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x8C, 0x2A, 0x36));
-    p.drawRect(QRectF(16, 20, 86, 120));
-    p.setPen(QPen(QColor(0x6C, 0x1C, 0x26), 1.2));
-    for (double x = 22; x < 100; x += 9)
-        p.drawLine(QPointF(x, 24), QPointF(x, 140));
-    drawPillar(p, QRectF(4, 26, 14, 124), QColor(0x9C, 0x9A, 0x96));
-    drawPillar(p, QRectF(100, 26, 14, 124), QColor(0x9C, 0x9A, 0x96));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC8, 0xB8, 0x8C));
-    p.drawRect(QRectF(0, 156, kPictureWidth, 20));
-    drawGlow(p, QPointF(59, 78), 40, QColor(0xFF, 0xF0, 0xB0, 160));
-    drawSword(p, QPointF(59, 100), 142, 0, QColor(0x2A, 0x3A, 0x80));
-    drawScales(p, QPointF(59, 64), 78);
-}
-
-void drawStrength(QPainter &p)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x9C, 0xC0, 0x6A));
-    p.drawPath(hillPath(150, 5, 0.3));
-    // A garland of flowers over the lion: strength held gently.
-    const QPointF c(59, 96);
-    for (int i = 0; i <= 10; ++i) {
-        const double a = qDegreesToRadians(190.0 + i * 16.0);
-        const QPointF at(59 + 48 * qCos(a), 70 + 44 * qSin(a));
-        p.setPen(ink(0.6, kLeafDark));
-        p.setBrush(kLeaf);
-        p.drawPath(leafPath(at, 7, 2.4, i * 16.0 - 10));
-        p.setPen(ink(0.6, QColor(0xA0, 0x30, 0x40)));
-        p.setBrush(i % 2 ? QColor(0xF4, 0x80, 0x90) : QColor(0xFF, 0xF0, 0xF0));
-        p.drawEllipse(at, 3.4, 3.4);
-    }
-    // The lion's head: mane, ears, face, muzzle.
-    p.setPen(ink(1.0, QColor(0x6A, 0x30, 0x08)));
-    p.setBrush(QColor(0xB8, 0x5E, 0x18));
-    p.drawPath(starPath(c, 46, 36, 18));
-    p.setBrush(QColor(0xD8, 0x84, 0x2A));
-    p.drawPath(starPath(c, 38, 31, 18, -80));
-    p.setBrush(QColor(0xE8, 0xB6, 0x6A));
-    p.drawEllipse(c + QPointF(-17, -20), 7, 7);
-    p.drawEllipse(c + QPointF(17, -20), 7, 7);
-    QPainterPath face;
-    face.moveTo(c + QPointF(0, -26));
-    face.cubicTo(c + QPointF(24, -26), c + QPointF(26, 4), c + QPointF(14, 24));
-    face.quadTo(c + QPointF(0, 32), c + QPointF(-14, 24));
-    face.cubicTo(c + QPointF(-26, 4), c + QPointF(-24, -26), c + QPointF(0, -26));
-    p.drawPath(face);
-    p.setBrush(QColor(0xF6, 0xDE, 0xB0));
-    p.drawEllipse(c + QPointF(0, 14), 12, 9);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(c + QPointF(-9, -6), 2.6, 2.2);
-    p.drawEllipse(c + QPointF(9, -6), 2.6, 2.2);
-    QPainterPath nose;
-    nose.moveTo(c + QPointF(-5, 6));
-    nose.lineTo(c + QPointF(5, 6));
-    nose.lineTo(c + QPointF(0, 11));
-    nose.closeSubpath();
-    p.setBrush(QColor(0x7A, 0x3A, 0x28));
-    p.drawPath(nose);
-    p.setPen(ink(0.9, QColor(0x6A, 0x30, 0x08)));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(c + QPointF(0, 11), c + QPointF(0, 15));
-    p.drawArc(QRectF(c.x() - 7, c.y() + 11, 7, 6), 180 * 16, 180 * 16);
-    p.drawArc(QRectF(c.x(), c.y() + 11, 7, 6), 180 * 16, 180 * 16);
-    p.drawLine(c + QPointF(-14, -11), c + QPointF(-5, -9));
-    p.drawLine(c + QPointF(14, -11), c + QPointF(5, -9));
-}
-
-void drawTemperance(QPainter &p)
-{
-    // A path up to a far light, a pool below, and water poured from cup to cup.
-    drawGlow(p, QPointF(96, 118), 26, QColor(0xFF, 0xF0, 0xB0, 230));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x8C, 0xB8, 0x7C));
-    p.drawPath(mountainPath({QPointF(0, 138), QPointF(40, 128), QPointF(80, 124), QPointF(118, 130)}));
-    p.setBrush(QColor(0xE8, 0xD8, 0xA0));
-    QPainterPath road;
-    road.moveTo(96, 124);
-    road.cubicTo(80, 140, 104, 150, 70, 176);
-    road.lineTo(86, 176);
-    road.cubicTo(114, 150, 92, 140, 98, 124);
-    road.closeSubpath();
-    p.drawPath(road);
-    p.setBrush(QColor(0x5A, 0x9A, 0xD0));
-    p.drawEllipse(QPointF(24, 168), 38, 14);
-    // Irises on the bank.
-    for (const QPointF &at : {QPointF(56, 150), QPointF(64, 156), QPointF(8, 146)}) {
-        p.setPen(ink(0.8, kLeafDark));
-        p.drawLine(at, at + QPointF(0, 12));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x8A, 0x5A, 0xC8));
-        p.drawPath(starPath(at, 4, 1.6, 3));
-    }
-    const Palette cups = suitPalette(Suit::Cups);
-    const QPointF lip(46, 56);
-    QPainterPath stream;
-    stream.moveTo(lip);
-    stream.cubicTo(QPointF(64, 56), QPointF(78, 70), QPointF(79, 98));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x4A, 0x90, 0xD8), 4.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(stream);
-    p.setPen(QPen(QColor(0xE8, 0xF6, 0xFF), 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(stream);
-    p.save();
-    p.translate(36, 62);
-    p.rotate(-62);
-    drawCup(p, QPointF(0, 0), 40, cups);
-    p.restore();
-    drawCup(p, QPointF(80, 112), 40, cups);
-}
-
-void drawFool(QPainter &p)
-{
-    // The sun high over far mountains; a traveller's bundle at the edge of a cliff.
-    drawGlow(p, QPointF(92, 30), 30, QColor(0xFF, 0xFF, 0xE0, 230));
-    drawRays(p, QPointF(92, 30), 16, 26, 16, QColor(0xF0, 0xA8, 0x20), 1.6);
-    p.setPen(ink(0.9, QColor(0xC0, 0x70, 0x10)));
-    p.setBrush(QColor(0xFF, 0xD2, 0x3A));
-    p.drawEllipse(QPointF(92, 30), 13, 13);
-    p.setPen(ink(0.8, QColor(0x90, 0x9C, 0xB4)));
-    p.setBrush(vertical(80, 130, QColor(0xFC, 0xFC, 0xFF), QColor(0xB8, 0xC4, 0xD8)));
-    p.drawPath(mountainPath({QPointF(0, 124), QPointF(30, 92), QPointF(54, 118), QPointF(86, 84), QPointF(118, 114)}));
-    QPainterPath cliff;
-    cliff.moveTo(0, 176);
-    cliff.lineTo(0, 134);
-    cliff.cubicTo(30, 128, 60, 126, 82, 132);
-    cliff.lineTo(76, 148);
-    cliff.lineTo(82, 160);
-    cliff.lineTo(74, 176);
-    cliff.closeSubpath();
-    p.setPen(ink(1.0, QColor(0x5A, 0x3A, 0x1E)));
-    p.setBrush(vertical(126, 176, QColor(0xC8, 0x96, 0x5A), QColor(0x7A, 0x54, 0x2A)));
-    p.drawPath(cliff);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kLeaf);
-    p.drawPath(hillPath(131, 2, 0.0, 80, 136).intersected(cliff));
-    // The bundle on its staff.
-    p.setPen(QPen(kWoodDark, 3.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(22, 158), QPointF(78, 58));
-    p.setPen(ink(1.0));
-    QPainterPath sack;
-    sack.moveTo(76, 62);
-    sack.cubicTo(64, 62, 60, 80, 70, 86);
-    sack.cubicTo(80, 92, 94, 82, 90, 70);
-    sack.cubicTo(88, 64, 82, 60, 76, 62);
-    p.setBrush(vertical(60, 90, QColor(0xE0, 0x50, 0x40), QColor(0xA0, 0x28, 0x20)));
-    p.drawPath(sack);
-    p.setBrush(kGold);
-    p.drawEllipse(QPointF(76, 63), 3, 2);
-    p.setPen(ink(0.6, QColor(0xFF, 0xE0, 0x90)));
-    p.drawPoint(QPointF(74, 76));
-    p.drawPoint(QPointF(82, 72));
-    p.drawPoint(QPointF(80, 82));
-    // A white rose, held lightly.
-    p.setPen(ink(0.8, kLeafDark));
-    p.drawLine(QPointF(30, 132), QPointF(34, 114));
-    p.setBrush(kLeaf);
-    p.drawPath(leafPath(QPointF(32, 124), 8, 3, -60));
-    p.setPen(ink(0.7, QColor(0xA0, 0x90, 0x90)));
-    p.setBrush(QColor(0xFE, 0xFE, 0xFA));
-    for (int i = 0; i < 5; ++i) {
-        const double a = qDegreesToRadians(i * 72.0 - 90);
-        p.drawEllipse(QPointF(34 + 4 * qCos(a), 110 + 4 * qSin(a)), 3.8, 3.8);
-    }
-    p.setBrush(kGold);
-    p.drawEllipse(QPointF(34, 110), 2, 2);
-}
-
-void drawChariot(QPainter &p)
-{
-    for (const QPointF &at : {QPointF(20, 40), QPointF(98, 30), QPointF(40, 18), QPointF(80, 14), QPointF(104, 62)})
-        drawSparkle(p, at, 2.6, QColor(0xFF, 0xFF, 0xE0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7A, 0x88, 0x9A));
-    p.drawPath(
-        mountainPath({QPointF(0, 132), QPointF(34, 112), QPointF(60, 124), QPointF(92, 108), QPointF(118, 126)}));
-    p.setBrush(QColor(0xB8, 0xA8, 0x78));
-    p.drawRect(QRectF(0, 146, kPictureWidth, 30));
-    // Wheels behind the car.
-    for (double x : {24.0, 94.0}) {
-        p.setPen(ink(1.2));
-        p.setBrush(kWood);
-        p.drawEllipse(QPointF(x, 144), 17, 17);
-        p.setBrush(QColor(0xE0, 0xC8, 0x90));
-        p.drawEllipse(QPointF(x, 144), 12, 12);
-        p.setPen(ink(1.6, kWoodDark));
-        for (int i = 0; i < 4; ++i) {
-            const double a = qDegreesToRadians(i * 45.0);
-            p.drawLine(QPointF(x - 12 * qCos(a), 144 - 12 * qSin(a)), QPointF(x + 12 * qCos(a), 144 + 12 * qSin(a)));
-        }
-        p.setBrush(kGold);
-        p.setPen(ink(0.8));
-        p.drawEllipse(QPointF(x, 144), 3, 3);
-    }
-    // The canopy of stars on four posts.
-    p.setPen(ink(2.0, kGoldDark));
-    for (double x : {30.0, 46.0, 72.0, 88.0})
-        p.drawLine(QPointF(x, 50), QPointF(x, 100));
-    QPainterPath canopy;
-    canopy.moveTo(22, 54);
-    canopy.cubicTo(36, 30, 82, 30, 96, 54);
-    canopy.quadTo(59, 46, 22, 54);
-    p.setPen(ink(1.0));
-    p.setBrush(QColor(0x24, 0x3A, 0x8A));
-    p.drawPath(canopy);
-    for (const QPointF &at : {QPointF(40, 44), QPointF(59, 39), QPointF(78, 44), QPointF(50, 48), QPointF(68, 48)})
-        drawSmallStar(p, at, 3);
-    // The car, with a winged disc on its front.
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(96, 146, QColor(0xC8, 0xD0, 0xDC), QColor(0x7C, 0x88, 0x9A)));
-    p.drawRect(QRectF(26, 98, 66, 46));
-    p.setBrush(kGold);
-    p.drawRect(QRectF(24, 94, 70, 6));
+    QRadialGradient orb(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
+    orb.setColorAt(0, kGoldLight);
+    orb.setColorAt(1, kGoldDark);
     p.setPen(ink(0.8));
-    for (int side : {-1, 1}) {
-        QPainterPath wing;
-        wing.moveTo(59 + side * 6, 118);
-        wing.cubicTo(59 + side * 16, 108, 59 + side * 26, 110, 59 + side * 30, 112);
-        wing.cubicTo(59 + side * 24, 118, 59 + side * 16, 124, 59 + side * 6, 122);
-        wing.closeSubpath();
-        p.setBrush(kGoldLight);
-        p.drawPath(wing);
-    }
-    p.setBrush(QColor(0xD0, 0x38, 0x28));
-    p.drawEllipse(QPointF(59, 120), 7, 7);
+    p.setBrush(orb);
+    p.drawEllipse(c, r, r);
+    p.setPen(ink(1.2, kGoldDark));
+    p.drawLine(c - QPointF(0, r), c - QPointF(0, r * 1.9));
+    p.drawLine(c - QPointF(r * 0.4, r * 1.5), c - QPointF(-r * 0.4, r * 1.5));
 }
 
-void drawDevil(QPainter &p)
+void drawInfinity(QPainter &p, QPointF c, double a)
 {
-    drawGlow(p, QPointF(59, 70), 56, QColor(0xE0, 0x50, 0x20, 120));
-    // A dark plinth with a ring, chains hanging from it.
-    p.setPen(ink(1.0, QColor(0x10, 0x08, 0x08)));
-    p.setBrush(vertical(120, 176, QColor(0x4A, 0x40, 0x40), QColor(0x1E, 0x18, 0x18)));
-    p.drawRect(QRectF(26, 122, 66, 54));
-    p.setPen(ink(2.0, QColor(0xA0, 0x9A, 0x94)));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(59, 136), 6, 6);
-    for (int side : {-1, 1}) {
-        for (int i = 0; i < 7; ++i) {
-            const double t = (i + 0.5) / 7.0;
-            const QPointF at(59 + side * (8 + 40 * t), 138 + 34 * t * t + 6 * qSin(t * M_PI));
-            p.save();
-            p.translate(at);
-            p.rotate(side * 30 + (i % 2) * 90);
-            p.drawEllipse(QPointF(0, 0), 3.8, 2.2);
-            p.restore();
-        }
-    }
-    // Curling horns above a downturned star.
-    for (int side : {-1, 1}) {
-        QPainterPath horn;
-        horn.moveTo(59 + side * 12, 86);
-        horn.cubicTo(59 + side * 34, 80, 59 + side * 46, 54, 59 + side * 36, 22);
-        horn.cubicTo(59 + side * 38, 50, 59 + side * 28, 70, 59 + side * 10, 96);
-        horn.closeSubpath();
-        p.setPen(ink(1.0, QColor(0x20, 0x10, 0x08)));
-        p.setBrush(vertical(20, 96, QColor(0xEC, 0xDC, 0xC0), QColor(0x8A, 0x6A, 0x4A)));
-        p.drawPath(horn);
-    }
-    p.setPen(QPen(kGold, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    p.setPen(QPen(kGoldDark, a * 0.28, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(lemniscate(c, a));
+    p.setPen(QPen(kGoldLight, a * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(lemniscate(c, a));
+}
+
+void drawBank(QPainter &p, double y, double height, const QColor &fill = QColor(0xFA, 0xFA, 0xFC))
+{
+    // A bank of cloud across the picture.
+    QPainterPath bank;
+    bank.addRect(QRectF(-4, y, kPictureWidth + 8, height));
+    for (double x = 0; x <= kPictureWidth; x += 16)
+        bank.addEllipse(QPointF(x + 4, y + 1), 11, 8);
+    p.setPen(ink(0.8, fill.darker(130)));
+    p.setBrush(vertical(y - 8, y + height, fill, fill.darker(108)));
+    bank.setFillRule(Qt::WindingFill);
+    p.drawPath(bank.simplified());
+}
+
+void drawPentagramInverted(QPainter &p, QPointF c, double r)
+{
+    p.setPen(QPen(kGold, r * 0.1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     QPainterPath star;
     for (int i = 0; i <= 5; ++i) {
         const double a = qDegreesToRadians(90.0 + (i * 2 % 5) * 72.0);
-        const QPointF at(59 + 20 * qCos(a), 72 + 20 * qSin(a));
+        const QPointF at = c + QPointF(r * qCos(a), r * qSin(a));
         if (i == 0)
             star.moveTo(at);
         else
             star.lineTo(at);
     }
     p.drawPath(star);
-    p.drawEllipse(QPointF(59, 72), 23, 23);
-    // Flames at the plinth's corners.
-    for (double x : {30.0, 88.0}) {
-        QPainterPath flame;
-        flame.moveTo(x - 5, 122);
-        flame.cubicTo(x - 8, 112, x - 1, 108, x, 98);
-        flame.cubicTo(x + 3, 108, x + 8, 112, x + 5, 122);
-        flame.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(vertical(98, 122, QColor(0xFF, 0xE0, 0x60), QColor(0xE0, 0x40, 0x10)));
-        p.drawPath(flame);
-    }
+    p.drawEllipse(c, r * 1.15, r * 1.15);
 }
 
-void drawEmperor(QPainter &p)
+void drawChain(QPainter &p, QPointF from, QPointF to, double sag)
 {
-    p.setPen(ink(0.8, QColor(0x6A, 0x20, 0x10)));
-    p.setBrush(vertical(90, 176, QColor(0xC8, 0x4A, 0x22), QColor(0x7A, 0x26, 0x10)));
-    p.drawPath(mountainPath({QPointF(0, 120), QPointF(18, 92), QPointF(34, 116), QPointF(60, 98), QPointF(84, 118),
-                             QPointF(104, 90), QPointF(118, 108)}));
-    // A square stone throne with ram's horns on its corners.
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(100, 170, QColor(0xC8, 0xC4, 0xBC), QColor(0x80, 0x7C, 0x74)));
-    p.drawRect(QRectF(26, 102, 66, 66));
-    p.setPen(ink(0.8, QColor(0x5A, 0x56, 0x50)));
-    p.drawLine(QPointF(26, 136), QPointF(92, 136));
-    p.drawLine(QPointF(59, 102), QPointF(59, 136));
-    p.drawLine(QPointF(42, 136), QPointF(42, 168));
-    p.drawLine(QPointF(76, 136), QPointF(76, 168));
-    for (int side : {-1, 1}) {
-        const QPointF c(59 + side * 33, 104);
-        p.setPen(ink(1.6, QColor(0xE8, 0xD8, 0xB0)));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath curl;
-        curl.moveTo(c);
-        for (int i = 1; i <= 20; ++i) {
-            const double t = i / 20.0;
-            const double a = t * 1.8 * M_PI;
-            const double r = 8 * (1 - t * 0.8);
-            curl.lineTo(c + QPointF(side * (r * qSin(a)), -r * (1 - qCos(a)) * 0.6 - 2 * t));
-        }
-        p.drawPath(curl);
-    }
-    // The crown above, with the ankh sceptre and the orb.
-    drawGlow(p, QPointF(59, 60), 36, QColor(0xFF, 0xF0, 0xB0, 200));
-    drawCrown(p, QPointF(59, 78), 44, Crown::Imperial);
-    p.setPen(QPen(kGoldDark, 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(16, 160), QPointF(16, 70));
-    p.setPen(ink(2.4, kGold));
+    p.setPen(ink(1.2, QColor(0xA0, 0x9A, 0x94)));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(16, 60), 5, 7);
-    p.drawLine(QPointF(8, 70), QPointF(24, 70));
-    p.setPen(ink(1.0));
-    QRadialGradient orb(QPointF(98, 140), 12);
-    orb.setColorAt(0, kGoldLight);
-    orb.setColorAt(1, kGoldDark);
-    p.setBrush(orb);
-    p.drawEllipse(QPointF(102, 150), 9, 9);
-    p.setPen(ink(1.6, kGoldDark));
-    p.drawLine(QPointF(102, 141), QPointF(102, 132));
-    p.drawLine(QPointF(98, 136), QPointF(106, 136));
+    const int links = 7;
+    for (int i = 0; i < links; ++i) {
+        const double t = (i + 0.5) / links;
+        const QPointF at = from + (to - from) * t + QPointF(0, sag * qSin(t * M_PI));
+        p.save();
+        p.translate(at);
+        p.rotate((i % 2) * 90 + qRadiansToDegrees(qAtan2(to.y() - from.y(), to.x() - from.x())));
+        p.drawEllipse(QPointF(0, 0), 2.6, 1.5);
+        p.restore();
+    }
 }
 
-void drawEmpress(QPainter &p)
-{
-    // Ripe wheat under a crown of twelve stars; the heart shield with Venus's sign.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6A, 0xA0, 0x4A));
-    p.drawPath(hillPath(132, 4, 1.5));
-    for (double x = 4; x < kPictureWidth; x += 9) {
-        const double top = 140 + 6 * qSin(x * 0.4);
-        p.setPen(ink(1.0, QColor(0xB0, 0x8A, 0x30)));
-        p.drawLine(QPointF(x, 176), QPointF(x + 2, top));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xE8, 0xC0, 0x50));
-        for (int i = 0; i < 4; ++i) {
-            p.drawPath(leafPath(QPointF(x + 2, top + 2 + i * 3.5), 5, 1.8, -30));
-            p.drawPath(leafPath(QPointF(x + 2, top + 2 + i * 3.5), 5, 1.8, 30));
-        }
-    }
-    for (int i = 0; i < 12; ++i) {
-        const double a = qDegreesToRadians(195.0 + i * 150.0 / 11);
-        drawSmallStar(p, QPointF(59 + 46 * qCos(a), 88 + 46 * qSin(a)), 4.2, QColor(0xFF, 0xE8, 0x70));
-    }
-    const QPointF c(59, 92);
-    p.setPen(ink(1.2, kGoldDark));
-    p.setBrush(vertical(60, 120, QColor(0xF4, 0xC0, 0xC4), QColor(0xC8, 0x6C, 0x78)));
-    p.drawPath(heartPath(c, 62));
-    p.setPen(ink(0.8, kGold));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(heartPath(c + QPointF(0, 1.5), 52));
-    p.setPen(QPen(kGoldLight, 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawEllipse(QPointF(59, 86), 9, 9);
-    p.drawLine(QPointF(59, 95), QPointF(59, 112));
-    p.drawLine(QPointF(52, 104), QPointF(66, 104));
-    p.setPen(QPen(kGoldDark, 1.0));
-    p.drawEllipse(QPointF(59, 86), 10.6, 10.6);
-}
+void drawCreatures(QPainter &p); // angel, eagle, bull and lion on their clouds
 
-void drawHangedMan(QPainter &p)
+// ---------------------------------------------------------------------------
+
+void drawFool(QPainter &p)
 {
+    // A young traveller steps out at a cliff's edge, face to the sun, his bundle
+    // on his shoulder, a white rose in his hand and a small dog leaping after him.
+    drawGlow(p, QPointF(92, 30), 30, QColor(0xFF, 0xFF, 0xE0, 230));
+    drawRays(p, QPointF(92, 30), 16, 26, 16, QColor(0xF0, 0xA8, 0x20), 1.6);
+    p.setPen(ink(0.9, QColor(0xC0, 0x70, 0x10)));
+    p.setBrush(QColor(0xFF, 0xD2, 0x3A));
+    p.drawEllipse(QPointF(92, 30), 12, 12);
+    p.setPen(ink(0.8, QColor(0x90, 0x9C, 0xB4)));
+    p.setBrush(vertical(80, 130, QColor(0xFC, 0xFC, 0xFF), QColor(0xB8, 0xC4, 0xD8)));
+    p.drawPath(mountainPath({QPointF(0, 118), QPointF(24, 96), QPointF(48, 116), QPointF(84, 86), QPointF(118, 112)}));
+    QPainterPath cliff;
+    cliff.moveTo(0, 176);
+    cliff.lineTo(0, 146);
+    cliff.cubicTo(30, 142, 70, 144, 96, 148);
+    cliff.lineTo(92, 158);
+    cliff.lineTo(98, 168);
+    cliff.lineTo(94, 176);
+    cliff.closeSubpath();
+    p.setPen(ink(1.0, QColor(0x5A, 0x3A, 0x1E)));
+    p.setBrush(vertical(140, 176, QColor(0xC8, 0x96, 0x5A), QColor(0x7A, 0x54, 0x2A)));
+    p.drawPath(cliff);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x7A, 0xA8, 0x5A));
-    p.drawPath(hillPath(158, 3, 0.7));
-    // A living T of wood.
-    p.setPen(ink(1.0, kWoodDark));
-    p.setBrush(vertical(0, 176, kWoodLight, kWood));
-    p.drawRect(QRectF(16, 28, 86, 9));
-    p.drawRect(QRectF(20, 36, 8, 140));
-    p.drawRect(QRectF(90, 36, 8, 140));
-    p.setPen(ink(0.6, kLeafDark));
     p.setBrush(kLeaf);
-    for (const auto &[x, a] : std::initializer_list<std::pair<double, double>>{
-             {18, -30}, {34, 20}, {84, -20}, {100, 30}, {24, 150}, {94, 160}})
-        p.drawPath(leafPath(QPointF(x, 30), 9, 3, a));
-    // The figure upside down, hung by one foot, the other leg crossed behind.
-    const auto limb = [&p](const QPolygonF &joints, double width, const QColor &colour) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kInk, width + 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(joints);
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(joints);
+    p.drawPath(hillPath(146, 1.5, 0.0, 96, 150).intersected(cliff));
+
+    drawBeast(p, Beast::Dog, beastAt(QPointF(20, 150), 24, false, Gait::Leap, QColor(0xF6, 0xF4, 0xEE)));
+
+    Figure fool = standing(QPointF(62, 150), 100);
+    fool.legL = {-16, -6};
+    fool.legR = {20, 8};
+    fool.armL = {-25, 172};
+    fool.armR = {70, 105};
+    fool.dress = Dress::Tunic;
+    fool.cloth = QColor(0xE8, 0xB0, 0x38);
+    fool.sleeve = QColor(0xF4, 0xEC, 0xDA);
+    fool.trim = kRed;
+    fool.legs = QColor(0xF4, 0xEC, 0xDA);
+    fool.shoes = QColor(0xC8, 0x9A, 0x4A);
+    fool.belt = QColor(0x8A, 0x5A, 0x2A);
+    fool.hat = Hat::Cap;
+    fool.hatColour = kRed;
+    fool.face.young = true;
+    fool.face.mouth = Mouth::Smile;
+    fool.face.look = 0.6;
+    fool.face.hair = QColor(0xC8, 0x8A, 0x3A);
+    fool.hold = [](QPainter &q, const Joints &j) {
+        // The staff over his shoulder, the bundle at its end; the rose in his other hand.
+        const QPointF end = j.handL + direction(-150) * 38;
+        drawRod(q, j.handL + direction(30) * 8, end, kWood, 2.0);
+        QPainterPath sack;
+        sack.moveTo(end);
+        sack.cubicTo(end + QPointF(-10, 2), end + QPointF(-10, 18), end + QPointF(0, 18));
+        sack.cubicTo(end + QPointF(10, 18), end + QPointF(10, 2), end);
+        q.setPen(ink(0.9));
+        q.setBrush(vertical(end.y(), end.y() + 18, QColor(0xE0, 0x50, 0x40), QColor(0xA0, 0x28, 0x20)));
+        q.drawPath(sack);
+        q.setPen(ink(0.8, kLeafDark));
+        q.drawLine(j.handR, j.handR + QPointF(6, -10));
+        drawRose(q, j.handR + QPointF(7, -12), 4.4, QColor(0xFE, 0xFE, 0xFA));
     };
-    p.setPen(QPen(QColor(0xC8, 0xA0, 0x60), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(59, 37), QPointF(59, 54));
-    limb(QPolygonF({QPointF(59, 96), QPointF(77, 80), QPointF(61, 70)}), 6, QColor(0x7A, 0x1A, 0x1A));
-    limb(QPolygonF({QPointF(59, 56), QPointF(59, 96)}), 7, QColor(0xB0, 0x2C, 0x2C));
-    p.setPen(ink(0.8));
-    p.setBrush(kWoodDark);
-    p.drawEllipse(QPointF(59, 55), 4.5, 3.2);
-    p.setPen(QPen(QColor(0xC8, 0xA0, 0x60), 1.6));
-    p.drawLine(QPointF(55, 58), QPointF(63, 58));
-    QPainterPath tunic;
-    tunic.moveTo(49, 92);
-    tunic.lineTo(69, 92);
-    tunic.lineTo(73, 124);
-    tunic.quadTo(73, 130, 66, 130);
-    tunic.lineTo(52, 130);
-    tunic.quadTo(45, 130, 45, 124);
-    tunic.closeSubpath();
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(92, 130, QColor(0x4A, 0x7A, 0xC8), QColor(0x2A, 0x4A, 0x8A)));
-    p.drawPath(tunic);
-    p.setPen(QPen(kGold, 2.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(49.5, 97), QPointF(68.5, 97));
-    p.drawLine(QPointF(59, 97), QPointF(59, 129));
-    // The head below, bright in its halo, hair falling.
-    const QPointF head(59, 140);
-    drawGlow(p, head, 24, QColor(0xFF, 0xE0, 0x50, 240));
-    p.setPen(ink(1.4, QColor(0xF0, 0xB8, 0x20)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(head, 15, 15);
-    p.setPen(ink(0.9, kSkinLine));
-    p.setBrush(QColor(0xE8, 0xC0, 0x48));
-    p.drawEllipse(head + QPointF(0, 6), 9.5, 7);
-    p.setBrush(kSkin);
-    p.drawEllipse(head, 8.5, 9);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawEllipse(head + QPointF(-3, -1), 1.1, 1.2);
-    p.drawEllipse(head + QPointF(3, -1), 1.1, 1.2);
-    p.setPen(ink(0.7, QColor(0xA0, 0x40, 0x40)));
-    p.drawLine(head + QPointF(-2, -5), head + QPointF(2, -5));
+    drawFigure(p, fool);
 }
 
-void drawKey(QPainter &p, QPointF c, double angle, const QColor &metal)
+void drawMagician(QPainter &p)
 {
-    p.save();
-    p.translate(c);
-    p.rotate(angle);
-    p.setPen(ink(1.0));
-    p.setBrush(metal);
-    QPainterPath key;
-    key.addEllipse(QPointF(0, -30), 8, 8);
-    key.addRect(QRectF(-2, -22, 4, 52));
-    key.addRect(QRectF(2, 18, 8, 4));
-    key.addRect(QRectF(2, 25, 10, 4));
-    key = key.simplified();
-    key.addEllipse(QPointF(0, -30), 3.4, 3.4);
-    key.setFillRule(Qt::OddEvenFill);
-    p.drawPath(key);
-    p.restore();
-}
-
-void drawHierophant(QPainter &p)
-{
-    drawPillar(p, QRectF(4, 40, 14, 130), QColor(0x9C, 0x94, 0x8C));
-    drawPillar(p, QRectF(100, 40, 14, 130), QColor(0x9C, 0x94, 0x8C));
-    drawGlow(p, QPointF(59, 58), 40, QColor(0xFF, 0xF0, 0xC0, 190));
-    // The triple crown.
-    QPainterPath tiara;
-    tiara.moveTo(36, 98);
-    tiara.cubicTo(34, 56, 44, 32, 59, 30);
-    tiara.cubicTo(74, 32, 84, 56, 82, 98);
-    tiara.closeSubpath();
-    p.setPen(ink(1.0));
-    QLinearGradient cloth(40, 0, 78, 0);
-    cloth.setColorAt(0, QColor(0xFF, 0xFF, 0xFA));
-    cloth.setColorAt(1, QColor(0xC8, 0xC4, 0xBC));
-    p.setBrush(cloth);
-    p.drawPath(tiara);
-    p.setBrush(kGold);
-    for (const auto &[y, half] : std::initializer_list<std::pair<double, double>>{{92, 23}, {74, 22}, {56, 18}}) {
-        QPainterPath band;
-        band.addRect(QRectF(59 - half - 2, y - 3, 2 * half + 4, 6));
-        p.drawPath(band.intersected(tiara));
-        for (double dx = -half + 5; dx < half - 3; dx += 7)
-            drawSmallStar(p, QPointF(59 + dx, y - 5), 2.2, kGold);
-        p.setPen(ink(1.0));
+    // Behind his table the magician raises his wand to the sky and points to the
+    // earth; the four suits lie ready before him, the sign of the endless over him.
+    drawGlow(p, QPointF(59, 70), 64, QColor(0xFF, 0xFF, 0xF0, 210));
+    for (int i = 0; i < 9; ++i) {
+        const double a = qDegreesToRadians(180.0 + i * 22.5);
+        drawRose(p, QPointF(59 + 54 * qCos(a), 60 + 54 * qSin(a)), 4, i % 2 ? kRed : QColor(0xFC, 0xFC, 0xF6));
     }
-    p.setPen(ink(1.8, kGoldDark));
-    p.drawLine(QPointF(59, 30), QPointF(59, 16));
-    p.drawLine(QPointF(54, 21), QPointF(64, 21));
-    // Crossed keys below it, one gold, one silver.
-    drawKey(p, QPointF(59, 136), -32, kGold);
-    drawKey(p, QPointF(59, 136), 32, kSteel);
+    drawGround(p, 140, kGrass, 2, 0.5);
+    Figure mage = standing(QPointF(59, 166), 110);
+    mage.armL = {-168, 180};
+    mage.armR = {22, 10};
+    mage.cloth = kWhiteCloth;
+    mage.cloak = kRed;
+    mage.sleeve = kWhiteCloth.darker(104);
+    mage.belt = kBlue;
+    mage.face.hair = kDarkHair;
+    mage.face.look = 0;
+    mage.hold = [](QPainter &q, const Joints &j) {
+        QLinearGradient white(j.handL.x() - 2, 0, j.handL.x() + 2, 0);
+        white.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+        white.setColorAt(1, QColor(0xC8, 0xC4, 0xBC));
+        q.setPen(ink(0.8));
+        q.setBrush(white);
+        q.drawRoundedRect(QRectF(j.handL.x() - 2, j.handL.y() - 20, 4, 30), 2, 2);
+        q.setBrush(kGold);
+        q.drawEllipse(QPointF(j.handL.x(), j.handL.y() - 20), 2.6, 2.6);
+        q.drawEllipse(QPointF(j.handL.x(), j.handL.y() + 10), 2.2, 2.2);
+        drawSparkle(q, QPointF(j.handL.x(), j.handL.y() - 20), 7, QColor(0xFF, 0xFF, 0xFF, 220));
+    };
+    drawFigure(p, mage);
+    drawInfinity(p, QPointF(59, 43), 11);
+    // The table, and the cup, coin, sword and wand on it.
+    p.setPen(ink(1.0));
+    p.setBrush(vertical(128, 176, QColor(0x5A, 0x8A, 0x4A), QColor(0x2E, 0x5A, 0x2A)));
+    p.drawRect(QRectF(6, 130, 106, 50));
+    p.setBrush(vertical(124, 132, kWoodLight, kWood));
+    p.drawRect(QRectF(4, 124, 110, 7));
+    drawCup(p, QPointF(19, 113), 22, suitPalette(Suit::Cups));
+    drawPentacle(p, QPointF(40, 117), 15, suitPalette(Suit::Pentacles));
+    drawSword(p, QPointF(78, 120), 40, 90);
+    drawWand(p, QPointF(104, 110), 28, 8);
 }
 
 void drawHighPriestess(QPainter &p)
 {
-    // Between a dark and a light pillar hangs a veil; the moon below and above.
+    // Seated between a dark and a light pillar before a veil of pomegranates, the
+    // priestess keeps a scroll of hidden knowledge; the moon is on her brow and at her feet.
     p.setPen(ink(0.8, QColor(0x90, 0x80, 0x60)));
     p.setBrush(QColor(0xF0, 0xE4, 0xC8));
-    p.drawRect(QRectF(24, 44, 70, 112));
+    p.drawRect(QRectF(20, 40, 78, 116));
     p.setPen(ink(0.6, kLeafDark));
     for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 3; ++col) {
-            const QPointF at(36 + col * 23 + (row % 2) * 11, 58 + row * 26);
+        for (int col = 0; col < 4; ++col) {
+            const QPointF at(28 + col * 21 + (row % 2) * 10, 52 + row * 22);
             p.setBrush(kLeaf);
-            p.drawPath(leafPath(at, 7, 2.4, -40));
-            p.drawPath(leafPath(at, 7, 2.4, 40));
+            p.drawPath(leafPath(at, 6, 2.2, -40));
+            p.drawPath(leafPath(at, 6, 2.2, 40));
             p.setBrush(QColor(0xC0, 0x2A, 0x3A));
-            p.drawEllipse(at, 4, 4);
+            p.drawEllipse(at, 3.4, 3.4);
         }
     }
-    drawPillar(p, QRectF(8, 40, 16, 124), QColor(0x38, 0x34, 0x3A));
-    drawPillar(p, QRectF(94, 40, 16, 124), QColor(0xEC, 0xEA, 0xE4));
-    // The scroll held between.
-    p.setPen(ink(1.0));
-    p.setBrush(QColor(0xFC, 0xF4, 0xDC));
-    p.drawRect(QRectF(44, 96, 30, 20));
-    p.setBrush(QColor(0xE4, 0xD4, 0xAC));
-    p.drawEllipse(QPointF(44, 106), 3.2, 10);
-    p.drawEllipse(QPointF(74, 106), 3.2, 10);
-    p.setPen(ink(0.7, QColor(0x8A, 0x7A, 0x5A)));
-    for (double y = 101; y <= 111; y += 5)
-        p.drawLine(QPointF(50, y), QPointF(68, y));
-    // A crescent at her feet and the triple moon overhead.
-    QPainterPath crescent;
-    crescent.addEllipse(QPointF(59, 160), 20, 11);
-    QPainterPath bite;
-    bite.addEllipse(QPointF(59, 154), 20, 10);
-    p.setPen(ink(0.8, QColor(0xA0, 0x90, 0x40)));
-    p.setBrush(QColor(0xF8, 0xF0, 0xB8));
-    p.drawPath(crescent.subtracted(bite));
-    drawGlow(p, QPointF(59, 26), 22, QColor(0xFF, 0xFF, 0xE0, 200));
-    p.setBrush(QColor(0xFC, 0xF8, 0xE0));
-    p.drawEllipse(QPointF(59, 26), 8, 8);
+    drawPillar(p, QRectF(4, 40, 16, 124), QColor(0x38, 0x34, 0x3A));
+    drawPillar(p, QRectF(98, 40, 16, 124), QColor(0xEC, 0xEA, 0xE4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x7A, 0x8A, 0xA8));
+    p.drawRect(QRectF(0, 156, kPictureWidth, 20));
+    drawSeat(p, QRectF(34, 112, 50, 44), kStone);
+    Figure priestess = seated(QPointF(59, 118), 98);
+    priestess.dress = Dress::Gown;
+    priestess.cloth = kBlue;
+    priestess.cloak = QColor(0xDC, 0xE6, 0xF4);
+    priestess.trim = QColor();
+    priestess.hat = Hat::MoonCrown;
+    priestess.face.hair = kDarkHair;
+    priestess.face.style = Hair::Long;
+    priestess.face.eyes = Eyes::Down;
+    priestess.face.skin = QColor(0xF4, 0xDC, 0xC0);
+    priestess.armL = {-14, 62};
+    priestess.armR = {14, -62};
+    priestess.hold = [](QPainter &q, const Joints &j) { drawScroll(q, (j.handL + j.handR) / 2, 20, 10); };
+    drawFigure(p, priestess);
+    drawCrescent(p, QPointF(59, 160), 13, -64);
+}
+
+void drawEmpress(QPainter &p)
+{
+    // The empress sits at her ease in a ripening field, crowned with stars, her
+    // sceptre raised and the heart shield of love beside her.
+    drawCypress(p, QPointF(10, 138), 64, QColor(0x3A, 0x7A, 0x3A));
+    drawCypress(p, QPointF(108, 138), 70, QColor(0x3A, 0x7A, 0x3A));
+    drawCypress(p, QPointF(96, 136), 50, QColor(0x4A, 0x8A, 0x40));
+    drawGround(p, 134, QColor(0x6A, 0xA0, 0x4A), 3, 1.5);
+    drawThrone(p, QRectF(30, 58, 58, 96), QColor(0xC0, 0x5A, 0x6A), true);
+    Figure empress = seated(QPointF(59, 122), 98);
+    empress.dress = Dress::Gown;
+    empress.cloth = QColor(0xF6, 0xEE, 0xD8);
+    empress.trim = kGold;
+    empress.hat = Hat::StarCrown;
+    empress.face.hair = kGoldHair;
+    empress.face.style = Hair::Long;
+    empress.face.mouth = Mouth::Smile;
+    empress.face.young = true;
+    empress.armR = {30, 172};
+    empress.hold = [](QPainter &q, const Joints &j) {
+        drawRod(q, j.handR + QPointF(0, 12), j.handR + QPointF(0, -16), kGold, 2.2);
+        drawOrb(q, j.handR + QPointF(0, -18), 3.4);
+    };
+    drawFigure(p, empress);
+    // The heart shield, with the sign of Venus on it.
+    const QPointF c(20, 146);
+    p.setPen(ink(1.0, kGoldDark));
+    p.setBrush(vertical(130, 166, QColor(0xF4, 0xC0, 0xC4), QColor(0xC8, 0x6C, 0x78)));
+    p.drawPath(heartPath(c, 34));
+    p.setPen(QPen(kGoldLight, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c + QPointF(0, -4), 4.2, 4.2);
+    p.drawLine(c + QPointF(0, 0.2), c + QPointF(0, 9));
+    p.drawLine(c + QPointF(-3.2, 5), c + QPointF(3.2, 5));
+    // Wheat before her.
+    for (double x = 34; x < kPictureWidth; x += 9) {
+        const double top = 156 + 4 * qSin(x * 0.4);
+        p.setPen(ink(1.0, QColor(0xB0, 0x8A, 0x30)));
+        p.drawLine(QPointF(x, 176), QPointF(x + 2, top));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xE8, 0xC0, 0x50));
+        for (int i = 0; i < 3; ++i) {
+            p.drawPath(leafPath(QPointF(x + 2, top + 2 + i * 3.5), 5, 1.8, -30));
+            p.drawPath(leafPath(QPointF(x + 2, top + 2 + i * 3.5), 5, 1.8, 30));
+        }
+    }
+}
+
+void drawRamHorn(QPainter &p, QPointF c, int side)
+{
+    p.setPen(ink(1.6, QColor(0xE8, 0xD8, 0xB0)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath curl;
+    curl.moveTo(c);
+    for (int i = 1; i <= 20; ++i) {
+        const double t = i / 20.0;
+        const double a = t * 1.8 * M_PI;
+        const double r = 7 * (1 - t * 0.8);
+        curl.lineTo(c + QPointF(side * (r * qSin(a)), -r * (1 - qCos(a)) * 0.6 - 2 * t));
+    }
+    p.drawPath(curl);
+}
+
+void drawEmperor(QPainter &p)
+{
+    // An old ruler in armour under his robe sits his square stone throne before
+    // bare mountains: the ankh sceptre in one hand, the orb of rule in the other.
+    p.setPen(ink(0.8, QColor(0x6A, 0x20, 0x10)));
+    p.setBrush(vertical(90, 176, QColor(0xC8, 0x4A, 0x22), QColor(0x7A, 0x26, 0x10)));
+    p.drawPath(mountainPath({QPointF(0, 116), QPointF(18, 90), QPointF(34, 112), QPointF(60, 96), QPointF(84, 114),
+                             QPointF(104, 88), QPointF(118, 104)}));
+    drawThrone(p, QRectF(24, 52, 70, 110), QColor(0x9C, 0x98, 0x90), false);
+    drawRamHorn(p, QPointF(30, 60), 1);
+    drawRamHorn(p, QPointF(88, 60), -1);
+    Figure emperor = seated(QPointF(59, 124), 100);
+    emperor.dress = Dress::Armour;
+    emperor.cloth = kRed;
+    emperor.cloak = QColor(0xA0, 0x22, 0x1A);
+    emperor.legs = kSteel;
+    emperor.shoes = kSteelDark;
+    emperor.hat = Hat::Imperial;
+    emperor.face.hair = kWhiteHair;
+    emperor.face.beard = Beard::Long;
+    emperor.face.lined = true;
+    emperor.armR = {28, 168};
+    emperor.armL = {-18, 45};
+    emperor.hold = [](QPainter &q, const Joints &j) {
+        // The ankh.
+        drawRod(q, j.handR + QPointF(0, 14), j.handR + QPointF(0, -16), kGold, 2.2);
+        q.setPen(ink(2.2, kGold));
+        q.setBrush(Qt::NoBrush);
+        q.drawEllipse(j.handR + QPointF(0, -20), 3, 4);
+        q.drawLine(j.handR + QPointF(-5, -15), j.handR + QPointF(5, -15));
+        drawOrb(q, j.handL + QPointF(0, -5), 4.2);
+    };
+    drawFigure(p, emperor);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x8A, 0x5A, 0x3A));
+    p.drawRect(QRectF(0, 164, kPictureWidth, 12));
+}
+
+void drawHierophant(QPainter &p)
+{
+    // Enthroned between two pillars, the teacher of tradition blesses two kneeling
+    // followers; he wears the triple crown, and the crossed keys lie at his feet.
+    drawPillar(p, QRectF(4, 36, 14, 130), QColor(0x9C, 0x94, 0x8C));
+    drawPillar(p, QRectF(100, 36, 14, 130), QColor(0x9C, 0x94, 0x8C));
+    drawThrone(p, QRectF(28, 40, 62, 112), QColor(0x8A, 0x26, 0x2A), true);
+    Figure priest = seated(QPointF(59, 118), 94);
+    priest.cloth = kRed;
+    priest.sleeve = kWhiteCloth;
+    priest.trim = kGold;
+    priest.hat = Hat::Tiara;
+    priest.face.hair = kGreyHair;
+    priest.face.style = Hair::Bald;
+    priest.face.lined = true;
+    priest.face.eyes = Eyes::Down;
+    priest.armR = {45, 172};
+    priest.armL = {-12, 20};
+    priest.hold = [](QPainter &q, const Joints &j) {
+        // The staff with its three crossbars.
+        const double x = j.handL.x();
+        drawRod(q, QPointF(x, 156), QPointF(x, 48), kGold, 2.2);
+        q.setPen(ink(2.0, kGold));
+        for (const auto &[y, half] : {std::pair{52.0, 4.0}, std::pair{58.0, 6.0}, std::pair{64.0, 8.0}})
+            q.drawLine(QPointF(x - half, y), QPointF(x + half, y));
+    };
+    drawFigure(p, priest);
+    drawKey(p, QPointF(59, 150), -32, kGold, 0.45);
+    drawKey(p, QPointF(59, 150), 32, kSteel, 0.45);
+    // The two followers, seen from behind, one robed with roses and one with lilies.
     for (int side : {-1, 1}) {
-        QPainterPath horn;
-        horn.addEllipse(QPointF(59 + side * 17, 26), 8, 8);
-        QPainterPath cut;
-        cut.addEllipse(QPointF(59 + side * 13, 26), 7.5, 7.5);
-        p.drawPath(horn.subtracted(cut));
+        Figure follower = standing(QPointF(59 + side * 28, 214), 78);
+        follower.face.fromBehind = true;
+        follower.face.hair = side < 0 ? kBrownHair : kDarkHair;
+        follower.face.style = Hair::Cropped;
+        follower.cloth = side < 0 ? QColor(0xC0, 0x3A, 0x3A) : QColor(0xEE, 0xEA, 0xE0);
+        follower.trim = QColor();
+        follower.armL = {-8, 10};
+        follower.armR = {8, -10};
+        const Joints j = drawFigure(p, follower);
+        for (const QPointF &at : {QPointF(-6, 8), QPointF(5, 14), QPointF(-3, 22), QPointF(6, 28)}) {
+            if (side < 0)
+                drawRose(p, j.neck + at, 2.4, QColor(0xFA, 0xF0, 0xF0));
+            else
+                drawFlower(p, j.neck + at, 2.4, QColor(0x6A, 0x8A, 0xD0));
+        }
     }
 }
 
 void drawLovers(QPainter &p)
 {
-    // Under a sun, two trees and two hearts entwined.
-    const QPointF sun(59, 28);
-    drawGlow(p, sun, 36, QColor(0xFF, 0xFF, 0xE0, 230));
-    drawRays(p, sun, 16, 30, 20, QColor(0xF0, 0xA0, 0x20), 1.5);
-    p.setPen(ink(0.9, QColor(0xC0, 0x70, 0x10)));
-    p.setBrush(QColor(0xFF, 0xD0, 0x40));
-    p.drawEllipse(sun, 13, 13);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6E, 0xA8, 0x50));
-    p.drawPath(hillPath(146, 5, 0.8));
-    // Left, a tree of fruit; right, a tree of flames.
+    // Under the sun an angel spreads its arms over two people who turn to each
+    // other; behind them the tree of fruit and the tree of flame.
+    drawSun(p, QPointF(59, 20), 11);
+    drawGround(p, 146, QColor(0x6E, 0xA8, 0x50), 5, 0.8);
+    p.setPen(ink(0.8, QColor(0x6A, 0x7A, 0x9A)));
+    p.setBrush(vertical(90, 150, QColor(0xE0, 0xE6, 0xF0), QColor(0x9A, 0xA8, 0xC4)));
+    p.drawPath(mountainPath({QPointF(30, 150), QPointF(59, 96), QPointF(88, 150)}));
+    drawTree(p, QPointF(104, 150), 62, QColor(0x3E, 0x86, 0x36), QColor(0xD8, 0x30, 0x30));
+    // The tree of flame.
     p.setPen(ink(0.9, kWoodDark));
     p.setBrush(kWood);
-    p.drawRect(QRectF(12, 118, 5, 36));
-    p.drawRect(QRectF(101, 118, 5, 36));
-    p.setBrush(QColor(0x4A, 0x8A, 0x30));
-    p.drawEllipse(QPointF(14.5, 110), 12, 14);
+    p.drawRect(QRectF(11, 110, 5, 40));
+    for (int i = 0; i < 5; ++i)
+        drawFlame(p, QPointF(6 + i * 4, 114 - (i % 2) * 4), 6, 16);
+    Figure angel = standing(QPointF(59, 112), 76);
+    angel.armL = {-118, -100};
+    angel.armR = {118, 100};
+    angel.cloth = kPurple;
+    angel.wings = QColor(0xE8, 0x88, 0x60);
+    angel.face.hair = QColor(0xC8, 0x5A, 0x2A);
+    angel.face.style = Hair::Curly;
+    angel.face.eyes = Eyes::Down;
+    p.save();
+    p.setClipRect(QRectF(0, 0, kPictureWidth, 70), Qt::IntersectClip);
+    drawFigure(p, angel);
+    p.restore();
+    drawBank(p, 62, 16);
+
+    Figure man = standing(QPointF(34, 164), 80);
+    man.dress = Dress::Tunic;
+    man.cloth = QColor(0x4A, 0x8A, 0xC8);
+    man.legs = QColor(0xF2, 0xE8, 0xD6);
+    man.belt = kGold;
+    man.armR = {55, 110};
+    man.face.hair = kBrownHair;
+    man.face.look = 0.5;
+    man.face.young = true;
+    drawFigure(p, man);
+    Figure woman = standing(QPointF(84, 164), 76);
+    woman.dress = Dress::Gown;
+    woman.cloth = QColor(0xE0, 0x78, 0x88);
+    woman.armL = {-25, -70};
+    woman.face.hair = kGoldHair;
+    woman.face.style = Hair::Long;
+    woman.face.look = -0.6;
+    woman.face.young = true;
+    woman.face.mouth = Mouth::Smile;
+    drawFigure(p, woman);
+}
+
+void drawChariot(QPainter &p)
+{
+    // A crowned charioteer stands in his car under a canopy of stars; a dark and
+    // a pale horse pull two ways, held together by his will alone.
+    for (const QPointF &at : {QPointF(20, 40), QPointF(98, 30), QPointF(34, 18), QPointF(84, 14), QPointF(104, 62)})
+        drawSparkle(p, at, 2.6, QColor(0xFF, 0xFF, 0xE0));
+    drawWall(p, QRectF(0, 118, kPictureWidth, 22), QColor(0xB8, 0xA8, 0x90));
+    drawCastle(p, QPointF(16, 118), 22, QColor(0xC8, 0xB8, 0xA0));
+    drawCastle(p, QPointF(102, 118), 22, QColor(0xC8, 0xB8, 0xA0));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xD8, 0x30, 0x30));
-    for (const QPointF &at : {QPointF(9, 104), QPointF(18, 100), QPointF(12, 114), QPointF(21, 112)})
-        p.drawEllipse(at, 2.2, 2.2);
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath flame;
-        const double x = 96 + i * 4.5, base = 120 - (i % 2) * 3;
-        flame.moveTo(x - 3, base);
-        flame.cubicTo(x - 4, base - 8, x, base - 10, x + 1, base - 18);
-        flame.cubicTo(x + 3, base - 10, x + 5, base - 6, x + 3, base);
-        flame.closeSubpath();
-        p.setBrush(vertical(base - 18, base, QColor(0xFF, 0xE0, 0x60), QColor(0xE0, 0x48, 0x18)));
-        p.drawPath(flame);
+    p.setBrush(QColor(0xB8, 0xA8, 0x78));
+    p.drawRect(QRectF(0, 140, kPictureWidth, 36));
+    // The canopy on its posts, behind the charioteer.
+    p.setPen(ink(2.0, kGoldDark));
+    for (double x : {32.0, 86.0})
+        p.drawLine(QPointF(x, 48), QPointF(x, 122));
+    Figure rider = standing(QPointF(59, 150), 90);
+    rider.dress = Dress::Armour;
+    rider.cloth = QColor(0x3A, 0x5A, 0xB0);
+    rider.hat = Hat::Crown;
+    rider.face.hair = kBrownHair;
+    rider.face.young = true;
+    rider.armR = {30, 165};
+    rider.armL = {-40, 20};
+    rider.hold = [](QPainter &q, const Joints &j) {
+        drawRod(q, j.handR + QPointF(0, 10), j.handR + QPointF(0, -22), kGold, 2.0);
+        drawSmallStar(q, j.handR + QPointF(0, -24), 4, kGoldLight);
+    };
+    drawFigure(p, rider);
+    QPainterPath canopy;
+    canopy.moveTo(26, 52);
+    canopy.cubicTo(38, 30, 80, 30, 92, 52);
+    canopy.quadTo(59, 44, 26, 52);
+    p.setPen(ink(1.0));
+    p.setBrush(QColor(0x24, 0x3A, 0x8A));
+    p.drawPath(canopy);
+    for (const QPointF &at : {QPointF(42, 42), QPointF(59, 37), QPointF(76, 42), QPointF(50, 46), QPointF(68, 46)})
+        drawSmallStar(p, at, 2.6);
+    // The car, with a winged disc on its front and its wheels at the sides.
+    for (double x : {26.0, 92.0}) {
+        p.setPen(ink(1.0));
+        p.setBrush(kWood);
+        p.drawEllipse(QPointF(x, 140), 6, 16);
+        p.setBrush(kGold);
+        p.drawEllipse(QPointF(x, 140), 2, 4);
     }
-    p.setPen(ink(1.2, QColor(0x7A, 0x10, 0x1A)));
-    p.setBrush(vertical(70, 130, QColor(0xF0, 0x50, 0x5A), QColor(0xB0, 0x18, 0x28)));
-    const QPainterPath left = heartPath(QPointF(47, 98), 46);
-    const QPainterPath right = heartPath(QPointF(71, 98), 46);
-    p.drawPath(left);
-    p.setBrush(vertical(70, 130, QColor(0xFA, 0xB0, 0xC0), QColor(0xD8, 0x60, 0x80)));
-    p.setPen(ink(3.0, QColor(0xFF, 0xF4, 0xE8)));
-    p.drawPath(right);
-    p.setPen(ink(1.2, QColor(0x7A, 0x10, 0x1A)));
-    p.drawPath(right);
-    // Wings of blessing over them.
+    p.setPen(ink(1.0));
+    p.setBrush(vertical(110, 150, QColor(0xC8, 0xD0, 0xDC), QColor(0x7C, 0x88, 0x9A)));
+    p.drawRect(QRectF(30, 112, 58, 38));
+    p.setBrush(kGold);
+    p.drawRect(QRectF(28, 109, 62, 5));
     for (int side : {-1, 1}) {
         QPainterPath wing;
-        wing.moveTo(59 + side * 4, 62);
-        wing.cubicTo(59 + side * 20, 44, 59 + side * 40, 46, 59 + side * 48, 56);
-        wing.cubicTo(59 + side * 38, 58, 59 + side * 34, 64, 59 + side * 26, 66);
-        wing.cubicTo(59 + side * 18, 66, 59 + side * 10, 66, 59 + side * 4, 62);
-        p.setPen(ink(0.8, QColor(0x80, 0x70, 0x60)));
-        p.setBrush(QColor(0xFC, 0xF8, 0xF0));
+        wing.moveTo(59 + side * 5, 128);
+        wing.cubicTo(59 + side * 14, 120, 59 + side * 22, 122, 59 + side * 26, 124);
+        wing.cubicTo(59 + side * 20, 130, 59 + side * 14, 134, 59 + side * 5, 132);
+        wing.closeSubpath();
+        p.setPen(ink(0.7));
+        p.setBrush(kGoldLight);
         p.drawPath(wing);
     }
-}
-
-void drawMagician(QPainter &p)
-{
-    // The infinity sign above a raised wand, and the four suits on the table below.
-    drawGlow(p, QPointF(59, 60), 46, QColor(0xFF, 0xFF, 0xF0, 220));
+    p.setBrush(QColor(0xD0, 0x38, 0x28));
+    p.drawEllipse(QPointF(59, 130), 5.5, 5.5);
+    // The reins run from his hand to both heads.
+    const QPointF reinHand = pose(rider).handL;
+    p.setPen(ink(0.9, QColor(0x6A, 0x1E, 0x1E)));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGoldDark, 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lemniscate(QPointF(59, 30), 22));
-    p.setPen(QPen(kGoldLight, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lemniscate(QPointF(59, 30), 22));
-    p.setPen(ink(1.0));
-    QLinearGradient white(55, 0, 63, 0);
-    white.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    white.setColorAt(1, QColor(0xC8, 0xC4, 0xBC));
-    p.setBrush(white);
-    p.drawRoundedRect(QRectF(56, 60, 6, 62), 3, 3);
-    p.setBrush(kGold);
-    p.drawEllipse(QPointF(59, 60), 4.5, 4.5);
-    p.drawEllipse(QPointF(59, 122), 4, 4);
-    drawSparkle(p, QPointF(59, 60), 9, QColor(0xFF, 0xFF, 0xFF, 220));
-    // The table.
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(136, 176, kWood, kWoodDark));
-    p.drawRect(QRectF(12, 150, 8, 26));
-    p.drawRect(QRectF(98, 150, 8, 26));
-    p.setBrush(vertical(138, 152, kWoodLight, kWood));
-    p.drawRect(QRectF(6, 138, 106, 12));
-    drawCup(p, QPointF(20, 124), 26, suitPalette(Suit::Cups));
-    drawPentacle(p, QPointF(40, 128), 20, suitPalette(Suit::Pentacles));
-    drawSword(p, QPointF(84, 130), 40, 90);
-    drawWand(p, QPointF(98, 119), 38, 0);
+    for (const QPointF &bridle : {QPointF(5, 142), QPointF(113, 142)}) {
+        QPainterPath rein;
+        rein.moveTo(reinHand);
+        rein.quadTo((reinHand + bridle) / 2 + QPointF(0, 10), bridle);
+        p.drawPath(rein);
+    }
+    BeastPose dark = beastAt(QPointF(28, 176), 30, true, Gait::Stand, QColor(0x3A, 0x34, 0x3A));
+    dark.mane = QColor(0x18, 0x14, 0x18);
+    dark.cloth = kBlue;
+    drawBeast(p, Beast::Horse, dark);
+    BeastPose pale = beastAt(QPointF(90, 176), 30, false, Gait::Stand, QColor(0xF4, 0xF2, 0xEC));
+    pale.mane = QColor(0xC8, 0xC4, 0xBC);
+    pale.cloth = kBlue;
+    drawBeast(p, Beast::Horse, pale);
 }
 
-void drawMoon(QPainter &p)
+void drawStrength(QPainter &p)
 {
-    for (const QPointF &at : {QPointF(16, 60), QPointF(100, 56), QPointF(28, 24), QPointF(92, 22), QPointF(108, 84)})
-        drawSparkle(p, at, 2.2, QColor(0xF0, 0xF0, 0xFF));
-    const QPointF moon(59, 52);
-    drawGlow(p, moon, 52, QColor(0xF8, 0xF0, 0xC0, 170));
-    QColor ray(0xF8, 0xE8, 0xA0);
-    drawRays(p, moon, 30, 40, 16, ray, 1.8);
-    drawRays(p, moon, 30, 36, 16, ray, 1.0, 11.25);
-    p.setPen(ink(1.0, QColor(0xA8, 0x98, 0x50)));
-    p.setBrush(QColor(0xF8, 0xF2, 0xC8));
-    p.drawEllipse(moon, 26, 26);
-    // The crescent within the full disc, with a sleeping face.
-    QPainterPath disc;
-    disc.addEllipse(moon, 26, 26);
-    QPainterPath shade;
-    shade.addEllipse(moon + QPointF(11, -3), 22, 23);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xE8, 0xD8, 0x90));
-    p.drawPath(disc.subtracted(shade));
-    p.setPen(ink(1.0, QColor(0x8A, 0x78, 0x30)));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(56, 42, 8, 6), 200 * 16, 140 * 16);
-    p.drawArc(QRectF(68, 42, 8, 6), 200 * 16, 140 * 16);
-    p.drawLine(QPointF(66, 50), QPointF(64, 58));
-    p.drawArc(QRectF(60, 60, 12, 6), 200 * 16, 140 * 16);
-    // Drops of dew falling.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF8, 0xE8, 0xA0));
-    for (const QPointF &at : {QPointF(44, 92), QPointF(59, 98), QPointF(74, 92), QPointF(51, 108), QPointF(67, 108)}) {
-        QPainterPath drop;
-        drop.moveTo(at + QPointF(0, -5));
-        drop.quadTo(at + QPointF(3, 0), at + QPointF(0, 2));
-        drop.quadTo(at + QPointF(-3, 0), at + QPointF(0, -5));
-        p.drawPath(drop);
-    }
-    // Two towers, and a road winding from the pool.
-    p.setBrush(QColor(0x4A, 0x5A, 0x70));
-    p.drawPath(hillPath(134, 3, 1.2));
-    for (double x : {4.0, 96.0}) {
-        p.setPen(ink(0.8, QColor(0x20, 0x24, 0x30)));
-        p.setBrush(vertical(90, 140, QColor(0xA8, 0xB0, 0xC0), QColor(0x68, 0x70, 0x84)));
-        p.drawRect(QRectF(x, 96, 18, 44));
-        for (int i = 0; i < 3; ++i)
-            p.drawRect(QRectF(x + i * 7, 90, 4, 6));
-        p.setBrush(QColor(0xFF, 0xE0, 0x80));
-        p.drawRect(QRectF(x + 7, 108, 4, 7));
-    }
-    QPainterPath road;
-    road.moveTo(56, 134);
-    road.cubicTo(66, 142, 44, 146, 54, 160);
-    road.lineTo(66, 160);
-    road.cubicTo(56, 146, 76, 142, 62, 134);
-    road.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC8, 0xB8, 0x88));
-    p.drawPath(road);
-    p.setBrush(vertical(156, 176, QColor(0x3A, 0x6A, 0xB0), QColor(0x1A, 0x3A, 0x70)));
-    p.drawEllipse(QPointF(59, 174), 64, 16);
+    // A woman in white closes a lion's jaws with open hands, gentle and unafraid;
+    // the sign of the endless hangs over her head.
+    p.setPen(ink(0.8, QColor(0x6A, 0x7A, 0xA0)));
+    p.setBrush(vertical(96, 140, QColor(0xB0, 0xBC, 0xDA), QColor(0x8A, 0x9A, 0xC0)));
+    p.drawPath(mountainPath({QPointF(0, 130), QPointF(40, 100), QPointF(70, 124), QPointF(118, 106)}));
+    drawGround(p, 136, QColor(0x9C, 0xC0, 0x6A), 4, 0.3);
+    BeastPose lion = beastAt(QPointF(44, 166), 56, false, Gait::Stand, QColor(0xE0, 0xA4, 0x50));
+    lion.mane = QColor(0xB8, 0x62, 0x1C);
+    lion.headUp = true;
+    drawBeast(p, Beast::Lion, lion);
+    Figure woman = standing(QPointF(96, 164), 96);
+    woman.lean = -14;
+    woman.dress = Dress::Gown;
+    woman.cloth = kWhiteCloth;
+    woman.trim = QColor();
+    woman.belt = QColor(0xE0, 0x70, 0x88);
+    woman.hat = Hat::Wreath;
+    woman.hatColour = QColor(0x5A, 0x9A, 0x36);
+    woman.face.hair = kGoldHair;
+    woman.face.style = Hair::Long;
+    woman.face.eyes = Eyes::Down;
+    woman.face.look = -0.6;
+    woman.face.young = true;
+    woman.armL = {-45, -75};
+    woman.armR = {-25, -70};
+    drawFigure(p, woman);
+    const Joints j = pose(woman);
+    drawInfinity(p, j.head + QPointF(0, -16), 8);
+    for (const QPointF &at : {QPointF(-5, -7), QPointF(0, -8.5), QPointF(5, -7)})
+        drawFlower(p, j.head + at, 1.8, QColor(0xF4, 0x90, 0xA8));
 }
 
-void drawStar(QPainter &p)
+void drawHermit(QPainter &p)
 {
-    // One great star and seven small ones over a still pool.
-    const QPointF c(59, 64);
-    drawGlow(p, c, 56, QColor(0xFF, 0xF8, 0xD0, 170));
-    p.setPen(ink(0.8, QColor(0xC8, 0x98, 0x20)));
-    p.setBrush(QColor(0xFF, 0xE8, 0x70));
-    QPainterPath big;
-    for (int i = 0; i < 16; ++i) {
-        const double r = (i % 2 == 0) ? (i % 4 == 0 ? 36 : 26) : 9;
-        const double a = qDegreesToRadians(-90 + i * 22.5);
-        const QPointF at = c + QPointF(r * qCos(a), r * qSin(a));
-        if (i == 0)
-            big.moveTo(at);
-        else
-            big.lineTo(at);
-    }
-    big.closeSubpath();
-    p.drawPath(big);
-    p.setBrush(QColor(0xFF, 0xFF, 0xF0));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(c, 5, 5);
-    for (int i = 0; i < 7; ++i) {
-        const double a = qDegreesToRadians(150.0 - i * 20.0 + 180);
-        const QPointF at = QPointF(59, 84) + QPointF(52 * qCos(a) * -1, -std::abs(50 * qSin(a)) - 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF, 0xFF, 0xE8));
-        p.drawPath(starPath(at, 5.4, 1.8, 8));
-    }
-    // Land, the pool and its ripples, and water poured from two jugs.
-    p.setBrush(QColor(0x4A, 0x7A, 0x5A));
-    p.drawPath(hillPath(128, 3, 0.4));
-    p.setBrush(vertical(138, 176, QColor(0x5A, 0x9A, 0xD8), QColor(0x2A, 0x5A, 0xA0)));
-    p.drawEllipse(QPointF(66, 164), 58, 24);
-    p.setPen(ink(0.8, QColor(0xC8, 0xE4, 0xFF)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(60, 158), 10, 3);
-    p.drawEllipse(QPointF(60, 158), 18, 5.5);
-    for (int side : {-1, 1}) {
-        const QPointF jug(59 + side * 34, 120);
-        p.setPen(QPen(QColor(0x9C, 0xCC, 0xF4), 2.4, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath stream;
-        stream.moveTo(jug + QPointF(-side * 7, -4));
-        stream.cubicTo(jug + QPointF(-side * 16, -6), jug + QPointF(-side * 22, 10), jug + QPointF(-side * 26, 36));
-        p.drawPath(stream);
-        p.setPen(ink(1.0));
-        p.setBrush(vertical(110, 132, QColor(0xE8, 0x9A, 0x58), QColor(0xA8, 0x5A, 0x28)));
-        p.drawEllipse(jug, 8, 9);
-        p.drawRect(QRectF(jug.x() - 3.5, jug.y() - 13, 7, 5));
-    }
-}
-
-void drawSun(QPainter &p)
-{
-    // A smiling sun over a garden wall and sunflowers.
-    const QPointF c(59, 62);
-    drawGlow(p, c, 58, QColor(0xFF, 0xFF, 0xE0, 230));
-    p.setPen(ink(0.8, QColor(0xD0, 0x80, 0x10)));
-    p.setBrush(QColor(0xFF, 0xC0, 0x30));
-    p.drawPath(starPath(c, 46, 28, 12, -90));
-    p.setBrush(QColor(0xFF, 0xD8, 0x48));
-    p.drawPath(starPath(c, 38, 26, 12, -75));
-    QRadialGradient disc(c - QPointF(6, 6), 32);
-    disc.setColorAt(0, QColor(0xFF, 0xF6, 0xB0));
-    disc.setColorAt(1, QColor(0xFF, 0xC8, 0x30));
-    p.setBrush(disc);
-    p.drawEllipse(c, 26, 26);
-    p.setPen(ink(1.3, QColor(0xB0, 0x60, 0x10)));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(c.x() - 14, c.y() - 8, 9, 7), 20 * 16, 140 * 16);
-    p.drawArc(QRectF(c.x() + 5, c.y() - 8, 9, 7), 20 * 16, 140 * 16);
-    p.drawArc(QRectF(c.x() - 10, c.y() + 2, 20, 12), 200 * 16, 140 * 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xFF, 0x90, 0x60, 140));
-    p.drawEllipse(c + QPointF(-15, 6), 4, 3);
-    p.drawEllipse(c + QPointF(15, 6), 4, 3);
-    // The wall.
-    p.setPen(ink(0.6, QColor(0x7A, 0x3A, 0x1A)));
-    p.setBrush(QColor(0xC8, 0x6A, 0x3A));
-    for (int row = 0; row < 3; ++row)
-        for (int col = -1; col < 8; ++col)
-            p.drawRect(QRectF(col * 16 + (row % 2) * 8, 146 + row * 8, 16, 8));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6A, 0xA8, 0x48));
-    p.drawRect(QRectF(0, 170, kPictureWidth, 6));
-    // Sunflowers over the wall.
-    for (const QPointF &at : {QPointF(18, 124), QPointF(44, 118), QPointF(76, 120), QPointF(100, 126)}) {
-        p.setPen(ink(1.6, kLeafDark));
-        p.drawLine(at, QPointF(at.x(), 150));
-        p.setPen(ink(0.6, kLeafDark));
-        p.setBrush(kLeaf);
-        p.drawPath(leafPath(QPointF(at.x(), 142), 10, 3.5, 55));
-        p.setPen(ink(0.6, QColor(0xC0, 0x80, 0x10)));
-        p.setBrush(QColor(0xFF, 0xD0, 0x20));
-        p.drawPath(starPath(at, 10, 6, 12));
-        p.setBrush(QColor(0x6A, 0x3A, 0x14));
-        p.drawEllipse(at, 4.6, 4.6);
-    }
-}
-
-void drawTower(QPainter &p)
-{
-    // A tower on a crag, struck from the storm; its crown thrown down.
-    drawCloud(p, QPointF(24, 16), 50, QColor(0x5A, 0x56, 0x66));
-    drawCloud(p, QPointF(92, 26), 44, QColor(0x4A, 0x46, 0x56));
-    p.setPen(ink(1.0, QColor(0x10, 0x10, 0x14)));
-    p.setBrush(vertical(130, 176, QColor(0x5A, 0x52, 0x4C), QColor(0x2A, 0x24, 0x22)));
-    QPainterPath crag;
-    crag.moveTo(0, 176);
-    crag.lineTo(10, 150);
-    crag.lineTo(30, 138);
-    crag.lineTo(50, 142);
-    crag.lineTo(76, 136);
-    crag.lineTo(96, 148);
-    crag.lineTo(112, 160);
-    crag.lineTo(118, 176);
-    crag.closeSubpath();
-    p.drawPath(crag);
-    QPainterPath tower;
-    tower.moveTo(40, 144);
-    tower.lineTo(44, 62);
-    tower.lineTo(74, 62);
-    tower.lineTo(78, 144);
-    tower.closeSubpath();
-    p.setPen(ink(1.0));
-    p.setBrush(vertical(60, 144, QColor(0xCC, 0xC4, 0xB4), QColor(0x8A, 0x82, 0x74)));
-    p.drawPath(tower);
-    p.setPen(ink(0.5, QColor(0x6A, 0x62, 0x56)));
-    for (double y = 70; y < 144; y += 8)
-        p.drawLine(QPointF(42, y), QPointF(76, y));
-    // The broken battlements at the top.
-    p.setPen(ink(1.0));
-    p.setBrush(QColor(0xB4, 0xAC, 0x9C));
-    QPainterPath top;
-    top.moveTo(42, 62);
-    top.lineTo(42, 52);
-    top.lineTo(48, 52);
-    top.lineTo(48, 57);
-    top.lineTo(54, 57);
-    top.lineTo(56, 50);
-    top.lineTo(62, 58);
-    top.lineTo(66, 54);
-    top.lineTo(76, 56);
-    top.lineTo(76, 62);
-    top.closeSubpath();
-    p.drawPath(top);
-    // Flames in the windows and from the top.
-    for (const QPointF &at : {QPointF(52, 82), QPointF(66, 100), QPointF(52, 118)}) {
-        p.setPen(ink(0.8));
-        p.setBrush(QColor(0x2A, 0x1A, 0x10));
-        p.drawRect(QRectF(at.x() - 4, at.y() - 6, 8, 12));
-        QPainterPath flame;
-        flame.moveTo(at + QPointF(-4, 6));
-        flame.cubicTo(at + QPointF(-6, -4), at + QPointF(0, -6), at + QPointF(1, -14));
-        flame.cubicTo(at + QPointF(4, -6), at + QPointF(7, -2), at + QPointF(4, 6));
-        flame.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(vertical(at.y() - 14, at.y() + 6, QColor(0xFF, 0xE8, 0x70), QColor(0xE8, 0x40, 0x10)));
-        p.drawPath(flame);
-    }
-    for (int i = 0; i < 3; ++i) {
-        QPainterPath flame;
-        const double x = 46 + i * 12;
-        flame.moveTo(x - 6, 56);
-        flame.cubicTo(x - 8, 44, x, 40, x + 2, 28 + i * 4);
-        flame.cubicTo(x + 5, 40, x + 9, 46, x + 6, 56);
-        flame.closeSubpath();
-        p.setBrush(vertical(28, 56, QColor(0xFF, 0xF0, 0x80), QColor(0xF0, 0x50, 0x10)));
-        p.drawPath(flame);
-    }
-    // The lightning.
-    QPainterPath bolt;
-    bolt.moveTo(6, 0);
-    bolt.lineTo(30, 26);
-    bolt.lineTo(24, 28);
-    bolt.lineTo(48, 48);
-    bolt.lineTo(36, 34);
-    bolt.lineTo(42, 32);
-    bolt.lineTo(18, 0);
-    bolt.closeSubpath();
-    p.setPen(ink(1.0, QColor(0xE0, 0xA0, 0x10)));
-    p.setBrush(QColor(0xFF, 0xF6, 0xA0));
-    p.drawPath(bolt);
-    p.save();
-    p.translate(94, 88);
-    p.rotate(34);
-    drawCrown(p, QPointF(0, 0), 22, Crown::King);
-    p.restore();
-    for (const QPointF &at : {QPointF(24, 70), QPointF(90, 60), QPointF(30, 104), QPointF(96, 116), QPointF(18, 126)})
-        drawSparkle(p, at, 4, QColor(0xFF, 0xD8, 0x40));
-}
-
-void drawWorld(QPainter &p)
-{
-    // A wreath round the globe, tied above and below with red ribbon.
-    const QPointF c(59, 90);
-    drawGlow(p, c, 60, QColor(0xFF, 0xFF, 0xFF, 150));
-    const int leaves = 30;
-    for (int i = 0; i < leaves; ++i) {
-        const double t = 2 * M_PI * i / leaves;
-        const QPointF at = c + QPointF(38 * qCos(t), 58 * qSin(t));
-        const QPointF tangent(-38 * qSin(t), 58 * qCos(t));
-        const double angle = qRadiansToDegrees(qAtan2(tangent.y(), tangent.x())) + 90;
-        p.setPen(ink(0.6, kLeafDark));
-        p.setBrush(i % 2 ? kLeaf : kLeaf.lighter(120));
-        p.drawPath(leafPath(at, 11, 3.6, angle));
-    }
-    for (double y : {c.y() - 58, c.y() + 58}) {
-        p.setPen(ink(0.8, QColor(0x7A, 0x10, 0x10)));
-        p.setBrush(QColor(0xD0, 0x28, 0x28));
-        p.drawPath(lemniscate(QPointF(59, y), 10).simplified());
-        QPainterPath bow;
-        bow.addEllipse(QPointF(59 - 5, y), 5, 3);
-        bow.addEllipse(QPointF(59 + 5, y), 5, 3);
-        p.drawPath(bow.simplified());
-        p.drawEllipse(QPointF(59, y), 2.2, 2.2);
-    }
-    QRadialGradient sea(c - QPointF(8, 8), 30);
-    sea.setColorAt(0, QColor(0x8A, 0xC8, 0xF4));
-    sea.setColorAt(1, QColor(0x1A, 0x5A, 0xA8));
-    p.setPen(ink(1.0, QColor(0x10, 0x30, 0x60)));
-    p.setBrush(sea);
-    p.drawEllipse(c, 24, 24);
-    QPainterPath globe;
-    globe.addEllipse(c, 24, 24);
-    QPainterPath land;
-    land.addEllipse(c + QPointF(-10, -8), 9, 11);
-    land.addEllipse(c + QPointF(-4, -14), 8, 5);
-    land.addEllipse(c + QPointF(10, 6), 8, 12);
-    land.addEllipse(c + QPointF(16, -10), 5, 4);
-    p.setPen(ink(0.6, QColor(0x2A, 0x5A, 0x1A)));
-    p.setBrush(QColor(0x6A, 0xAA, 0x48));
-    p.drawPath(land.simplified().intersected(globe));
-    p.setPen(ink(0.6, QColor(0xFF, 0xFF, 0xFF, 150)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 10, 24);
-    p.drawLine(c - QPointF(24, 0), c + QPointF(24, 0));
-    p.drawEllipse(QRectF(c.x() - 21, c.y() - 13, 42, 4));
-    // The four corners of the world.
-    for (const QPointF &at : {QPointF(12, 26), QPointF(106, 26), QPointF(12, 160), QPointF(106, 160)})
-        drawSparkle(p, at, 7, QColor(0xFF, 0xF0, 0xB0));
+    // Alone on a snowy height at night, an old man in a grey hood holds up his
+    // lantern, the star of wisdom burning inside it, and leans on his staff.
+    for (const QPointF &at : {QPointF(14, 62), QPointF(24, 30), QPointF(98, 40), QPointF(104, 70), QPointF(84, 18),
+                              QPointF(40, 14), QPointF(20, 92)})
+        drawSparkle(p, at, 2.4, QColor(0xF0, 0xF0, 0xFF));
+    p.setPen(ink(0.8, QColor(0x70, 0x80, 0xA0)));
+    p.setBrush(vertical(110, 176, QColor(0xF4, 0xF6, 0xFA), QColor(0xB0, 0xBC, 0xD0)));
+    p.drawPath(mountainPath(
+        {QPointF(0, 138), QPointF(20, 118), QPointF(40, 136), QPointF(70, 112), QPointF(100, 140), QPointF(118, 126)}));
+    p.setBrush(vertical(140, 176, QColor(0xFC, 0xFC, 0xFF), QColor(0xC8, 0xD0, 0xE0)));
+    p.drawPath(hillPath(156, 3, 2.2));
+    Figure hermit = standing(QPointF(66, 162), 104);
+    hermit.cloth = QColor(0x8A, 0x8A, 0x94);
+    hermit.cloak = QColor(0x6C, 0x6C, 0x78);
+    hermit.trim = QColor();
+    hermit.hat = Hat::Hood;
+    hermit.hatColour = QColor(0x7A, 0x7A, 0x86);
+    hermit.face.hair = kWhiteHair;
+    hermit.face.beard = Beard::Long;
+    hermit.face.lined = true;
+    hermit.face.eyes = Eyes::Down;
+    hermit.face.look = -0.5;
+    hermit.armL = {-128, -172};
+    hermit.armR = {22, -8};
+    hermit.hold = [](QPainter &q, const Joints &j) {
+        drawRod(q, QPointF(j.handR.x() + 2, 164), QPointF(j.handR.x() - 1, 62), kWood, 2.6);
+        drawLantern(q, j.handL + QPointF(0, 3), 15);
+    };
+    drawFigure(p, hermit);
 }
 
 void drawWheel(QPainter &p)
 {
-    // A wheel turning among the clouds.
-    drawCloud(p, QPointF(18, 34), 34);
-    drawCloud(p, QPointF(102, 40), 32);
-    drawCloud(p, QPointF(16, 154), 36);
-    drawCloud(p, QPointF(102, 158), 34);
+    // A wheel turning among the clouds, watched by the four living creatures.
+    drawCreatures(p);
     const QPointF c(59, 94);
     drawGlow(p, c, 58, QColor(0xFF, 0xF8, 0xD8, 200));
     p.setPen(ink(1.2));
@@ -1169,9 +640,711 @@ void drawWheel(QPainter &p)
     drawSmallStar(p, c + QPointF(0, -44), 6, kGoldLight);
 }
 
+void drawJustice(QPainter &p)
+{
+    // Justice sits crowned between two pillars before a curtain, the sword of
+    // decision upright in one hand and the level scales in the other.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x6A, 0x2A, 0x6A));
+    p.drawRect(QRectF(16, 20, 86, 130));
+    p.setPen(QPen(QColor(0x52, 0x1C, 0x52), 1.2));
+    for (double x = 22; x < 100; x += 9)
+        p.drawLine(QPointF(x, 24), QPointF(x, 150));
+    drawPillar(p, QRectF(4, 26, 14, 128), QColor(0x9C, 0x9A, 0x96));
+    drawPillar(p, QRectF(100, 26, 14, 128), QColor(0x9C, 0x9A, 0x96));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC8, 0xB8, 0x8C));
+    p.drawRect(QRectF(0, 158, kPictureWidth, 18));
+    drawSeat(p, QRectF(32, 116, 54, 44), kStone);
+    Figure justice = seated(QPointF(59, 124), 98);
+    justice.cloth = kRed;
+    justice.cloak = kGreen;
+    justice.hat = Hat::Crown;
+    justice.face.hair = kBrownHair;
+    justice.face.style = Hair::Long;
+    justice.face.skin = QColor(0xF4, 0xD8, 0xB8);
+    justice.armR = {22, 178};
+    justice.armL = {-40, -150};
+    justice.hold = [](QPainter &q, const Joints &j) {
+        drawSword(q, j.handR - QPointF(0, 0.3 * 56), 56, 0, QColor(0x2A, 0x3A, 0x80));
+        drawScales(q, j.handL + QPointF(0, -3), 32);
+    };
+    drawFigure(p, justice);
+}
+
+void drawHangedMan(QPainter &p)
+{
+    // Hung by one foot from a living tree, the other leg crossed behind, a man
+    // waits calm and upside down, his head bright with a halo of new insight.
+    drawGround(p, 160, QColor(0x7A, 0xA8, 0x5A), 3, 0.7);
+    p.setPen(ink(1.0, kWoodDark));
+    p.setBrush(vertical(0, 176, kWoodLight, kWood));
+    p.drawRect(QRectF(16, 26, 86, 9));
+    p.drawRect(QRectF(16, 34, 8, 142));
+    p.drawRect(QRectF(94, 34, 8, 142));
+    p.setPen(ink(0.6, kLeafDark));
+    p.setBrush(kLeaf);
+    for (const auto &[x, a] : {std::pair{18.0, -30.0}, std::pair{34.0, 20.0}, std::pair{84.0, -20.0},
+                               std::pair{100.0, 30.0}, std::pair{24.0, 150.0}, std::pair{94.0, 160.0}})
+        p.drawPath(leafPath(QPointF(x, 28), 9, 3, a));
+    p.setPen(QPen(QColor(0xC8, 0xA0, 0x60), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(59, 35), QPointF(59, 46));
+    // The figure is drawn upright and turned over about the tied foot.
+    const double h = 104;
+    Figure man;
+    man.h = h;
+    man.hips = QPointF(-0.05 * h, -0.48 * h);
+    man.legR = {0, 0};
+    man.legL = {-12, 85};
+    man.armL = {10, 70};
+    man.armR = {-10, -70};
+    man.armLBehind = true;
+    man.armRBehind = true;
+    man.dress = Dress::Tunic;
+    man.cloth = kBlue;
+    man.legs = kRed;
+    man.belt = kGold;
+    man.halo = true;
+    man.face.hair = kGoldHair;
+    man.face.eyes = Eyes::Closed;
+    p.save();
+    p.translate(59, 48);
+    p.rotate(180);
+    drawFigure(p, man);
+    p.restore();
+}
+
+void drawDeath(QPainter &p)
+{
+    // Death in a dark hood walks the field with his scythe; a king's crown lies
+    // fallen in the grass, while the sun rises between two towers and a white
+    // rose opens: an end that makes room for what comes next.
+    drawGlow(p, QPointF(59, 128), 44, QColor(0xFF, 0xD8, 0x90, 200));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xE6, 0xA8));
+    p.drawEllipse(QPointF(59, 128), 13, 13);
+    for (double x : {30.0, 88.0}) {
+        p.setPen(ink(0.7, QColor(0x2A, 0x22, 0x30)));
+        p.setBrush(QColor(0x4A, 0x40, 0x56));
+        p.drawRect(QRectF(x - 5, 104, 10, 28));
+        p.drawRect(QRectF(x - 6.5, 100, 13, 5));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3A, 0x30, 0x40));
+    p.drawPath(hillPath(132, 3, 0.5));
+    drawGround(p, 150, QColor(0x5A, 0x6A, 0x48), 3, 1.5);
+    Figure death = standing(QPointF(52, 162), 104);
+    death.legL = {-12, -4};
+    death.legR = {14, 6};
+    death.cloth = QColor(0x2C, 0x28, 0x32);
+    death.trim = QColor();
+    death.hat = Hat::Hood;
+    death.hatColour = QColor(0x2C, 0x28, 0x32);
+    death.face.skin = QColor(0xF2, 0xEA, 0xD6);
+    death.face.eyes = Eyes::Sockets;
+    death.face.look = 0.3;
+    death.armL = {-5, 75};
+    death.armR = {35, 155};
+    death.hold = [](QPainter &q, const Joints &j) {
+        // The scythe's shaft runs through both hands; the blade sweeps back from its top.
+        const QPointF along = (j.handR - j.handL) / std::hypot(j.handR.x() - j.handL.x(), j.handR.y() - j.handL.y());
+        const QPointF top = j.handR + along * 46;
+        drawRod(q, j.handL - along * 30, top, kWoodDark, 2.6);
+        QPainterPath blade;
+        blade.moveTo(top);
+        blade.cubicTo(top + QPointF(-14, -16), top + QPointF(-40, -8), top + QPointF(-52, 12));
+        blade.cubicTo(top + QPointF(-36, -2), top + QPointF(-16, -4), top + QPointF(-2, 8));
+        blade.closeSubpath();
+        q.setPen(ink(0.9));
+        q.setBrush(vertical(top.y() - 16, top.y() + 12, kSteelLight, kSteel));
+        q.drawPath(blade);
+    };
+    drawFigure(p, death);
+    p.save();
+    p.translate(20, 164);
+    p.rotate(-100);
+    drawCrown(p, QPointF(0, 0), 18, Crown::King);
+    p.restore();
+    drawStem(p, QPointF(100, 150), 18, -2);
+    drawRose(p, QPointF(100, 149), 4.6, QColor(0xFC, 0xFC, 0xF8));
+}
+
+void drawTemperance(QPainter &p)
+{
+    // A winged angel stands with one foot on the bank and one in the water,
+    // pouring from cup to cup without spilling; a path climbs to a far light.
+    drawGlow(p, QPointF(100, 112), 24, QColor(0xFF, 0xF0, 0xB0, 230));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x8C, 0xB8, 0x7C));
+    p.drawPath(mountainPath({QPointF(0, 132), QPointF(40, 122), QPointF(80, 118), QPointF(118, 124)}));
+    p.setBrush(QColor(0x7A, 0xAA, 0x66));
+    p.drawRect(QRectF(0, 132, kPictureWidth, 44));
+    p.setBrush(QColor(0xE8, 0xD8, 0xA0));
+    QPainterPath road;
+    road.moveTo(100, 118);
+    road.cubicTo(90, 132, 108, 140, 94, 176);
+    road.lineTo(108, 176);
+    road.cubicTo(118, 140, 100, 132, 102, 118);
+    road.closeSubpath();
+    p.drawPath(road);
+    p.setBrush(vertical(150, 176, QColor(0x6A, 0xAA, 0xE0), QColor(0x3A, 0x7A, 0xC0)));
+    p.drawEllipse(QPointF(78, 172), 40, 14);
+    for (const QPointF &at : {QPointF(12, 150), QPointF(20, 156), QPointF(6, 160)}) {
+        p.setPen(ink(0.8, kLeafDark));
+        p.drawLine(at, at + QPointF(0, 12));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x8A, 0x5A, 0xC8));
+        p.drawPath(starPath(at, 4, 1.6, 3));
+    }
+    Figure angel = standing(QPointF(56, 166), 106);
+    angel.legL = {-8, -2};
+    angel.legR = {12, 4};
+    angel.cloth = kWhiteCloth;
+    angel.wings = QColor(0xE0, 0x6A, 0x50);
+    angel.face.hair = kGoldHair;
+    angel.face.style = Hair::Long;
+    angel.face.eyes = Eyes::Down;
+    angel.face.look = 0.4;
+    angel.face.young = true;
+    angel.armL = {-40, 95};
+    angel.armR = {30, 20};
+    angel.hold = [](QPainter &q, const Joints &j) {
+        const Palette cups = suitPalette(Suit::Cups);
+        const QPointF high = j.handL + QPointF(-1, -5);
+        const QPointF low = j.handR + QPointF(0, -7);
+        QPainterPath stream;
+        stream.moveTo(high + QPointF(8, -6));
+        stream.cubicTo(high + QPointF(16, -6), low + QPointF(-2, -26), low + QPointF(0, -8));
+        q.setBrush(Qt::NoBrush);
+        q.setPen(QPen(QColor(0x4A, 0x90, 0xD8), 2.8, Qt::SolidLine, Qt::RoundCap));
+        q.drawPath(stream);
+        q.setPen(QPen(QColor(0xE8, 0xF6, 0xFF), 1.0, Qt::SolidLine, Qt::RoundCap));
+        q.drawPath(stream);
+        q.save();
+        q.translate(high);
+        q.rotate(-60);
+        drawCup(q, QPointF(0, 0), 17, cups);
+        q.restore();
+        drawCup(q, low, 17, cups);
+    };
+    drawFigure(p, angel);
+    // A sun's sign on the brow.
+    const Joints j = pose(angel);
+    p.setPen(ink(0.5, kGoldDark));
+    p.setBrush(kGoldLight);
+    p.drawEllipse(j.head + QPointF(0, -0.6 * j.headRadius), 1.6, 1.6);
+}
+
+void drawDevil(QPainter &p)
+{
+    // A horned, bat-winged figure sits on a dark block under a downturned star;
+    // a man and a woman stand chained to it, though the chains hang loose enough
+    // to slip.
+    drawGlow(p, QPointF(59, 80), 60, QColor(0xE0, 0x50, 0x20, 110));
+    drawPentagramInverted(p, QPointF(59, 26), 12);
+    p.setPen(ink(1.0, QColor(0x10, 0x08, 0x08)));
+    p.setBrush(vertical(110, 176, QColor(0x4A, 0x40, 0x40), QColor(0x1E, 0x18, 0x18)));
+    p.drawRect(QRectF(34, 112, 50, 64));
+    Figure devil = seated(QPointF(59, 106), 86);
+    devil.cloth = QColor(0x5A, 0x22, 0x20);
+    devil.trim = QColor();
+    devil.wings = QColor(0x4A, 0x34, 0x3A);
+    devil.batWings = true;
+    devil.hat = Hat::Horns;
+    devil.face.skin = QColor(0xC8, 0x98, 0x78);
+    devil.face.hair = kDarkHair;
+    devil.face.beard = Beard::Short;
+    devil.face.lined = true;
+    devil.legs = QColor(0x6A, 0x4A, 0x3A);
+    devil.shoes = QColor(0x3A, 0x2A, 0x22);
+    devil.armR = {60, 175};
+    devil.armL = {-20, -15};
+    devil.hold = [](QPainter &q, const Joints &j) { drawTorch(q, j.handL, 26, 200); };
+    drawFigure(p, devil);
+    p.setPen(ink(1.6, QColor(0xA0, 0x9A, 0x94)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(59, 140), 4, 4);
+    for (int side : {-1, 1}) {
+        Figure bound = standing(QPointF(59 + side * 40, 176), 62);
+        bound.dress = side < 0 ? Dress::Tunic : Dress::Gown;
+        bound.cloth = side < 0 ? QColor(0x8A, 0x6A, 0x4A) : QColor(0xA8, 0x80, 0x6A);
+        bound.legs = bound.cloth.darker(110);
+        bound.trim = QColor();
+        bound.hat = Hat::Horns;
+        bound.face.hair = side < 0 ? kBrownHair : QColor(0xA0, 0x5A, 0x2A);
+        bound.face.style = side < 0 ? Hair::Short : Hair::Long;
+        bound.face.eyes = Eyes::Down;
+        bound.face.mouth = Mouth::Sad;
+        bound.face.look = -side * 0.4;
+        bound.armL = {-10, 5};
+        bound.armR = {10, -5};
+        const Joints j = drawFigure(p, bound);
+        drawChain(p, QPointF(59 + side * 4, 141), j.neck + QPointF(-side * 2, 3), 10);
+    }
+}
+
+void drawTower(QPainter &p)
+{
+    // Lightning strikes a tall tower and throws down its crown; fire breaks from
+    // the windows and two people fall from it through the dark.
+    drawCloud(p, QPointF(24, 16), 50, QColor(0x5A, 0x56, 0x66));
+    drawCloud(p, QPointF(92, 26), 44, QColor(0x4A, 0x46, 0x56));
+    p.setPen(ink(1.0, QColor(0x10, 0x10, 0x14)));
+    p.setBrush(vertical(130, 176, QColor(0x5A, 0x52, 0x4C), QColor(0x2A, 0x24, 0x22)));
+    QPainterPath crag;
+    crag.moveTo(0, 176);
+    crag.lineTo(10, 154);
+    crag.lineTo(30, 144);
+    crag.lineTo(50, 148);
+    crag.lineTo(76, 142);
+    crag.lineTo(96, 152);
+    crag.lineTo(112, 162);
+    crag.lineTo(118, 176);
+    crag.closeSubpath();
+    p.drawPath(crag);
+    QPainterPath tower;
+    tower.moveTo(42, 148);
+    tower.lineTo(46, 62);
+    tower.lineTo(72, 62);
+    tower.lineTo(76, 148);
+    tower.closeSubpath();
+    p.setPen(ink(1.0));
+    p.setBrush(vertical(60, 148, QColor(0xCC, 0xC4, 0xB4), QColor(0x8A, 0x82, 0x74)));
+    p.drawPath(tower);
+    p.setPen(ink(0.5, QColor(0x6A, 0x62, 0x56)));
+    for (double y = 70; y < 148; y += 8)
+        p.drawLine(QPointF(44, y), QPointF(74, y));
+    p.setPen(ink(1.0));
+    p.setBrush(QColor(0xB4, 0xAC, 0x9C));
+    QPainterPath top;
+    top.moveTo(44, 62);
+    top.lineTo(44, 52);
+    top.lineTo(50, 52);
+    top.lineTo(50, 57);
+    top.lineTo(55, 57);
+    top.lineTo(57, 50);
+    top.lineTo(62, 58);
+    top.lineTo(66, 54);
+    top.lineTo(74, 56);
+    top.lineTo(74, 62);
+    top.closeSubpath();
+    p.drawPath(top);
+    for (const QPointF &at : {QPointF(53, 84), QPointF(65, 102), QPointF(53, 120)}) {
+        p.setPen(ink(0.8));
+        p.setBrush(QColor(0x2A, 0x1A, 0x10));
+        p.drawRect(QRectF(at.x() - 3.5, at.y() - 6, 7, 12));
+        drawFlame(p, at + QPointF(0, 6), 8, 18);
+    }
+    for (int i = 0; i < 3; ++i)
+        drawFlame(p, QPointF(50 + i * 9, 56), 9, 20 - i * 3);
+    QPainterPath bolt;
+    bolt.moveTo(6, 0);
+    bolt.lineTo(30, 26);
+    bolt.lineTo(24, 28);
+    bolt.lineTo(50, 50);
+    bolt.lineTo(36, 34);
+    bolt.lineTo(42, 32);
+    bolt.lineTo(18, 0);
+    bolt.closeSubpath();
+    p.setPen(ink(1.0, QColor(0xE0, 0xA0, 0x10)));
+    p.setBrush(QColor(0xFF, 0xF6, 0xA0));
+    p.drawPath(bolt);
+    p.save();
+    p.translate(92, 50);
+    p.rotate(34);
+    drawCrown(p, QPointF(0, 0), 18, Crown::King);
+    p.restore();
+    // Two falling, head first, arms thrown out.
+    const struct {
+        QPointF at;
+        double turn;
+        QColor cloth;
+        Hat hat;
+        Hair hair;
+    } falling[] = {{QPointF(24, 78), 160, kBlue, Hat::Crown, Hair::Short},
+                   {QPointF(96, 96), -150, kRed, Hat::None, Hair::Long}};
+    for (const auto &f : falling) {
+        Figure body = standing(QPointF(0, 0), 50);
+        body.dress = Dress::Tunic;
+        body.cloth = f.cloth;
+        body.legs = f.cloth.darker(120);
+        body.hat = f.hat;
+        body.face.style = f.hair;
+        body.face.hair = kBrownHair;
+        body.face.mouth = Mouth::Open;
+        body.armL = {-120, -150};
+        body.armR = {130, 160};
+        body.legL = {-20, 10};
+        body.legR = {25, 40};
+        p.save();
+        p.translate(f.at);
+        p.rotate(f.turn);
+        p.translate(0, 24);
+        drawFigure(p, body);
+        p.restore();
+    }
+    for (const QPointF &at : {QPointF(30, 112), QPointF(96, 132), QPointF(18, 130), QPointF(104, 70)})
+        drawSparkle(p, at, 3.4, QColor(0xFF, 0xD8, 0x40));
+}
+
+void drawStar(QPainter &p)
+{
+    // Under one great star and seven small ones a woman kneels by a pool and
+    // pours water from two jugs, on the land and back into the pool: hope renewed.
+    drawStarBurst(p, QPointF(59, 34), 24, 8, QColor(0xFF, 0xE8, 0x70));
+    drawGlow(p, QPointF(59, 34), 30, QColor(0xFF, 0xF8, 0xD0, 120));
+    for (int i = 0; i < 7; ++i) {
+        const double a = qDegreesToRadians(200.0 + i * 140.0 / 6);
+        const QPointF at(59 + 46 * qCos(a), 56 + 40 * qSin(a));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xE8));
+        p.drawPath(starPath(at, 4.6, 1.6, 8));
+    }
+    drawGround(p, 126, QColor(0x4A, 0x7A, 0x5A), 3, 0.4);
+    drawTree(p, QPointF(14, 130), 34, QColor(0x3A, 0x6A, 0x3A));
+    drawBird(p, QPointF(14, 104), 4, QColor(0xE0, 0x70, 0x50), false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(140, 176, QColor(0x5A, 0x9A, 0xD8), QColor(0x2A, 0x5A, 0xA0)));
+    p.drawEllipse(QPointF(96, 170), 44, 20);
+    Figure woman;
+    woman.h = 94;
+    woman.hips = QPointF(54, 134);
+    woman.legL = {-8, -95};
+    woman.legR = {80, 2};
+    woman.dress = Dress::Tunic;
+    woman.cloth = QColor(0xD8, 0xE4, 0xF4);
+    woman.trim = QColor();
+    woman.legs = woman.face.skin;
+    woman.shoes = woman.face.skin;
+    woman.face.hair = kGoldHair;
+    woman.face.style = Hair::Long;
+    woman.face.eyes = Eyes::Down;
+    woman.face.look = 0.3;
+    woman.face.young = true;
+    woman.armL = {-45, -10};
+    woman.armR = {50, 25};
+    woman.hold = [](QPainter &q, const Joints &j) {
+        for (int side : {-1, 1}) {
+            const QPointF jug = (side < 0 ? j.handL : j.handR) + QPointF(side * 3, 2);
+            QPainterPath stream;
+            stream.moveTo(jug + QPointF(side * 6, -2));
+            stream.cubicTo(jug + QPointF(side * 14, -2), jug + QPointF(side * 18, 8), jug + QPointF(side * 20, 24));
+            q.setPen(QPen(QColor(0x9C, 0xCC, 0xF4), 2.2, Qt::SolidLine, Qt::RoundCap));
+            q.setBrush(Qt::NoBrush);
+            q.drawPath(stream);
+            q.setPen(ink(0.8));
+            q.setBrush(vertical(jug.y() - 8, jug.y() + 8, QColor(0xE8, 0x9A, 0x58), QColor(0xA8, 0x5A, 0x28)));
+            q.drawEllipse(jug, 5.5, 6.5);
+            q.drawRect(QRectF(jug.x() - 2.5, jug.y() - 10, 5, 4));
+        }
+    };
+    drawFigure(p, woman);
+    p.setPen(ink(0.8, QColor(0xC8, 0xE4, 0xFF)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(76, 168), 7, 2.5);
+    p.drawEllipse(QPointF(76, 168), 13, 4.5);
+}
+
+void drawMoon(QPainter &p)
+{
+    // The moon looks down between two towers on a dog and a wolf that bay at it;
+    // a crayfish climbs from the pool, and a path winds off into the unknown.
+    for (const QPointF &at : {QPointF(16, 60), QPointF(100, 56), QPointF(28, 24), QPointF(92, 22), QPointF(108, 84)})
+        drawSparkle(p, at, 2.2, QColor(0xF0, 0xF0, 0xFF));
+    const QPointF moon(59, 46);
+    QColor ray(0xF8, 0xE8, 0xA0);
+    drawRays(p, moon, 26, 36, 16, ray, 1.8);
+    drawRays(p, moon, 26, 32, 16, ray, 1.0, 11.25);
+    drawMoonDisc(p, moon, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF8, 0xE8, 0xA0));
+    for (const QPointF &at : {QPointF(44, 80), QPointF(59, 86), QPointF(74, 80), QPointF(51, 94), QPointF(67, 94)}) {
+        QPainterPath drop;
+        drop.moveTo(at + QPointF(0, -4));
+        drop.quadTo(at + QPointF(2.5, 0), at + QPointF(0, 2));
+        drop.quadTo(at + QPointF(-2.5, 0), at + QPointF(0, -4));
+        p.drawPath(drop);
+    }
+    p.setPen(ink(0.8, QColor(0x3A, 0x44, 0x56)));
+    p.setBrush(vertical(100, 150, QColor(0x6A, 0x7A, 0x94), QColor(0x4A, 0x5A, 0x70)));
+    p.drawPath(
+        mountainPath({QPointF(0, 118), QPointF(30, 104), QPointF(59, 116), QPointF(90, 100), QPointF(118, 114)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x5A, 0x7A, 0x5A));
+    p.drawPath(hillPath(128, 3, 1.2));
+    for (double x : {2.0, 98.0}) {
+        p.setPen(ink(0.8, QColor(0x20, 0x24, 0x30)));
+        p.setBrush(vertical(80, 132, QColor(0xA8, 0xB0, 0xC0), QColor(0x68, 0x70, 0x84)));
+        p.drawRect(QRectF(x, 88, 18, 44));
+        for (int i = 0; i < 3; ++i)
+            p.drawRect(QRectF(x + i * 7, 82, 4, 6));
+        p.setBrush(QColor(0xFF, 0xE0, 0x80));
+        p.drawRect(QRectF(x + 7, 98, 4, 7));
+    }
+    QPainterPath road;
+    road.moveTo(56, 118);
+    road.cubicTo(66, 130, 44, 140, 54, 160);
+    road.lineTo(66, 160);
+    road.cubicTo(56, 140, 76, 130, 62, 118);
+    road.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC8, 0xB8, 0x88));
+    p.drawPath(road);
+    BeastPose dog = beastAt(QPointF(28, 150), 24, false, Gait::Sit, QColor(0xD8, 0xB0, 0x78));
+    dog.headUp = true;
+    drawBeast(p, Beast::Dog, dog);
+    BeastPose wolf = beastAt(QPointF(90, 150), 26, true, Gait::Sit, QColor(0x9A, 0x9C, 0xA4));
+    wolf.headUp = true;
+    drawBeast(p, Beast::Wolf, wolf);
+    p.setBrush(vertical(156, 176, QColor(0x3A, 0x6A, 0xB0), QColor(0x1A, 0x3A, 0x70)));
+    p.drawEllipse(QPointF(59, 176), 62, 16);
+    // The crayfish, half out of the water.
+    p.setPen(ink(0.7, QColor(0x6A, 0x1A, 0x10)));
+    p.setBrush(QColor(0xC8, 0x4A, 0x30));
+    p.drawEllipse(QPointF(59, 166), 4.5, 6);
+    for (int side : {-1, 1}) {
+        p.drawEllipse(QPointF(59 + side * 6, 159), 2.2, 3.4);
+        p.drawLine(QPointF(59 + side * 3, 163), QPointF(59 + side * 6, 161));
+    }
+}
+
+void drawSunScene(QPainter &p)
+{
+    // A child runs out with open arms under a blazing sun, a red banner flying,
+    // past a garden wall where sunflowers turn to the light.
+    drawSun(p, QPointF(59, 42), 20);
+    drawWall(p, QRectF(0, 118, kPictureWidth, 24), QColor(0xC8, 0x6A, 0x3A));
+    for (const QPointF &at : {QPointF(12, 104), QPointF(34, 98), QPointF(86, 100), QPointF(106, 106)}) {
+        p.setPen(ink(1.6, kLeafDark));
+        p.drawLine(at, QPointF(at.x(), 122));
+        p.setPen(ink(0.6, kLeafDark));
+        p.setBrush(kLeaf);
+        p.drawPath(leafPath(QPointF(at.x(), 116), 9, 3.2, 55));
+        p.setPen(ink(0.6, QColor(0xC0, 0x80, 0x10)));
+        p.setBrush(QColor(0xFF, 0xD0, 0x20));
+        p.drawPath(starPath(at, 9, 5.5, 12));
+        p.setBrush(QColor(0x6A, 0x3A, 0x14));
+        p.drawEllipse(at, 4, 4);
+    }
+    drawGround(p, 142, QColor(0x7A, 0xB8, 0x50), 2, 0.4);
+    Figure child = standing(QPointF(58, 170), 72);
+    child.dress = Dress::Tunic;
+    child.cloth = kWhiteCloth;
+    child.legs = QColor(0xF2, 0xD0, 0xAA);
+    child.shoes = QColor(0xF2, 0xD0, 0xAA);
+    child.trim = QColor(0xF0, 0xB8, 0x30);
+    child.hat = Hat::Wreath;
+    child.hatColour = QColor(0xE8, 0xB0, 0x20);
+    child.face.hair = kGoldHair;
+    child.face.style = Hair::Curly;
+    child.face.young = true;
+    child.face.mouth = Mouth::Smile;
+    child.armL = {-120, -140};
+    child.armR = {125, 150};
+    child.legL = {-22, -40};
+    child.legR = {24, 4};
+    child.hold = [](QPainter &q, const Joints &j) {
+        drawRod(q, j.handR + QPointF(1, 12), j.handR + QPointF(-2, -26), kWood, 1.8);
+        QPainterPath flag;
+        const QPointF top = j.handR + QPointF(-2, -26);
+        flag.moveTo(top);
+        flag.cubicTo(top + QPointF(10, -4), top + QPointF(18, 6), top + QPointF(30, 2));
+        flag.cubicTo(top + QPointF(22, 10), top + QPointF(12, 14), top + QPointF(-1, 14));
+        flag.closeSubpath();
+        q.setPen(ink(0.8));
+        q.setBrush(vertical(top.y(), top.y() + 14, QColor(0xE0, 0x40, 0x30), QColor(0xB0, 0x20, 0x18)));
+        q.drawPath(flag);
+    };
+    drawFigure(p, child);
+}
+
+void drawJudgement(QPainter &p)
+{
+    // An angel sounds the trumpet from the clouds, its banner marked with a
+    // cross; below, a man, a woman and a child rise from open tombs with their
+    // arms raised to answer the call.
+    drawRays(p, QPointF(59, 30), 20, 170, 18, QColor(0xFF, 0xFF, 0xFF, 110), 3, 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x9C, 0xB4, 0xC8));
+    p.drawPath(
+        mountainPath({QPointF(0, 128), QPointF(22, 110), QPointF(46, 126), QPointF(78, 104), QPointF(118, 122)}));
+    p.setBrush(QColor(0x5A, 0x8A, 0xB0));
+    p.drawRect(QRectF(0, 128, kPictureWidth, 48));
+    Figure angel = standing(QPointF(59, 108), 80);
+    angel.cloth = QColor(0x6A, 0x8A, 0xC8);
+    angel.wings = QColor(0xF4, 0xF2, 0xF8);
+    angel.face.hair = kGoldHair;
+    angel.face.style = Hair::Curly;
+    angel.face.look = 0.6;
+    angel.armL = {-40, 80};
+    angel.armR = {40, 100};
+    p.save();
+    p.setClipRect(QRectF(0, 0, kPictureWidth, 68), Qt::IntersectClip);
+    const Joints j = drawFigure(p, angel);
+    p.restore();
+    drawBank(p, 60, 14);
+    // The trumpet and its banner, over the clouds.
+    const QPointF mouth = j.head + QPointF(3, 4);
+    drawTrumpet(p, mouth, 50, 24);
+    drawBanner(p, mouth + QPointF(22, 10), 15, 15, QColor(0xFC, 0xFC, 0xF6), true);
+    const struct {
+        QPointF feet;
+        double h;
+        bool woman;
+        bool child;
+    } risen[] = {
+        {QPointF(24, 172), 62, false, false}, {QPointF(94, 172), 60, true, false}, {QPointF(59, 176), 46, false, true}};
+    for (const auto &r : risen) {
+        Figure body = standing(r.feet, r.h);
+        body.dress = r.woman ? Dress::Gown : Dress::Tunic;
+        body.cloth = QColor(0xEE, 0xEA, 0xE0);
+        body.trim = QColor();
+        body.armL = {-150, -170};
+        body.armR = {150, 170};
+        body.face.hair = r.woman ? kGoldHair : r.child ? QColor(0xA0, 0x6A, 0x30) : kBrownHair;
+        body.face.style = r.woman ? Hair::Long : Hair::Short;
+        body.face.fromBehind = r.child;
+        body.face.look = r.woman ? -0.3 : 0.3;
+        body.face.mouth = Mouth::Open;
+        drawFigure(p, body);
+    }
+    // The open tombs hide them from the hips down.
+    for (const QRectF &tomb : {QRectF(6, 142, 36, 34), QRectF(76, 142, 36, 34), QRectF(44, 152, 30, 24)}) {
+        p.setPen(ink(0.9));
+        p.setBrush(vertical(tomb.top(), tomb.bottom(), QColor(0xC8, 0xC4, 0xBC), QColor(0x8A, 0x86, 0x80)));
+        p.drawRect(tomb);
+        p.setBrush(QColor(0x6A, 0x66, 0x60));
+        p.drawRect(QRectF(tomb.left() + 2, tomb.top(), tomb.width() - 4, 3));
+    }
+}
+
+// The four living creatures of the World's corners.
+void drawEagleHead(QPainter &p, QPointF c, double r)
+{
+    p.setPen(ink(0.7));
+    p.setBrush(QColor(0x8A, 0x5A, 0x2A));
+    p.drawEllipse(c, r * 0.9, r);
+    p.setBrush(QColor(0xF8, 0xF4, 0xEA));
+    p.drawChord(QRectF(c.x() - r * 0.9, c.y() - r, r * 1.8, r * 1.4), 20 * 16, 140 * 16);
+    QPainterPath beak;
+    beak.moveTo(c + QPointF(r * 0.5, -r * 0.2));
+    beak.quadTo(c + QPointF(r * 1.5, -r * 0.2), c + QPointF(r * 1.2, r * 0.5));
+    beak.lineTo(c + QPointF(r * 0.5, r * 0.25));
+    beak.closeSubpath();
+    p.setBrush(QColor(0xF0, 0xB8, 0x30));
+    p.drawPath(beak);
+    p.setBrush(kInk);
+    p.drawEllipse(c + QPointF(r * 0.2, -r * 0.2), r * 0.12, r * 0.12);
+}
+
+void drawBullHead(QPainter &p, QPointF c, double r)
+{
+    p.setPen(ink(0.7));
+    p.setBrush(QColor(0xF0, 0xE6, 0xD0));
+    for (int side : {-1, 1}) {
+        QPainterPath horn;
+        horn.moveTo(c + QPointF(side * r * 0.5, -r * 0.6));
+        horn.quadTo(c + QPointF(side * r * 1.4, -r * 0.7), c + QPointF(side * r * 1.3, -r * 1.4));
+        horn.quadTo(c + QPointF(side * r * 1.1, -r * 0.9), c + QPointF(side * r * 0.5, -r * 0.3));
+        horn.closeSubpath();
+        p.drawPath(horn);
+    }
+    p.setBrush(QColor(0x8A, 0x5A, 0x3A));
+    p.drawEllipse(c + QPointF(-r * 0.85, -r * 0.35), r * 0.35, r * 0.2);
+    p.drawEllipse(c + QPointF(r * 0.85, -r * 0.35), r * 0.35, r * 0.2);
+    p.drawEllipse(c, r * 0.75, r);
+    p.setBrush(QColor(0xD8, 0xB0, 0x98));
+    p.drawEllipse(c + QPointF(0, r * 0.55), r * 0.55, r * 0.4);
+    p.setBrush(kInk);
+    p.drawEllipse(c + QPointF(-r * 0.35, -r * 0.15), r * 0.1, r * 0.1);
+    p.drawEllipse(c + QPointF(r * 0.35, -r * 0.15), r * 0.1, r * 0.1);
+}
+
+void drawLionFace(QPainter &p, QPointF c, double r)
+{
+    p.setPen(ink(0.7, QColor(0x6A, 0x30, 0x08)));
+    p.setBrush(QColor(0xB8, 0x5E, 0x18));
+    p.drawPath(starPath(c, r * 1.4, r * 1.1, 14));
+    p.setBrush(QColor(0xE8, 0xB0, 0x60));
+    p.drawEllipse(c, r * 0.85, r * 0.9);
+    p.setBrush(QColor(0xF6, 0xDE, 0xB0));
+    p.drawEllipse(c + QPointF(0, r * 0.4), r * 0.42, r * 0.32);
+    p.setBrush(kInk);
+    p.drawEllipse(c + QPointF(-r * 0.32, -r * 0.15), r * 0.1, r * 0.1);
+    p.drawEllipse(c + QPointF(r * 0.32, -r * 0.15), r * 0.1, r * 0.1);
+    p.setBrush(QColor(0x7A, 0x3A, 0x28));
+    p.drawEllipse(c + QPointF(0, r * 0.25), r * 0.14, r * 0.1);
+}
+
+void drawCreatures(QPainter &p)
+{
+    Face angel;
+    angel.hair = kGoldHair;
+    angel.style = Hair::Curly;
+    angel.young = true;
+    const QPointF corners[] = {QPointF(14, 40), QPointF(104, 40), QPointF(14, 158), QPointF(104, 158)};
+    for (const QPointF &at : corners)
+        drawCloud(p, at + QPointF(0, 6), 26);
+    drawHead(p, corners[0], 7, angel);
+    drawEagleHead(p, corners[1], 7);
+    drawBullHead(p, corners[2], 7);
+    drawLionFace(p, corners[3], 7);
+}
+
+void drawWorld(QPainter &p)
+{
+    // A dancer turns within the laurel wreath, a wand in each hand; the four
+    // living creatures watch from the corners: the whole made complete.
+    const QPointF c(59, 92);
+    drawGlow(p, c, 60, QColor(0xFF, 0xFF, 0xFF, 150));
+    const int leaves = 32;
+    for (int i = 0; i < leaves; ++i) {
+        const double t = 2 * M_PI * i / leaves;
+        const QPointF at = c + QPointF(38 * qCos(t), 58 * qSin(t));
+        const QPointF tangent(-38 * qSin(t), 58 * qCos(t));
+        const double angle = qRadiansToDegrees(qAtan2(tangent.y(), tangent.x())) + 90;
+        p.setPen(ink(0.6, kLeafDark));
+        p.setBrush(i % 2 ? kLeaf : kLeaf.lighter(120));
+        p.drawPath(leafPath(at, 11, 3.6, angle));
+    }
+    for (double y : {c.y() - 58, c.y() + 58}) {
+        p.setPen(ink(0.8, QColor(0x7A, 0x10, 0x10)));
+        p.setBrush(QColor(0xD0, 0x28, 0x28));
+        QPainterPath bow;
+        bow.addEllipse(QPointF(59 - 5, y), 5, 3);
+        bow.addEllipse(QPointF(59 + 5, y), 5, 3);
+        bow.setFillRule(Qt::WindingFill);
+        p.drawPath(bow.simplified());
+        p.drawEllipse(QPointF(59, y), 2.2, 2.2);
+    }
+    Figure dancer = standing(QPointF(62, 140), 88);
+    dancer.dress = Dress::Tunic;
+    dancer.cloth = kPurple;
+    dancer.sleeve = dancer.face.skin;
+    dancer.trim = kGold;
+    dancer.legs = dancer.face.skin;
+    dancer.shoes = dancer.face.skin;
+    dancer.legL = {4, 0};
+    dancer.legR = {-30, 35};
+    dancer.lean = -6;
+    dancer.face.hair = kDarkHair;
+    dancer.face.style = Hair::Long;
+    dancer.face.look = -0.4;
+    dancer.face.young = true;
+    dancer.face.mouth = Mouth::Smile;
+    dancer.armL = {-75, -40};
+    dancer.armR = {70, 20};
+    dancer.hold = [](QPainter &q, const Joints &j) {
+        for (const QPointF &hand : {j.handL, j.handR})
+            drawRod(q, hand + QPointF(0, 10), hand + QPointF(0, -12), kGold, 1.8);
+    };
+    drawFigure(p, dancer);
+    drawCreatures(p);
+}
+
 // In the order of the numbers on the cards.
 const std::array<MajorScene, kMajorCount> kScenes{{
-    {drawFool, QColor(0xF8, 0xDA, 0x60), QColor(0xFF, 0xF6, 0xD8)},
+    {drawFool, QColor(0x8C, 0xC4, 0xEC), QColor(0xFF, 0xF6, 0xD8)},
     {drawMagician, QColor(0xF4, 0xCC, 0x48), QColor(0xFC, 0xF0, 0xC8)},
     {drawHighPriestess, QColor(0x16, 0x24, 0x50), QColor(0x5A, 0x78, 0xA8)},
     {drawEmpress, QColor(0xA8, 0xD4, 0x8C), QColor(0xF6, 0xF2, 0xCC)},
@@ -1179,7 +1352,7 @@ const std::array<MajorScene, kMajorCount> kScenes{{
     {drawHierophant, QColor(0x7A, 0x22, 0x24), QColor(0xE0, 0xB0, 0x70)},
     {drawLovers, QColor(0xF8, 0xD0, 0x88), QColor(0x90, 0xC6, 0xEA)},
     {drawChariot, QColor(0x22, 0x30, 0x6A), QColor(0x90, 0xA8, 0xD8)},
-    {drawStrength, QColor(0xF6, 0xDA, 0x80), QColor(0xEC, 0xA0, 0x50)},
+    {drawStrength, QColor(0xF6, 0xDA, 0x80), QColor(0xFC, 0xEC, 0xC0)},
     {drawHermit, QColor(0x14, 0x1E, 0x3C), QColor(0x4A, 0x5A, 0x84)},
     {drawWheel, QColor(0x4A, 0x88, 0xC8), QColor(0xD0, 0xE6, 0xF6)},
     {drawJustice, QColor(0x6A, 0x1C, 0x28), QColor(0xD8, 0xB4, 0x6A)},
@@ -1190,7 +1363,7 @@ const std::array<MajorScene, kMajorCount> kScenes{{
     {drawTower, QColor(0x10, 0x10, 0x1A), QColor(0x50, 0x3C, 0x5E)},
     {drawStar, QColor(0x0A, 0x12, 0x34), QColor(0x34, 0x54, 0x94)},
     {drawMoon, QColor(0x0E, 0x18, 0x40), QColor(0x3A, 0x52, 0x90)},
-    {drawSun, QColor(0x7C, 0xC8, 0xF4), QColor(0xFF, 0xF2, 0xB4)},
+    {drawSunScene, QColor(0x7C, 0xC8, 0xF4), QColor(0xFF, 0xF2, 0xB4)},
     {drawJudgement, QColor(0x78, 0xAC, 0xDC), QColor(0xF4, 0xE6, 0xC6)},
     {drawWorld, QColor(0x6A, 0x48, 0x9A), QColor(0xC4, 0xB0, 0xE4)},
 }};

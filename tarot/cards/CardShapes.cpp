@@ -116,6 +116,7 @@ void drawCloud(QPainter &p, QPointF c, double w, const QColor &fill)
     cloud.addEllipse(c + QPointF(0.0, -0.06 * w), 0.26 * w, 0.22 * w);
     cloud.addEllipse(c + QPointF(0.28 * w, 0.03 * w), 0.22 * w, 0.15 * w);
     cloud.addRoundedRect(QRectF(c.x() - 0.45 * w, c.y(), 0.9 * w, 0.14 * w), 0.07 * w, 0.07 * w);
+    cloud.setFillRule(Qt::WindingFill);
     cloud = cloud.simplified();
     p.setPen(ink(0.8, fill.darker(135)));
     p.setBrush(fill);
@@ -328,12 +329,12 @@ void drawSword(QPainter &p, QPointF c, double h, double angle, const QColor &gri
     p.restore();
 }
 
-void drawWand(QPainter &p, QPointF c, double h, double angle)
+void drawWand(QPainter &p, QPointF c, double h, double angle, double slim)
 {
     p.save();
     p.translate(c);
     p.rotate(angle);
-    p.scale(h, h);
+    p.scale(h * slim, h);
     const double line = 1.0 / h;
     // Leaves sprouting from the living wood, behind and in front of the staff.
     p.setPen(QPen(kLeafDark, 0.7 * line));

@@ -70,7 +70,8 @@ void drawCrown(QPainter &p, QPointF base, double w, Crown kind);
 void drawCup(QPainter &p, QPointF c, double h, const Palette &pal);
 void drawPentacle(QPainter &p, QPointF c, double h, const Palette &pal);
 void drawSword(QPainter &p, QPointF c, double h, double angle = 0, const QColor &grip = QColor(0x7A, 0x2A, 0x1E));
-void drawWand(QPainter &p, QPointF c, double h, double angle = 0);
+// A long wand can be drawn slimmer than the symbol's own proportions.
+void drawWand(QPainter &p, QPointF c, double h, double angle = 0, double slim = 1);
 void drawSuitSymbol(QPainter &p, Suit suit, QPointF c, double h, double angle = 0);
 bool isTall(Suit suit);
 

@@ -1,6 +1,7 @@
 // The coin faces drawn into bin/pics at build time, as the reading windows read them.
 #include "Icons.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
@@ -34,10 +35,10 @@ private slots:
     void gifRimIsBlendedOntoTheWindowColour();
     void jpegFacesLieOnTheWindowColour_data();
     void jpegFacesLieOnTheWindowColour();
-    void headsAndTailsDiffer_data();
-    void headsAndTailsDiffer();
-    void headsCarriesTheLegendTailsIsPlain_data();
-    void headsCarriesTheLegendTailsIsPlain();
+    void bothFacesAreOneBrass_data();
+    void bothFacesAreOneBrass();
+    void headsCarriesTheLegendTailsTwoMarks_data();
+    void headsCarriesTheLegendTailsTwoMarks();
 
 private:
     static QString path(const QString &file) { return QStringLiteral(HEXALOOM_PICS_DIR "/") + file; }
@@ -143,27 +144,47 @@ void TestCoinFaces::jpegFacesLieOnTheWindowColour()
             qPrintable(QColor(image.pixel(outside)).name() + QStringLiteral(" vs ") + QColor(windowColour()).name()));
 }
 
-void TestCoinFaces::headsAndTailsDiffer_data()
+void TestCoinFaces::bothFacesAreOneBrass_data()
 {
     QTest::addColumn<QString>("extension");
     QTest::newRow("gif") << "gif";
     QTest::newRow("jpg") << "jpg";
 }
 
-void TestCoinFaces::headsAndTailsDiffer()
+void TestCoinFaces::bothFacesAreOneBrass()
 {
     QFETCH(QString, extension);
-    const QImage heads(path(QStringLiteral("heads.") + extension));
-    const QImage tails(path(QStringLiteral("tails.") + extension));
-    QVERIFY(!heads.isNull() && !tails.isNull());
-    // The faces must tell apart at a glance: compare the field between the rims.
-    const QColor a = heads.pixelColor(20, 12);
-    const QColor b = tails.pixelColor(20, 12);
-    const int difference = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-    QVERIFY2(difference > 60, qPrintable(QStringLiteral("%1 vs %2").arg(a.name(), b.name())));
+    // One cast metal: the field between the marks has the same colour on both faces.
+    const auto fieldColour = [](const QImage &image) {
+        const int size = image.width();
+        const QPointF centre(size / 2.0, size / 2.0);
+        qint64 red = 0, green = 0, blue = 0, count = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+                const double radius = std::hypot(d.x(), d.y());
+                // Halfway between hole and rim, on the diagonals, away from every mark.
+                if (radius < size * 0.22 || radius > size * 0.36 || qAbs(qAbs(d.x()) - qAbs(d.y())) > size * 0.08)
+                    continue;
+                const QRgb c = image.pixel(x, y);
+                red += qRed(c);
+                green += qGreen(c);
+                blue += qBlue(c);
+                ++count;
+            }
+        }
+        return QColor(int(red / count), int(green / count), int(blue / count));
+    };
+    const QColor heads = fieldColour(face(QStringLiteral("heads.") + extension));
+    const QColor tails = fieldColour(face(QStringLiteral("tails.") + extension));
+    const int difference =
+        qAbs(heads.red() - tails.red()) + qAbs(heads.green() - tails.green()) + qAbs(heads.blue() - tails.blue());
+    QVERIFY2(difference <= 24, qPrintable(QStringLiteral("%1 vs %2").arg(heads.name(), tails.name())));
+    // Brass, not bronze or copper: clearly more red than blue, and green close behind red.
+    QVERIFY2(heads.red() - heads.blue() > 60 && heads.green() > heads.red() * 0.7, qPrintable(heads.name()));
 }
 
-void TestCoinFaces::headsCarriesTheLegendTailsIsPlain_data()
+void TestCoinFaces::headsCarriesTheLegendTailsTwoMarks_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("heads");
@@ -173,22 +194,24 @@ void TestCoinFaces::headsCarriesTheLegendTailsIsPlain_data()
     QTest::newRow("tails.jpg") << "tails.jpg" << false;
 }
 
-void TestCoinFaces::headsCarriesTheLegendTailsIsPlain()
+void TestCoinFaces::headsCarriesTheLegendTailsTwoMarks()
 {
     QFETCH(QString, file);
     QFETCH(bool, heads);
     const QImage image = face(file);
     QVERIFY(!image.isNull());
-    // The four characters stand halfway between the hole and the rim, above,
-    // below, right and left of the hole. A character shows as strokes that
-    // stand off the field; a plain field shows none.
+    // Heads has a character halfway between the hole and the rim above, below,
+    // right and left of the hole; tails has its two marks above and below only.
+    // A character or a mark shows as strokes that stand off the field; the
+    // plain field shows none.
     const int size = image.width();
     const int centre = size / 2;
     const int reach = size * 17 / 60;
     const int half = size / 12;
     const QPoint places[] = {
         {centre, centre - reach}, {centre, centre + reach}, {centre + reach, centre}, {centre - reach, centre}};
-    for (const QPoint &place : places) {
+    for (int which = 0; which < 4; ++which) {
+        const QPoint place = places[which];
         const QRgb field = image.pixel(place.x() - half - 1, place.y() - half - 1);
         int strokes = 0;
         int all = 0;
@@ -199,7 +222,7 @@ void TestCoinFaces::headsCarriesTheLegendTailsIsPlain()
             }
         }
         const QString where = QStringLiteral("%1,%2: %3 of %4").arg(place.x()).arg(place.y()).arg(strokes).arg(all);
-        if (heads)
+        if (heads || which < 2)
             QVERIFY2(strokes * 5 >= all, qPrintable(where));
         else
             QVERIFY2(strokes == 0, qPrintable(where));

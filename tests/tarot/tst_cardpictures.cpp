@@ -1,6 +1,7 @@
 // The 78 card pictures as the card viewer finds them in the resources, and the
-// names the drawing tool prints at their feet.
+// names printed at their feet.
 #include "CardArt.h"
+#include "CardCatalogue.h"
 #include "CardPictures.h"
 
 #include <QCryptographicHash>
@@ -20,9 +21,7 @@ private slots:
     void everyPictureIsAPortraitJpeg();
     void resourcesHoldOnlyTheCards();
     void noTwoCardsAlike();
-    void namesFollowTheCatalogue_data();
-    void namesFollowTheCatalogue();
-    void everyNameIsPrintedOnce();
+    void everyCardCarriesItsCatalogueName();
 };
 
 void TestCardPictures::keysAndPaths_data()
@@ -82,46 +81,50 @@ void TestCardPictures::noTwoCardsAlike()
     }
 }
 
-void TestCardPictures::namesFollowTheCatalogue_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("first major") << 0 << "Death";
-    QTest::newRow("second major") << 1 << "The Hermit";
-    QTest::newRow("Judgement") << 2 << "Judgement";
-    QTest::newRow("longest name") << 13 << "The High Priestess";
-    QTest::newRow("last major") << 21 << "Wheel Fortune";
-    QTest::newRow("first suit card") << 22 << "Two of Cups";
-    QTest::newRow("second Two") << 23 << "Two of Swords";
-    QTest::newRow("third Two") << 24 << "Two of Wands";
-    QTest::newRow("first Three") << 25 << "Three of Cups";
-    QTest::newRow("Three of Pentacles") << 26 << "Three of Pentacles";
-    QTest::newRow("last Ten") << 56 << "Ten of Wands";
-    QTest::newRow("first Ace") << 57 << "Ace of Cups";
-    QTest::newRow("Ace of Pentacles") << 58 << "Ace of Pentacles";
-    QTest::newRow("King of Cups") << 61 << "King of Cups";
-    QTest::newRow("Knight of Swords") << 67 << "Knight of Swords";
-    QTest::newRow("Page of Pentacles") << 70 << "Page of Pentacles";
-    QTest::newRow("Queen of Wands") << 76 << "Queen of Wands";
-    QTest::newRow("Two of Pentacles last") << 77 << "Two of Pentacles";
-}
+namespace {
 
-void TestCardPictures::namesFollowTheCatalogue()
+// The share of two pictures (in percent) that differs in brightness by more
+// than a JPEG's loss can account for. Each is first averaged over 2 x 2 pixels,
+// which evens out the loss along sharp edges and keeps the shapes of letters.
+double differingShare(const QImage &a, const QImage &b)
 {
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    QCOMPARE(cards::cardName(index), name);
-}
-
-void TestCardPictures::everyNameIsPrintedOnce()
-{
-    QSet<QString> names;
-    for (int index = 0; index < cards::kCardCount; ++index) {
-        const QString name = cards::cardName(index);
-        QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(QStringLiteral("%1: %2").arg(index).arg(name)));
-        names.insert(name);
+    const QSize half = a.size() / 2;
+    const QImage x =
+        a.convertToFormat(QImage::Format_Grayscale8).scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y =
+        b.convertToFormat(QImage::Format_Grayscale8).scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column)
+            differing += qAbs(qGray(x.pixel(column, row)) - qGray(y.pixel(column, row))) > 24 ? 1 : 0;
     }
-    QCOMPARE(names.size(), 78);
+    return 100.0 * differing / (x.width() * x.height());
+}
+
+} // namespace
+
+void TestCardPictures::everyCardCarriesItsCatalogueName()
+{
+    // The name plate of each embedded picture against a plate drawn afresh with
+    // the catalogue's name; another card's name on the same plate must not pass.
+    const QRect plate = cards::kNamePlateRect.toAlignedRect();
+    for (int index = 0; index < cards::kCardCount; ++index) {
+        const QImage card(tarot::cardPicturePath(index));
+        QVERIFY(!card.isNull());
+        const QImage shown = card.copy(plate);
+        const QString name = tarot::catalogueName(index);
+        const QString other = tarot::catalogueName((index + 1) % cards::kCardCount);
+        const double same = differingShare(shown, cards::drawNamePlate(index, name));
+        const double differ = differingShare(shown, cards::drawNamePlate(index, other));
+        const QString where = QStringLiteral("%1 (%2): %3% differs from its own name, %4% from \"%5\"")
+                                  .arg(index)
+                                  .arg(name)
+                                  .arg(same)
+                                  .arg(differ)
+                                  .arg(other);
+        QVERIFY2(same < 0.5, qPrintable(where));
+        QVERIFY2(differ > 2.0, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestCardPictures)

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QTransform>
 #include <vector>
 
@@ -190,19 +191,16 @@ QPainterPath pierced(const QPointF &centre, double radius, double half)
     return path;
 }
 
-const QColor kEdge(0x4E, 0x33, 0x10);
-const QColor kMetalLight(0xF4, 0xD8, 0x8A);
-const QColor kMetal(0xDC, 0xB2, 0x58);
-const QColor kMetalDark(0xA8, 0x7A, 0x2E);
+// One cast brass for both faces: the raised rims, characters and marks catch
+// the light; the recessed field is the same metal a shade darker and duller.
+const QColor kEdge(0x4A, 0x34, 0x12);
+const QColor kMetalLight(0xF8, 0xE6, 0xA0);
+const QColor kMetal(0xE2, 0xC0, 0x62);
+const QColor kMetalDark(0xA6, 0x80, 0x2E);
 // Small raised letters and marks are lit flat but bright, to stand off the field.
-const QColor kRaised(0xEE, 0xCC, 0x74);
-
-// The recessed field: worn bronze on the face, a greener patina on the back so
-// that the two tell apart at a glance.
-QColor fieldColour(CoinSide side)
-{
-    return side == CoinSide::Heads ? QColor(0x7C, 0x55, 0x1E) : QColor(0x50, 0x62, 0x40);
-}
+const QColor kRaised(0xF6, 0xDC, 0x86);
+// Dirt and patina gather in the hollows, so the field is darker than the rims.
+const QColor kField(0x98, 0x72, 0x2A);
 
 // Raised metal catches the light from the upper left; large sizes show it.
 QBrush metalBrush(int size, bool shaded)
@@ -216,17 +214,110 @@ QBrush metalBrush(int size, bool shaded)
     return light;
 }
 
-QBrush fieldBrush(int size, CoinSide side, bool shaded)
+QBrush fieldBrush(int size, bool shaded)
 {
-    const QColor field = fieldColour(side);
     if (!shaded)
-        return field;
+        return kField;
     // A hollow is lit the other way round: dark under the upper-left rim.
     QLinearGradient light(0, 0, size, size);
-    light.setColorAt(0.0, field.darker(125));
-    light.setColorAt(0.5, field);
-    light.setColorAt(1.0, field.lighter(118));
+    light.setColorAt(0.0, kField.darker(118));
+    light.setColorAt(0.5, kField);
+    light.setColorAt(1.0, kField.lighter(112));
     return light;
+}
+
+// The walls where the raised parts drop to the field: a wall facing the upper
+// left is lit, one facing the lower right lies in shade.
+void drawBevels(QPainter &p, const CoinLayout &l, int size)
+{
+    const double wall = std::max(1.0, size / 40.0);
+    QLinearGradient facingIn(0, 0, size, size); // the rim's inner wall looks towards the middle
+    facingIn.setColorAt(0.0, kEdge);
+    facingIn.setColorAt(0.45, kMetalDark);
+    facingIn.setColorAt(1.0, kMetalLight);
+    QLinearGradient facingOut(0, 0, size, size); // the square's outer wall looks away from it
+    facingOut.setColorAt(0.0, kMetalLight);
+    facingOut.setColorAt(0.55, kMetalDark);
+    facingOut.setColorAt(1.0, kEdge);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(facingIn), wall));
+    p.drawEllipse(l.centre, l.rim - wall / 2, l.rim - wall / 2);
+    p.setPen(QPen(QBrush(facingOut), wall, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(square(l.centre, l.holeRim + wall / 2));
+    // Light along the outer edge of the rim at the upper left.
+    QLinearGradient edge(0, 0, size, size);
+    edge.setColorAt(0.0, QColor(0xFF, 0xF8, 0xD8, 200));
+    edge.setColorAt(0.4, QColor(0xFF, 0xF8, 0xD8, 0));
+    p.setPen(QPen(QBrush(edge), wall));
+    p.drawEllipse(l.centre, l.outer - l.edge - wall / 2, l.outer - l.edge - wall / 2);
+    p.setPen(Qt::NoPen);
+}
+
+// Wear from handling: the high places rubbed bright, small dark pits and a few
+// soft stains in the hollows. A fixed sequence places them, so every build
+// draws the same coin; each face has its own.
+void drawWear(QPainter &p, const CoinLayout &l, int size, CoinSide side)
+{
+    quint32 seed = side == CoinSide::Heads ? 0x2F6B1u : 0x51A7Du;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1u << 24);
+    };
+    const double inner = l.holeRim + 1;
+    const double outer = l.rim - 1;
+    QPainterPath field;
+    field.addEllipse(l.centre, outer, outer);
+    field.addRect(square(l.centre, inner));
+    field.setFillRule(Qt::OddEvenFill);
+    p.save();
+    p.setClipPath(field);
+    for (int i = 0; i < 4; ++i) {
+        const double a = next() * 2 * M_PI;
+        const double d = inner + next() * (outer - inner);
+        const QPointF at = l.centre + QPointF(d * std::cos(a), d * std::sin(a));
+        QRadialGradient stain(at, size * (0.08 + 0.06 * next()));
+        stain.setColorAt(0, QColor(0x5A, 0x48, 0x20, 46));
+        stain.setColorAt(1, QColor(0x5A, 0x48, 0x20, 0));
+        p.setBrush(stain);
+        p.drawEllipse(at, size * 0.14, size * 0.14);
+    }
+    const int pits = size / 6;
+    for (int i = 0; i < pits; ++i) {
+        const double a = next() * 2 * M_PI;
+        const double d = inner + next() * (outer - inner);
+        const QPointF at = l.centre + QPointF(d * std::cos(a), d * std::sin(a));
+        p.setBrush(QColor(0x3A, 0x2A, 0x0E, 70));
+        p.drawEllipse(at, size / 160.0 + 0.3, size / 200.0 + 0.3);
+    }
+    p.restore();
+    // The rim rubbed bright where the fingers hold it.
+    QPainterPath rim;
+    rim.addEllipse(l.centre, l.outer - l.edge, l.outer - l.edge);
+    rim.addEllipse(l.centre, l.rim, l.rim);
+    rim.setFillRule(Qt::OddEvenFill);
+    for (int i = 0; i < 3; ++i) {
+        const double a = (side == CoinSide::Heads ? 0.7 : 2.4) + i * 2.1 + next() * 0.5;
+        const double d = (l.rim + l.outer) / 2;
+        const QPointF at = l.centre + QPointF(d * std::cos(a), d * std::sin(a));
+        QRadialGradient rub(at, size * 0.12);
+        rub.setColorAt(0, QColor(0xFF, 0xF4, 0xC8, 90));
+        rub.setColorAt(1, QColor(0xFF, 0xF4, 0xC8, 0));
+        p.save();
+        p.setClipPath(rim);
+        p.setBrush(rub);
+        p.drawEllipse(at, size * 0.12, size * 0.12);
+        p.restore();
+    }
+}
+
+// A raised shape with the shadow it throws to the lower right.
+void fillRaised(QPainter &p, const QPainterPath &shape, int size, bool shaded)
+{
+    if (shaded || size >= 48) {
+        const double drop = std::max(0.5, size / 128.0);
+        p.fillPath(shape.translated(drop, drop), kEdge);
+    }
+    p.fillPath(shape, shaded ? metalBrush(size, true) : QBrush(kRaised));
 }
 
 // The four legend characters, as large as the field between the rims allows.
@@ -250,26 +341,45 @@ void drawLegend(QPainter &p, const Fonts &fonts, const CoinLayout &l, int size, 
         QPainterPath glyph = QTransform::fromScale(scale, scale).map(glyphs[i]);
         glyph.translate(l.centre + places[i] - glyph.boundingRect().center());
         glyph = fitToPixels(emboldened(glyph, weight));
-        if (shaded) {
-            // A raised character throws a shadow to the lower right.
-            const double drop = size / 128.0;
-            p.fillPath(glyph.translated(drop, drop), kEdge);
-        }
-        p.fillPath(glyph, shaded ? metalBrush(size, true) : QBrush(kRaised));
+        fillRaised(p, glyph, size, shaded);
     }
 }
 
-// Four small raised blocks where the characters stand, for sizes too small to letter.
-void drawMarks(QPainter &p, const CoinLayout &l)
+// Where the marks stand: above, below, right and left of the hole.
+QPointF markPlace(const CoinLayout &l, int which)
 {
-    const int mark = std::max(2, qRound(0.18 * l.outer));
     const double distance = (l.rim + l.holeRim) / 2.0;
     const QPointF places[] = {{0, -distance}, {0, distance}, {distance, 0}, {-distance, 0}};
-    for (const QPointF &place : places) {
-        const QPointF centre = l.centre + place;
+    return l.centre + places[which];
+}
+
+// Small raised blocks where the marks stand, for sizes too small to letter:
+// four on heads, two (above and below) on tails.
+void drawBlocks(QPainter &p, const CoinLayout &l, int count)
+{
+    const int mark = std::max(2, qRound(0.18 * l.outer));
+    for (int which = 0; which < count; ++which) {
+        const QPointF centre = markPlace(l, which);
         const QRectF block(std::round(centre.x() - mark / 2.0), std::round(centre.y() - mark / 2.0), mark, mark);
         p.fillRect(block, kRaised);
     }
+}
+
+// The reverse's two marks, cast as shapes: a crescent above the hole with its
+// horns up, and a round boss below it.
+void drawTailsMarks(QPainter &p, const CoinLayout &l, int size, bool shaded)
+{
+    const double band = l.rim - l.holeRim;
+    const QPointF top = markPlace(l, 0);
+    const double r = 0.4 * band;
+    QPainterPath moon;
+    moon.addEllipse(top + QPointF(0, r * 0.05), r, r * 0.92);
+    QPainterPath bite;
+    bite.addEllipse(top + QPointF(0, -r * 0.42), r * 0.86, r * 0.72);
+    fillRaised(p, moon.subtracted(bite), size, shaded);
+    QPainterPath boss;
+    boss.addEllipse(markPlace(l, 1), 0.21 * band, 0.21 * band);
+    fillRaised(p, boss, size, shaded);
 }
 
 } // namespace
@@ -311,21 +421,19 @@ QImage drawCoin(const Fonts &fonts, int size, CoinSide side)
     // raised square round the hole; every layer keeps the hole open.
     p.fillPath(pierced(l.centre, l.outer, l.hole), kEdge);
     p.fillPath(pierced(l.centre, l.outer - l.edge, l.hole + l.edge), metalBrush(size, shadedRims));
-    p.fillPath(pierced(l.centre, l.rim, l.holeRim), fieldBrush(size, side, shadedField));
+    p.fillPath(pierced(l.centre, l.rim, l.holeRim), fieldBrush(size, shadedField));
     if (shadedRims) {
-        // The shadow line where the field meets the rims.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(fieldColour(side).darker(150), l.edge * 0.75));
-        p.drawEllipse(l.centre, l.rim - l.edge * 0.375, l.rim - l.edge * 0.375);
-        p.drawRect(square(l.centre, l.holeRim + l.edge * 0.375));
-        p.setPen(Qt::NoPen);
+        drawBevels(p, l, size);
+        drawWear(p, l, size, side);
     }
 
-    if (side == CoinSide::Heads) {
-        if (size >= 48)
+    if (size >= 48) {
+        if (side == CoinSide::Heads)
             drawLegend(p, fonts, l, size, shadedField);
-        else if (size >= 24)
-            drawMarks(p, l);
+        else
+            drawTailsMarks(p, l, size, shadedField);
+    } else if (size >= 24) {
+        drawBlocks(p, l, side == CoinSide::Heads ? 4 : 2);
     }
     return coin;
 }

@@ -42,9 +42,10 @@ private:
 
 enum class CoinSide { Heads, Tails };
 
-// A Chinese cash coin with a square hole, with the detail its size can carry:
-// a bold rim and the hole at 16 pixels, simple marks up to 32, the legend
-// 乾隆通寶 from 48 on. Tails is the plain reverse.
+// A Chinese cash coin of cast brass with a square hole, with the detail its
+// size can carry: a bold rim and the hole at 16 pixels, simple marks up to 32,
+// the legend 乾隆通寶 from 48 on, with bevel light and wear. Tails is the
+// reverse: a crescent above the hole and a round boss below it.
 QImage drawCoin(const Fonts &fonts, int size, CoinSide side = CoinSide::Heads);
 
 // A program's icon: the coin, or its letters in the style's font and the colour.

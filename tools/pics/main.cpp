@@ -1,7 +1,7 @@
 // Draws the coin faces of the reading windows into a folder:
 //   hexaloom_pics <folder>
 // writes heads.gif, tails.gif (I Ching reading) and heads.jpg, tails.jpg (Tarot
-// reading): heads the lettered face, tails the plain reverse. Reads each back
+// reading): heads the lettered face, tails the reverse with its two marks. Reads each back
 // with Qt and fails when one does not match, or when a font is missing.
 #include "Artwork.h"
 #include "GifWriter.h"
