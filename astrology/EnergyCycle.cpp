@@ -47,6 +47,15 @@ std::optional<EnergyChartPage> EnergyCycle::nextYear()
     return Find_YearNumber();
 }
 
+std::optional<EnergyChartPage> EnergyCycle::previousYear()
+{
+    if (intNextCount <= 0)
+        return std::nullopt;
+    --intNextCount;
+    --intChartYear;
+    return Find_YearNumber(); // the base number stays the year of birth's
+}
+
 void EnergyCycle::reset()
 {
     intNextCount = 0;

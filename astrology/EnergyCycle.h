@@ -17,6 +17,8 @@ struct EnergyCycle {
     EnergyChartPage startReading(qint16 yearOfBirth);
     // The following year's page, or nothing once the reading shows its ninth page.
     std::optional<EnergyChartPage> nextYear();
+    // The page before, or nothing on the page of the year of birth.
+    std::optional<EnergyChartPage> previousYear();
     // Going back to the input page forgets the walk and the base number.
     void reset();
 

@@ -169,9 +169,16 @@ void frmIChingAstrologyMain::buildResultPage()
     auto *back =
         makeButton(m_frame2, QStringLiteral("cmdBack"), QStringLiteral("&Back"), font(), 120, 11700, 1000, 350);
     connect(back, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdBack_Click);
+    // Beside Next, as a pair: one page back, one page on.
+    m_cmdPrevious = makeButton(m_frame2, QStringLiteral("cmdPrevious"), QStringLiteral("&Previous"), font(), 10495,
+                               11700, 1000, 350);
+    m_cmdPrevious->setEnabled(false);
+    connect(m_cmdPrevious, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdPrevious_Click);
     auto *next =
         makeButton(m_frame2, QStringLiteral("cmdNext"), QStringLiteral("N&e&xt"), font(), 11615, 11700, 1000, 350);
     connect(next, &QPushButton::clicked, this, &frmIChingAstrologyMain::cmdNext_Click);
+    setTabOrder(back, m_cmdPrevious);
+    setTabOrder(m_cmdPrevious, next);
 }
 
 void frmIChingAstrologyMain::Form_Load()
@@ -214,7 +221,6 @@ void frmIChingAstrologyMain::cmdProceed_Click()
         return;
     const qint16 year = qint16(m_cboYear->currentText().toInt());
     const EnergyChartPage page = m_cycle.startReading(year);
-    m_lblOnce->setVisible(true);
     showPage(page);
     hexaloom::showPage(m_frame2, m_frame1);
     keepReading();
@@ -255,8 +261,13 @@ void frmIChingAstrologyMain::cmdNext_Click()
 {
     if (m_cycle.intNextCount >= EnergyCycle::kLastMove)
         return;
-    m_lblOnce->setVisible(false);
     if (const auto page = m_cycle.nextYear())
+        showPage(*page);
+}
+
+void frmIChingAstrologyMain::cmdPrevious_Click()
+{
+    if (const auto page = m_cycle.previousYear())
         showPage(*page);
 }
 
@@ -271,6 +282,10 @@ void frmIChingAstrologyMain::cmdBack_Click()
 
 void frmIChingAstrologyMain::showPage(const EnergyChartPage &page)
 {
+    // "Base Year Chart" stands on the page of the year of birth only.
+    const bool first = m_cycle.intNextCount == 0;
+    m_lblOnce->setVisible(first);
+    m_cmdPrevious->setEnabled(!first); // a greyed Previous hands the keyboard on to Next
     m_chart->setNumbers(page.chartNumbers);
     m_lblResult->setText(page.yearList);
     m_lblHeadline->setText(page.headline);

@@ -31,6 +31,8 @@ public:
     // Also run by the saved-reading import once it has set the date lists.
     void cmdProceed_Click();
     void cmdNext_Click();
+    // Back one page of the chart; greyed on the page of the year of birth.
+    void cmdPrevious_Click();
     // Takes the date of birth from a saved reading, then runs the reading.
     void cmdOpen_Click();
     void cmdBack_Click();
@@ -60,6 +62,7 @@ private:
     QLabel *m_lblHeadline = nullptr;
     QLabel *m_lblPresence = nullptr;
     QLabel *m_lblSideDesc = nullptr;
+    QPushButton *m_cmdPrevious = nullptr;
 };
 
 } // namespace hexaloom::astrology

@@ -28,7 +28,7 @@ public:
 };
 class NoBrowser : public Browser {
 public:
-    void open(const QString &) override {}
+    bool open(const QString &) override { return true; }
 };
 class NoSettings : public SettingsStore {
 public:

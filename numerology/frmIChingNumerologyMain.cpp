@@ -72,7 +72,7 @@ void frmIChingNumerologyMain::buildMenus()
 void frmIChingNumerologyMain::buildBanners()
 {
     Label *banner = CommonMenus::addForumBanner(client(), forms(), QStringLiteral("Label61"), true, true);
-    banner->setFont(font());
+    banner->setDesignFont(font()); // the window's 8.25 points, not the common banner's size
     banner->setTextFormat(Qt::PlainText);
     placeTwips(banner, 23, 0, 8775, 435);
 

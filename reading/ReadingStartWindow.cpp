@@ -8,6 +8,7 @@
 #include "modHelp.h"
 #include "ReadingWindow.h"
 #include "Services.h"
+#include "TextRules.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -115,8 +116,9 @@ void ReadingStartWindow::cmdProceed_Click()
         m_txtQuestion->setFocus();
         return;
     }
-    userName = m_txtName->text().trimmed();
-    userQuestion = m_txtQuestion->text().trimmed();
+    // Blanks only: a question may begin or end with a line break, which stays.
+    userName = core::trimSpaces(m_txtName->text());
+    userQuestion = core::trimSpaces(m_txtQuestion->text());
     if (auto *reading = forms().load<ReadingWindow>(m_design.readingWindow)) {
         reading->setReading(userName, userQuestion);
         forms().show(reading);

@@ -100,6 +100,15 @@ void ReadingWindow::buildControls()
     }
 
     QGroupBox *coins = makeFrame(area, QStringLiteral("fraCoins"), 1995, 780, 3315, 1635);
+    m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
+    connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
+    // In the place of Toss Coins while the user sets the coins by hand.
+    m_cmdRecordCoins =
+        makeButton(coins, QStringLiteral("cmdRecordCoins"), QStringLiteral("&Record My Coins"), 720, 1140, 1815, 405);
+    m_cmdRecordCoins->setVisible(false);
+    connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
+
+    // Made after the buttons, so that Tab comes to the coins right after them (while they take it).
     const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int coinLefts[] = {90, 1170, 2280};
     for (int i = 0; i < 3; ++i) {
@@ -108,21 +117,14 @@ void ReadingWindow::buildControls()
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setPixmap(coin);
         picture->setAccessibleName(QStringLiteral("Coin %1").arg(i + 1));
-        picture->setToolTip(QStringLiteral("Click to set this coin to the face your own coin shows"));
         placeTwips(picture, coinLefts[i], 60, 900, 900);
+        picture->setToolTip(coinToolTip());
         connect(picture, &CoinPicture::clicked, this, [this, i] { picCoin_Click(i); });
         // Alt with the coin's number: keys no caption of the suite takes.
         auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + i)), this);
         connect(key, &QShortcut::activated, this, [this, i] { picCoin_Click(i); });
         m_picCoin[static_cast<size_t>(i)] = picture;
     }
-    m_cmdToss = makeButton(coins, QStringLiteral("cmdToss"), QStringLiteral("&Toss Coins"), 720, 1140, 1815, 405);
-    connect(m_cmdToss, &QPushButton::clicked, this, &ReadingWindow::cmdToss_Click);
-    // In the place of Toss Coins while the user sets the coins by hand.
-    m_cmdRecordCoins =
-        makeButton(coins, QStringLiteral("cmdRecordCoins"), QStringLiteral("&Record My Coins"), 720, 1140, 1815, 405);
-    m_cmdRecordCoins->setVisible(false);
-    connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
 
     m_txtUserInfo =
         makeTextBox(area, QStringLiteral("txtUserInfo"), QStringLiteral("Name and Question"), 7380, 60, 2835, 2355);
@@ -235,9 +237,9 @@ void ReadingWindow::showCoinFace(int index, int face)
 
 void ReadingWindow::picCoin_Click(int index)
 {
-    if (isComplete() || index < 0 || index > 2)
+    // Only the File menu starts the user's own coins: a stray click keeps the toss.
+    if (!m_ownCoins || isComplete() || index < 0 || index > 2)
         return;
-    setOwnCoins(true);
     const int face = m_coinFaces[static_cast<size_t>(index)] == 1 ? 0 : 1;
     showCoin(index, face == 1);
     showCoinFace(index, face);
@@ -255,8 +257,10 @@ void ReadingWindow::setOwnCoins(bool on)
         (on ? m_cmdToss : m_cmdRecordCoins)->setVisible(false);
         if (tossHadFocus)
             (on ? m_cmdRecordCoins : m_cmdToss)->setFocus();
-        for (CoinPicture *coin : m_picCoin)
+        for (CoinPicture *coin : m_picCoin) {
             coin->setSettable(on);
+            coin->setToolTip(coinToolTip());
+        }
     }
     if (on) {
         // A coin that shows no face yet starts on heads.
@@ -269,6 +273,12 @@ void ReadingWindow::setOwnCoins(bool on)
     }
     if (m_mnuOwnCoins->isChecked() != on)
         m_mnuOwnCoins->setChecked(on); // runs this again, which then changes nothing
+}
+
+QString ReadingWindow::coinToolTip() const
+{
+    return m_ownCoins ? QStringLiteral("Click (or press Space) to turn this coin to the face your own coin shows")
+                      : QStringLiteral("To set the coins by hand, choose File > Use My Own Coins");
 }
 
 void ReadingWindow::describeReading(journal::Reading &reading) const

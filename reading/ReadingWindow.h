@@ -53,8 +53,8 @@ public:
     void cmdToss_Click();
     // Casts the next line from the three coins as the user set them by hand.
     void cmdRecordCoins_Click();
-    // A click on a coin (or Alt+1, Alt+2, Alt+3) turns it to its other face; a
-    // coin that shows no face yet shows heads. It starts setting the coins by hand.
+    // While the coins are set by hand, a click on a coin (or Alt+1, Alt+2, Alt+3)
+    // turns it to its other face; otherwise it changes nothing.
     void picCoin_Click(int index);
     // Setting the coins by hand ("Use My Own Coins"): the coins take the keyboard,
     // and "Record My Coins" stands in the place of "Toss Coins".
@@ -96,6 +96,7 @@ private:
     // Stores a line cast from these coins; the sixth grows the window and keeps the reading.
     void castLine(const core::Toss &toss, bool byHand);
     void showCoinFace(int index, int face);
+    QString coinToolTip() const;
     void keepReading();
     bool isComplete() const { return m_cast.intLines[5] != 0; }
 

@@ -12,6 +12,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -144,6 +146,13 @@ void Label::setShrinkToFit(bool on)
 {
     m_shrinkToFit = on;
     m_designPoints = font().pointSizeF();
+    refit();
+}
+
+void Label::setDesignFont(const QFont &font)
+{
+    setFont(font);
+    m_designPoints = font.pointSizeF();
     refit();
 }
 
@@ -342,6 +351,35 @@ void MultiLineTextBox::setWholeLines(int lines)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     document()->setDocumentMargin(1);
     fitWholeLines();
+}
+
+bool MultiLineTextBox::event(QEvent *event)
+{
+    const bool handled = QTextEdit::event(event);
+    // The frame round the text is this widget's own paint; the text is its viewport's.
+    if (event->type() == QEvent::Paint && hasFocus() && frameShape() != QFrame::NoFrame) {
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.lineWidth = frameWidth();
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_HasFocus | QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
+    }
+    return handled;
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    update(); // the frame
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    update();
 }
 
 void MultiLineTextBox::resizeEvent(QResizeEvent *event)

@@ -56,7 +56,12 @@ public:
     void setHandPointer();
     // Lets a wrapping label shrink its font, never below 6 points, until its whole
     // text fits the label's box, so that no words are cut off with other fonts.
+    // It shrinks from the font it has when this is called, or from the one
+    // setDesignFont() gives it later.
     void setShrinkToFit(bool on);
+    // Gives the label its font as designed: the size a label that shrinks to fit
+    // starts from.
+    void setDesignFont(const QFont &font);
 
 signals:
     void clicked();
@@ -137,6 +142,11 @@ signals:
     void limitReached();
 
 protected:
+    // With the focus, the box's frame is drawn as the style draws a focused
+    // one-line box's, so that a read-only box, which shows no cursor, shows it too.
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;

@@ -22,6 +22,7 @@ Form::Form(Forms &forms, const QString &name, QWidget *parent)
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
+    area->installEventFilter(this);
 }
 
 Services &Form::services() const
@@ -148,6 +149,73 @@ void Form::filterNameKey(int &keyAscii, core::NameKeyRule rule, QWidget *box, co
     keyAscii = 0;
     services().dialogs.message(message, icon);
     box->setFocus();
+}
+
+namespace {
+// The focus policy a control had before it went out of sight.
+const char *const kPolicyOutOfSight = "hexaloomPolicyOutOfSight";
+
+// The window a control belongs to among the suite's windows: the nearest Form.
+const Form *owningForm(const QWidget *control)
+{
+    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *form = qobject_cast<const Form *>(w))
+            return form;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool Form::isInShownArea(const QWidget *control) const
+{
+    const QWidget *area = client();
+    // Clipped by every container on the way to the client area, in the
+    // container's own coordinates at each step.
+    QRect shown = control->rect();
+    for (const QWidget *w = control; w != area; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent)
+            return false;
+        shown = shown.translated(w->pos()) & parent->rect();
+        if (shown.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void Form::updateFocusReach()
+{
+    QWidget *area = client();
+    if (!area || m_tabReachesUnseen)
+        return;
+    const QList<QWidget *> controls = area->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        // Each window of the suite sees to its own controls (the main window hosts others).
+        if (control->isWindow() || owningForm(control) != this)
+            continue;
+        const QVariant saved = control->property(kPolicyOutOfSight);
+        const bool inSight = isInShownArea(control);
+        if (!inSight && !saved.isValid() && control->focusPolicy() != Qt::NoFocus) {
+            control->setProperty(kPolicyOutOfSight, int(control->focusPolicy()));
+            control->setFocusPolicy(Qt::NoFocus);
+        } else if (inSight && saved.isValid()) {
+            control->setFocusPolicy(Qt::FocusPolicy(saved.toInt()));
+            control->setProperty(kPolicyOutOfSight, QVariant());
+        }
+    }
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        updateFocusReach();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    updateFocusReach();
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void Form::changeEvent(QEvent *event)

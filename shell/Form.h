@@ -53,6 +53,13 @@ public:
     void setClientSizeTwips(int width, int height);
     // Sets the size last asked for again, after the window's frame or menu bar changed.
     void reapplySize();
+    // Whether a control of this window lies, at least in part, in the window's
+    // shown area (hidden or not). A control wholly outside takes no focus until
+    // the window grows to show it.
+    bool isInShownArea(const QWidget *control) const;
+    // For a window whose design puts a control out of sight on purpose, to be
+    // reached with Tab alone: its controls keep the focus wherever they lie.
+    void setTabReachesUnseen(bool on) { m_tabReachesUnseen = on; }
 
     // Outer geometry in twips; for a hosted window, relative to the host's client area.
     int leftTwips() const;
@@ -76,6 +83,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab pass over the controls the window does not show.
+    bool focusNextPrevChild(bool next) override;
     // A screen reader names the window by its caption, hosted or not.
     void changeEvent(QEvent *event) override;
     QWidget *frameWidget() const;
@@ -83,11 +93,15 @@ protected:
 
 private:
     friend class Forms;
+    // Takes the focus from the controls outside the shown area, and gives it
+    // back to those the area shows again.
+    void updateFocusReach();
     Forms &m_forms;
     bool m_unloading = false;
     QRect m_asked;          // the outer geometry last set in twips
     QSize m_askedClient;    // the client size last set in twips, while no outer size was set since
     bool m_centred = false; // placed top centre: stays so when the main window hosts it
+    bool m_tabReachesUnseen = false;
 };
 
 } // namespace hexaloom

@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +64,8 @@ void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, Msg
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
+    // A text can be selected and copied (a page address that would not open, say).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
     // A screen reader names the box by its title, and reads its text.
     box.setAccessibleName(box.windowTitle());
@@ -181,17 +184,18 @@ void withholdAddress(QtMsgType type, const QMessageLogContext &context, const QS
 }
 } // namespace
 
-void QtBrowser::open(const QString &address)
+bool QtBrowser::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return;
+        return false;
     g_opening = QThread::currentThreadId();
     g_passOn = qInstallMessageHandler(withholdAddress);
-    QDesktopServices::openUrl(url);
+    const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(g_passOn);
     g_opening = nullptr;
+    return opened;
 }
 
 namespace {
@@ -439,18 +443,46 @@ void ProcessEnvironment::endProcess(int code)
     std::_Exit(code);
 }
 
+namespace {
+
+// The home folder: $HOME as Qt reads it, or the user database's when it is unset.
+QString homeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QDir::homePath();
+    if (const passwd *user = ::getpwuid(::geteuid()); user && user->pw_dir)
+        return QFile::decodeName(user->pw_dir);
+    return QDir::homePath();
+}
+
+} // namespace
+
+QStringList lockPaths(const QString &home, const QString &runtime, const QString &cache, const QString &temp)
+{
+    const QString hostLock = QStringLiteral("/tw-hexaloom-") + QSysInfo::machineHostName() + QStringLiteral(".lock");
+    QStringList paths;
+    // The same for every start of this user, whatever its runtime folder: a copy
+    // started with another one still meets the lock of the first here.
+    if (!home.isEmpty())
+        paths << QDir::cleanPath(home + QStringLiteral("/.cache")) + hostLock;
+    if (!runtime.isEmpty())
+        paths << QDir::cleanPath(runtime) + QStringLiteral("/tw-hexaloom.lock");
+    if (!cache.isEmpty())
+        paths << QDir::cleanPath(cache) + hostLock;
+    paths << QDir::cleanPath(temp) + QStringLiteral("/tw-hexaloom-") + QString::number(::geteuid()) +
+                 QStringLiteral(".lock");
+    paths.removeDuplicates();
+    return paths;
+}
+
 QStringList defaultLockPaths()
 {
-    QStringList paths;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        paths << runtime + QStringLiteral("/tw-hexaloom.lock");
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!cache.isEmpty())
-        paths << cache + QStringLiteral("/tw-hexaloom-") + QSysInfo::machineHostName() + QStringLiteral(".lock");
-    paths << QDir::tempPath() + QStringLiteral("/tw-hexaloom-") + QString::number(::geteuid()) +
-                 QStringLiteral(".lock");
-    return paths;
+    const QString home = homeFolder();
+    // The first place needs its folder; a new account may not have one yet.
+    if (!home.isEmpty())
+        ::mkdir(QFile::encodeName(home + QStringLiteral("/.cache")).constData(), 0700);
+    return lockPaths(home, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                     QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), QDir::tempPath());
 }
 
 RealServices::RealServices(const QStringList &lockPaths)

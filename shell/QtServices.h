@@ -29,7 +29,7 @@ public:
 
 class QtBrowser : public Browser {
 public:
-    void open(const QString &address) override;
+    bool open(const QString &address) override;
 };
 
 class QtSettingsStore : public SettingsStore {
@@ -100,9 +100,13 @@ private:
     std::function<void()> m_beforeEnd;
 };
 
-// Where the lock is taken, in order: the user's runtime folder, then the
-// user's cache folder (named for this host, as a home folder may be shared),
-// then the temporary folder (named for this user).
+// Where the lock is looked for and taken, in this order: the cache folder in the
+// home folder, which is the same whatever the environment's runtime and cache
+// folders say; then the runtime folder; the cache folder the environment names;
+// and the temporary folder (named for this user). The cache places are named
+// for this host, as a home folder may be shared.
+QStringList lockPaths(const QString &home, const QString &runtime, const QString &cache, const QString &temp);
+// The places for this process's user and environment.
 QStringList defaultLockPaths();
 
 // Owns one of each real service.

@@ -56,8 +56,9 @@ public:
 class Browser {
 public:
     virtual ~Browser() = default;
-    // Fire and forget; only http and https addresses are opened.
-    virtual void open(const QString &address) = 0;
+    // Hands the address to the desktop and goes on at once; only http and https
+    // addresses are opened. False when the desktop said it could not open it.
+    virtual bool open(const QString &address) = 0;
 };
 
 class SettingsStore {

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hexaloom {
@@ -330,6 +331,12 @@ void frmMDI::Form_Load()
         });
 
     connect(&forms(), &Forms::formShown, this, &frmMDI::programShown);
+    // The client area follows the keyboard through a program window taller or
+    // wider than the space it has.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_mdiArea->viewport()->isAncestorOf(now))
+            keepInView(now);
+    });
 
     // Centred on the screen, which the window fills when maximized; once shown,
     // on the window's own width, so that a restored window keeps Exit in reach.
@@ -350,6 +357,15 @@ void frmMDI::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     if (m_laidOut && isVisible())
+        centreOn(twips(client()->width()));
+}
+
+void frmMDI::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // A desktop that does not maximize the window leaves it at its design size:
+    // the bars are centred on that, so that no button lies beyond its edge.
+    if (m_laidOut)
         centreOn(twips(client()->width()));
 }
 
@@ -392,6 +408,28 @@ void frmMDI::useMenusOf(ProgramWindow *window)
     // window's Exit stays a click away but takes no key, so nothing typed in a
     // program window ends the suite.
     m_exit->setText(window ? QStringLiteral("Exit") : QStringLiteral("&Exit"));
+}
+
+void frmMDI::keepInView(QWidget *control)
+{
+    if (!control->isVisible())
+        return;
+    QWidget *viewport = m_mdiArea->viewport();
+    // A little room round the control, so that its focus frame shows too.
+    constexpr int room = 6;
+    const QRect where =
+        QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()).adjusted(-room, -room, room, room);
+    const QRect shown = viewport->rect();
+    // How far to scroll along one direction; a control longer than the view shows its start.
+    auto by = [](int start, int end, int viewEnd) {
+        if (start < 0 || end - start > viewEnd)
+            return start;
+        return end > viewEnd ? end - viewEnd : 0;
+    };
+    QScrollBar *across = m_mdiArea->horizontalScrollBar();
+    QScrollBar *down = m_mdiArea->verticalScrollBar();
+    across->setValue(across->value() + by(where.left(), where.right() + 1, shown.width()));
+    down->setValue(down->value() + by(where.top(), where.bottom() + 1, shown.height()));
 }
 
 bool frmMDI::isProgramLink(int index) const

@@ -47,6 +47,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildBanner(QWidget *client);
@@ -64,6 +65,8 @@ private:
     void programShown(Form *form);
     void programClosed(ProgramWindow *window);
     void useMenusOf(ProgramWindow *window);
+    // Scrolls the client area so that a program window's control with the focus is in view.
+    void keepInView(QWidget *control);
 
     QWidget *m_picture6 = nullptr;
     Label *m_banner = nullptr;

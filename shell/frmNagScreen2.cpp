@@ -84,6 +84,7 @@ frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
     m_friendEmail->setKeyPress([this](int &keyAscii) { refuseBlank(m_friendEmail, keyAscii); });
 
     // The message box lies below the frame's visible part: only the Tab key reaches it.
+    setTabReachesUnseen(true);
     m_messageBox = new MultiLineTextBox(refer);
     m_messageBox->setObjectName(QStringLiteral("txtMessage"));
     m_messageBox->setAccessibleName(modTellAFriend::kMessagePlaceholder);

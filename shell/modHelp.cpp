@@ -15,6 +15,12 @@ const QString kSuiteSite = QStringLiteral("https://www.hexaloom.example");
 const QString kMakerSite = QStringLiteral("https://www.tallowin.example");
 const QString kForumSite = QStringLiteral("https://www.tallowinforum.example");
 const QString kHelpSite = QStringLiteral("https://help.tallowin.example");
+
+QString cannotOpenText(const QString &address)
+{
+    return QStringLiteral("The web page could not be opened: no web browser could be started for it.\r\r") + address +
+           QStringLiteral("\r\rTo visit the page, copy this address into your web browser.");
+}
 } // namespace
 
 QString pageKey(Page page)
@@ -61,7 +67,10 @@ QString withoutScheme(const QString &address)
 
 void OpenWebPage(const Services &services, const QString &address)
 {
-    services.browser.open(address);
+    if (services.browser.open(address))
+        return;
+    // Not a word would show otherwise: the page stays in reach by hand.
+    services.dialogs.message(cannotOpenText(address), MsgIcon::Information, MsgButtons::Ok, kAppTitle);
 }
 
 void OpenWebPage(const Services &services, Page page)

@@ -35,7 +35,8 @@ QString address(const Services &services, Page page);
 // An address without its scheme ("https://www.x.example" -> "www.x.example").
 QString withoutScheme(const QString &address);
 
-// Opens an address in the user's browser; the caller goes on at once.
+// Opens an address in the user's browser; the caller goes on at once. When the
+// desktop cannot open it, a message box says so and shows the address to copy.
 void OpenWebPage(const Services &services, const QString &address);
 void OpenWebPage(const Services &services, Page page);
 

@@ -65,14 +65,41 @@ private slots:
         QVERIFY(control && control->isVisible());
 
         auto *area = suite.main->mdiArea();
-        // The window is taller than the space it has: at first the button lies below it.
-        QVERIFY(!inView(control, area));
+        // The window is taller than the space it has: at the top the button lies below it.
         QScrollBar *bar = area->verticalScrollBar();
         QVERIFY(bar->isVisible());
+        bar->setValue(0);
+        QVERIFY(!inView(control, area));
         bar->setValue(bar->maximum());
         QVERIFY2(inView(control, area), qPrintable(QStringLiteral("%1 still out of view").arg(button)));
         // The press reaches it there.
         QVERIFY(control->isEnabled());
+    }
+
+    // The client area follows the keyboard: down to Next, and up again when Back
+    // puts the focus into the name box.
+    void theFocusIsScrolledIntoView()
+    {
+        SuiteFixture suite(screenSize().width());
+        ProgramWindow *astrology = suite.open(0);
+        QVERIFY(astrology);
+        suite.type(QStringLiteral("Ann"));
+        suite.key(Qt::Key_G, Qt::AltModifier);
+        auto *area = suite.main->mdiArea();
+        auto *next = astrology->findChild<QWidget *>(QStringLiteral("cmdNext"));
+        area->verticalScrollBar()->setValue(0); // as the mouse left it
+        QVERIFY(!inView(next, area));
+        for (int k = 0; k < 10 && QApplication::focusWidget() != next; ++k)
+            suite.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY2(inView(next, area), "Next has the focus out of view");
+
+        for (int k = 0; k < 10 && QApplication::focusWidget()->objectName() != QLatin1String("cmdBack"); ++k)
+            suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        suite.key(Qt::Key_Space);
+        auto *name = astrology->findChild<QWidget *>(QStringLiteral("txtName"));
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY2(inView(name, area), "the name box has the focus out of view");
     }
 
     void journalWindowFitsTheScreen()

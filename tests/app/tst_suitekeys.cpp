@@ -6,10 +6,14 @@
 
 #include "EnergyCycle.h"
 #include "frmIChingAstrologyMain.h"
+#include "Journal.h"
+#include "modHelp.h"
 #include "ProgramWindow.h"
+#include "ReadingWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -69,6 +73,30 @@ ProgramWindow *reach(SuiteFixture &suite, Program program)
     if (!window || window->objectName() != QLatin1String(windowName(program)))
         qWarning("expected %s, found %s", windowName(program), window ? qPrintable(window->objectName()) : "none");
     return window;
+}
+
+// The controls Tab stops on, from the one with the focus round to it again.
+QStringList tabStops(SuiteFixture &suite)
+{
+    QStringList stops;
+    QWidget *first = QApplication::focusWidget();
+    for (int k = 0; k < 40; ++k) {
+        suite.key(Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        stops.append(now ? now->objectName() : QStringLiteral("(none)"));
+        if (now == first)
+            break;
+    }
+    return stops;
+}
+
+// Six tosses of a reading window through its access key.
+void castSix(SuiteFixture &suite)
+{
+    for (int value : {7, 6, 8, 8, 9, 7}) {
+        suite.fakes.random.queueLine(value);
+        suite.key(Qt::Key_T, Qt::AltModifier);
+    }
 }
 
 // Whether a widget belongs to a window, through the parents of popups too.
@@ -177,6 +205,84 @@ private slots:
                  QStringLiteral("Exit"));
     }
 
+    // Alt+P goes back a page of the chart, as far as the first, which it shows as
+    // it was: its year list, its texts and "Base Year Chart".
+    void previousGoesBackAPage()
+    {
+        SuiteFixture suite;
+        auto *astrology = qobject_cast<astrology::frmIChingAstrologyMain *>(reach(suite, AstrologyResult));
+        QVERIFY(astrology);
+        auto *previous = astrology->findChild<QAbstractButton *>(QStringLiteral("cmdPrevious"));
+        QVERIFY(previous);
+        QCOMPARE(previous->text(), QStringLiteral("&Previous"));
+        const QStringList shown{"lblResult", "lblLabel_2", "lblLabel_3", "lblSideDesc", "lblOrder_0", "lblOrder_1"};
+        const auto page = [&] {
+            QStringList texts;
+            for (const QString &name : shown)
+                texts.append(textOf(astrology->findChild<QWidget *>(name)));
+            texts.append(astrology->findChild<QWidget *>(QStringLiteral("lblOnce"))->isVisible() ? "once" : "-");
+            return texts;
+        };
+        const QStringList first = page();
+        QCOMPARE(first.last(), QStringLiteral("once"));
+        QVERIFY(!previous->isEnabled());
+        suite.key(Qt::Key_P, Qt::AltModifier); // greyed: nothing happens
+        QCOMPARE(page(), first);
+        QCOMPARE(astrology->reading().intNextCount, qint16(0));
+
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        const QStringList second = page();
+        QVERIFY(second != first);
+        QCOMPARE(second.last(), QStringLiteral("-"));
+        QVERIFY(previous->isEnabled());
+        suite.key(Qt::Key_E, Qt::AltModifier);
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(page(), second);
+        QCOMPARE(astrology->reading().intNextCount, qint16(1));
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(page(), first);
+        QCOMPARE(astrology->reading().intNextCount, qint16(0));
+        QVERIFY(!previous->isEnabled());
+        // The base number stays that of the year of birth all the way.
+        const qint16 base = astrology->reading().intBaseNumber;
+        for (int k = 0; k < 8; ++k)
+            suite.key(Qt::Key_E, Qt::AltModifier);
+        suite.key(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(astrology->reading().intNextCount, qint16(7));
+        QCOMPARE(astrology->reading().intBaseNumber, base);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        // The journal keeps the reading once, as its first page showed.
+        QCOMPARE(suite.fakes.journal.journal()->list()->size(), 1);
+    }
+
+    // Online Help when the desktop cannot open a web page: a box says so and
+    // shows the address; the window stays as it was.
+    void aPageThatCannotOpenIsSaid_data()
+    {
+        QTest::addColumn<int>("program"); // -1: the chooser
+        QTest::newRow("chooser") << -1;
+        QTest::newRow("I Ching reading") << int(Reading);
+        QTest::newRow("astrology") << int(Astrology);
+    }
+
+    void aPageThatCannotOpenIsSaid()
+    {
+        QFETCH(int, program);
+        SuiteFixture suite;
+        ProgramWindow *window = program >= 0 ? reach(suite, Program(program)) : nullptr;
+        QVERIFY(program < 0 || window);
+        suite.fakes.browser.failing = true;
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        suite.key(Qt::Key_H, Qt::AltModifier);
+        suite.key(Qt::Key_O); // Online Help
+        const QString help = modHelp::address(suite.fakes.services, modHelp::Page::OnlineHelpPage);
+        QCOMPARE(suite.fakes.browser.opened, QStringList{help});
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QVERIFY(suite.fakes.dialogs.boxes.first().text.split(QLatin1Char('\r')).contains(help));
+        QCOMPARE(suite.shownProgram(), window);
+        QVERIFY(!suite.ending());
+    }
+
     void altOImportsOnEitherPage_data()
     {
         QTest::addColumn<int>("program");
@@ -218,15 +324,117 @@ private slots:
         QFETCH(int, press);
         SuiteFixture suite;
         QVERIFY(reach(suite, Program(program)));
-        for (int value : {7, 6, 8, 8, 9, 7}) {
-            suite.fakes.random.queueLine(value);
-            suite.key(Qt::Key_T, Qt::AltModifier);
-        }
+        castSix(suite);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         if (press) {
             suite.key(press);
             QCOMPARE(suite.fakes.dialogs.modals, QStringList{QStringLiteral("frmIChingTarotDisplay")});
+        }
+    }
+
+    // While the lines are cast the window shows its upper band only: Tab stops
+    // on what it shows, and no key reaches the Exit, Start Again and Generate
+    // buttons below it, which would throw the reading away.
+    void castingWindowsTabOnlyToWhatTheyShow_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("ownCoins");
+        QTest::addColumn<int>("press"); // pressed after each run of Tabs
+        QTest::addColumn<QStringList>("stops");
+        const QStringList tossing{"txtUserInfo", "cmdToss"};
+        // The coins come right after the button that records them.
+        const QStringList byHand{"picCoin_0", "picCoin_1", "picCoin_2", "txtUserInfo", "cmdRecordCoins"};
+        for (Program program : {Reading, Tarot}) {
+            for (int press : {int(Qt::Key_Space), int(Qt::Key_Return)}) {
+                const QByteArray name = QByteArray(program == Reading ? "I Ching" : "Tarot") +
+                                        (press == Qt::Key_Space ? ", Space" : ", Enter");
+                QTest::newRow(name) << int(program) << false << press << tossing;
+                QTest::newRow(name + ", own coins") << int(program) << true << press << byHand;
+            }
+        }
+    }
+
+    void castingWindowsTabOnlyToWhatTheyShow()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, ownCoins);
+        QFETCH(int, press);
+        QFETCH(QStringList, stops);
+        SuiteFixture suite;
+        QPointer<ProgramWindow> window = reach(suite, Program(program));
+        auto *cast = qobject_cast<reading::ReadingWindow *>(window.data());
+        QVERIFY(cast);
+        suite.fakes.random.queueLine(7);
+        suite.key(Qt::Key_T, Qt::AltModifier); // one line cast
+        if (ownCoins) {
+            suite.key(Qt::Key_F, Qt::AltModifier);
+            suite.key(Qt::Key_C); // Use My Own Coins
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), stops.last());
+        QCOMPARE(tabStops(suite), stops);
+        // Shift+Tab takes the same stops the other way round.
+        QStringList back;
+        for (qsizetype k = 0; k < stops.size(); ++k) {
+            suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget()->objectName());
+        }
+        back.append(back.takeFirst());
+        QCOMPARE(back, stops);
+
+        // The key after any number of Tabs keeps the reading; the sixth line, which
+        // brings the lower part into view, is left uncast.
+        for (int tabs = 1; tabs <= 9 && cast->intLineNo() < 5; ++tabs) {
+            for (int k = 0; k < tabs; ++k)
+                suite.key(Qt::Key_Tab);
+            suite.fakes.random.queueLine(8); // should the key press Toss Coins
+            suite.key(press);
+            suite.fakes.random.draws.clear();
+            QVERIFY2(window, qPrintable(QStringLiteral("closed after %1 Tabs").arg(tabs)));
+            QCOMPARE(suite.shownProgram(), window.data());
+        }
+        QVERIFY(suite.fakes.dialogs.modals.isEmpty()); // no card viewer opened early
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        QVERIFY(!suite.ending());
+    }
+
+    // Each stop of the Tab key looks different with the focus than without it.
+    void everyTabStopShowsTheFocus_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("complete"); // a reading cast to its sixth line
+        QTest::newRow("I Ching start") << int(ReadingStart) << false;
+        QTest::newRow("I Ching, complete") << int(Reading) << true;
+        QTest::newRow("Tarot start") << int(TarotStart) << false;
+        QTest::newRow("Tarot, complete") << int(Tarot) << true;
+        QTest::newRow("astrology input") << int(Astrology) << false;
+        QTest::newRow("astrology chart") << int(AstrologyResult) << false;
+        QTest::newRow("numerology input") << int(Numerology) << false;
+        QTest::newRow("numerology result") << int(NumerologyResult) << false;
+    }
+
+    void everyTabStopShowsTheFocus()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, complete);
+        SuiteFixture suite;
+        QVERIFY(reach(suite, Program(program)));
+        if (complete)
+            castSix(suite);
+        QWidget *first = QApplication::focusWidget();
+        QVERIFY(first);
+        QStringList seen;
+        for (int k = 0; k < 30; ++k) {
+            QWidget *stop = QApplication::focusWidget();
+            const QImage focused = stop->grab().toImage();
+            suite.key(Qt::Key_Tab);
+            if (QApplication::focusWidget() == stop)
+                stop->clearFocus(); // the window's one stop
+            QVERIFY2(stop->grab().toImage() != focused,
+                     qPrintable(stop->objectName() + QStringLiteral(" looks the same without the focus")));
+            seen.append(stop->objectName());
+            if (!QApplication::focusWidget() || QApplication::focusWidget() == first)
+                break;
         }
     }
 

@@ -49,6 +49,7 @@ private slots:
     void geometry();
     void looks_data();
     void looks();
+    void bannerAsShown();
     void menus();
     void links_data();
     void links();
@@ -268,6 +269,21 @@ void TestNumerologyWindow::looks()
                  qPrintable(inside.name()));
         QCOMPARE(shown->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
     }
+}
+
+// The banner fits its text to its box as it shows, starting from the window's
+// 8.25 points; its two lines fit at that size.
+void TestNumerologyWindow::bannerAsShown()
+{
+    showActive();
+    QLabel *banner = label("Label61");
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->font().pointSizeF(), 8.25);
+    QVERIFY(!banner->font().bold());
+    const QRect need = QFontMetrics(banner->font())
+                           .boundingRect(QRect(0, 0, banner->contentsRect().width(), 10000),
+                                         int(banner->alignment()) | Qt::TextWordWrap, banner->text());
+    QVERIFY(need.height() <= banner->contentsRect().height());
 }
 
 void TestNumerologyWindow::menus()

@@ -3,6 +3,7 @@
 #include "LineFigureLabel.h"
 #include "LineModel.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -21,7 +22,7 @@ private slots:
         QTest::addColumn<int>("bars");
         QTest::newRow("yang: one solid bar") << core::strYang << int(Shape::Yang) << 1;
         QTest::newRow("yin: two bars") << core::strYin << int(Shape::Yin) << 2;
-        QTest::newRow("changing yang: two bars and a circle") << core::strChangingYang << int(Shape::ChangingYang) << 2;
+        QTest::newRow("changing yang: the solid bar") << core::strChangingYang << int(Shape::ChangingYang) << 1;
         QTest::newRow("changing yin: two bars and a cross") << core::strChangingYin << int(Shape::ChangingYin) << 2;
         QTest::newRow("nothing cast: nothing drawn") << QString() << int(Shape::None) << 0;
         QTest::newRow("other text: nothing drawn") << QStringLiteral("-----") << int(Shape::None) << 0;
@@ -47,6 +48,58 @@ private slots:
             QCOMPARE(drawn.at(0).width(), drawn.at(1).width());
             QVERIFY(drawn.at(1).left() - drawn.at(0).right() >= whole.width() / 10); // a gap the eye sees
         }
+    }
+
+    // As painted: a changing yang line is the solid bar with a ring over its
+    // middle, never a gap the eye would read as yin; a changing yin line keeps
+    // its gap with the cross inside it.
+    void changingLinesAsPainted_data()
+    {
+        QTest::addColumn<QString>("glyph");
+        QTest::addColumn<bool>("solid");
+        QTest::newRow("changing yang") << core::strChangingYang << true;
+        QTest::newRow("changing yin") << core::strChangingYin << false;
+    }
+
+    void changingLinesAsPainted()
+    {
+        QFETCH(QString, glyph);
+        QFETCH(bool, solid);
+        LineFigureLabel label;
+        label.resize(120, 19);
+        QPalette pal = label.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        label.setPalette(pal);
+        label.setText(glyph);
+        QImage image(label.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        const auto dark = [&image](qreal x, qreal y) { return qGray(image.pixel(int(x), int(y))) < 100; };
+
+        const Shape shape = LineFigureLabel::shapeOf(glyph);
+        const QRectF mark = LineFigureLabel::markFor(shape, label.size());
+        const QList<QRectF> yin = LineFigureLabel::barsFor(Shape::Yin, label.size());
+        const qreal middle = yin.first().center().y();
+        QVERIFY(!mark.isEmpty());
+        QCOMPARE(mark.center().y(), middle);
+        // Where a yin line has its gap, outside the mark: ink for the solid bar only.
+        const qreal leftOfMark = (yin.at(0).right() + mark.left()) / 2;
+        const qreal rightOfMark = (mark.right() + yin.at(1).left()) / 2;
+        QVERIFY(mark.left() - yin.at(0).right() >= 2);
+        QCOMPARE(dark(leftOfMark, middle), solid);
+        QCOMPARE(dark(rightOfMark, middle), solid);
+        if (solid) {
+            // The ring: its inside clear, its rim above the bar in ink.
+            QVERIFY(!dark(mark.center().x(), middle));
+            QVERIFY(mark.top() < yin.first().top());
+            QVERIFY(dark(mark.center().x(), mark.top() + 1));
+        } else {
+            QVERIFY(dark(mark.center().x(), middle)); // where the strokes of the cross meet
+        }
+        // The ends of the figure are ink in both.
+        QVERIFY(dark(yin.at(0).left() + 1, middle));
+        QVERIFY(dark(yin.at(1).right() - 1, middle));
     }
 
     void readingBoxesShowWholeLines()

@@ -1,7 +1,8 @@
-// A reading cast with the user's own coins: each coin set to heads or tails by a
-// click, Alt with its number, or Space on it, and "Record My Coins" casting the
-// line by the same rule as a toss; the journal marks the reading cast by hand.
-// Left unused, the reading windows are as they were.
+// A reading cast with the user's own coins: chosen in the File menu, each coin
+// set to heads or tails by a click, Alt with its number, or Space on it, and
+// "Record My Coins" casting the line by the same rule as a toss; the journal
+// marks the reading cast by hand. Left unused, the reading windows are as they
+// were, and a click on a coin or Alt with its number changes nothing.
 #include "SuiteFixture.h"
 
 #include "Controls.h"
@@ -40,6 +41,13 @@ QLabel *coin(ReadingWindow *window, int index)
     return window->findChild<QLabel *>(QStringLiteral("picCoin_%1").arg(index));
 }
 
+// File, Use My Own Coins, with the keyboard.
+void useOwnCoins(SuiteFixture &suite)
+{
+    suite.key(Qt::Key_F, Qt::AltModifier);
+    suite.key(Qt::Key_C);
+}
+
 // Turns coin i over the way the row says.
 void turn(SuiteFixture &suite, ReadingWindow *window, int index, Method method)
 {
@@ -47,9 +55,6 @@ void turn(SuiteFixture &suite, ReadingWindow *window, int index, Method method)
     case Mouse: QTest::mouseClick(coin(window, index), Qt::LeftButton, {}, QPoint(30, 30)); break;
     case AltNumber: suite.key(Qt::Key_1 + index, Qt::AltModifier); break;
     case Space:
-        // The keyboard reaches the coins once the user sets them by hand.
-        if (!window->ownCoins())
-            window->findChild<QAction *>(QStringLiteral("mnuOwnCoins"))->trigger();
         coin(window, index)->setFocus();
         suite.key(Qt::Key_Space);
         break;
@@ -133,6 +138,8 @@ private slots:
         ReadingWindow *window = startReading(suite, button);
         QVERIFY(window);
         const int openingHeight = window->heightTwips();
+        useOwnCoins(suite);
+        QVERIFY(window->ownCoins());
 
         for (int line = 0; line < 6; ++line) {
             const std::array<int, 3> wanted = coinsFor(lines.at(line));
@@ -185,6 +192,7 @@ private slots:
         QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 0, 0}));
         QVERIFY(!window->castByHand());
 
+        useOwnCoins(suite);
         suite.key(Qt::Key_3, Qt::AltModifier); // the third coin turns to heads
         QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 0, 1}));
         QCOMPARE(coinColour(coin(window, 2)), QColor(Qt::red));
@@ -209,6 +217,49 @@ private slots:
         QVERIFY(suite.fakes.journal.journal()->list()->first().castByHand);
     }
 
+    void aCoinLeftToTheProgramIgnoresClicks_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("method");
+        QTest::newRow("I Ching, a click") << 2 << int(Mouse);
+        QTest::newRow("I Ching, Alt and the coin's number") << 2 << int(AltNumber);
+        QTest::newRow("Tarot, a click") << 3 << int(Mouse);
+        QTest::newRow("Tarot, Alt and the coin's number") << 3 << int(AltNumber);
+    }
+
+    void aCoinLeftToTheProgramIgnoresClicks()
+    {
+        QFETCH(int, button);
+        QFETCH(int, method);
+        SuiteFixture suite;
+        ReadingWindow *window = startReading(suite, button);
+        QVERIFY(window);
+        auto *toss = window->findChild<QPushButton *>(QStringLiteral("cmdToss"));
+        // Before any toss and after one, each coin in turn.
+        for (int round = 0; round < 2; ++round) {
+            const std::array<int, 3> faces = window->coinFaces();
+            for (int i = 0; i < 3; ++i)
+                turn(suite, window, i, Method(method));
+            QCOMPARE(window->coinFaces(), faces);
+            QVERIFY(!window->ownCoins());
+            QVERIFY(toss->isVisible());
+            QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnuOwnCoins"))->isChecked());
+            // Alt+T still tosses.
+            suite.fakes.random.queueCoins(true, false, true);
+            suite.key(Qt::Key_T, Qt::AltModifier);
+            QCOMPARE(int(window->intLineNo()), round + 1);
+            QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 0, 1}));
+        }
+        QVERIFY(!window->castByHand());
+        // The tooltip says where the coins are set by hand, and then how.
+        QVERIFY(coin(window, 0)->toolTip().contains(QStringLiteral("File > Use My Own Coins")));
+        useOwnCoins(suite);
+        QVERIFY(coin(window, 0)->toolTip().startsWith(QStringLiteral("Click")));
+        turn(suite, window, 1, Method(method));
+        QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 1}));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
     void theKeyboardReachesTheCoins()
     {
         SuiteFixture suite;
@@ -223,16 +274,16 @@ private slots:
         QVERIFY(window->ownCoins());
         QCOMPARE(QApplication::focusWidget(), record);
         QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 1}));
-        // Shift+Tab goes back over the three coins, and Space turns the one it is on.
-        for (int i = 2; i >= 0; --i) {
-            suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        // Tab goes on over the three coins, right after it, and Space turns the one it is on.
+        for (int i = 0; i < 3; ++i) {
+            suite.key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), coin(window, i));
         }
         suite.key(Qt::Key_Space);
-        QCOMPARE(window->coinFaces(), (std::array<int, 3>{0, 1, 1}));
-        suite.key(Qt::Key_Tab);
-        suite.key(Qt::Key_Tab);
-        suite.key(Qt::Key_Tab);
+        QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 0}));
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        suite.key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), record);
         // Alt+R is Record My Coins' own key.
         suite.key(Qt::Key_R, Qt::AltModifier);

@@ -10,6 +10,7 @@
 #include "modHelp.h"
 #include "ReadingTestSupport.h"
 #include "TestHelpers.h"
+#include "TextRules.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -438,6 +439,17 @@ void TestReadingWindows::nextChecksAndTrims_data()
                                              << ""
                                              << ""
                                              << "Name: Ann\r\n\r\nQuestion: Why\r\nnot?";
+    // Only blanks are trimmed: line breaks at either end stay.
+    QTest::newRow("question begun with Enter") << "Ann"
+                                               << "  \nWhy? "
+                                               << ""
+                                               << ""
+                                               << "Name: Ann\r\n\r\nQuestion: \r\nWhy?";
+    QTest::newRow("question ended with Enter") << " Ann"
+                                               << "Why?\n"
+                                               << ""
+                                               << ""
+                                               << "Name: Ann\r\n\r\nQuestion: Why?\r\n";
 }
 
 void TestReadingWindows::nextChecksAndTrims()
@@ -475,7 +487,7 @@ void TestReadingWindows::nextChecksAndTrims()
     QCOMPARE(r.chooserShown, 0);
     QVERIFY(r.suite.dialogs.boxes.isEmpty());
     QCOMPARE(reading->control<MultiLineTextBox>(QStringLiteral("txtUserInfo"))->text(), userInfo);
-    QCOMPARE(reading->userName(), name.trimmed());
+    QCOMPARE(reading->userName(), core::trimSpaces(name));
 }
 
 void TestReadingWindows::castWalksTossByToss()

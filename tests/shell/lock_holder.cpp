@@ -1,5 +1,6 @@
 // A copy of the suite as far as its single-instance lock goes: takes the lock at
-// the paths given, says "locked" or "refused", then holds it until killed, or
+// the paths given (or, given none, where the suite takes it in this
+// environment), says "locked" or "refused", then holds it until killed, or
 // with --end ends the way the suite ends (EndProgram's end of the process).
 // With --no-write the process may write no byte to any file, as on a full disk.
 #include "QtServices.h"
@@ -31,9 +32,7 @@ int main(int argc, char *argv[])
             paths.append(QString::fromLocal8Bit(argv[i]));
         }
     }
-    if (paths.isEmpty())
-        return 2;
-    hexaloom::RealServices real(paths);
+    hexaloom::RealServices real(paths.isEmpty() ? hexaloom::defaultLockPaths() : paths);
     std::printf(real.instance.anotherRunning() ? "refused\n" : "locked\n");
     std::fflush(stdout);
     if (end)

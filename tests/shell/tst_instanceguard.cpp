@@ -169,6 +169,52 @@ private slots:
         stop(first);
     }
 
+    void anotherRuntimeFolderIsRefusedToo_data()
+    {
+        QTest::addColumn<QString>("secondRuntime"); // relative to the test's folder; empty: unset
+        QTest::newRow("another runtime folder") << "run2";
+        QTest::newRow("no runtime folder") << "";
+    }
+
+    // The same user started twice, each time with other runtime folders: the
+    // second start is refused, as the lock is first looked for in the home folder.
+    void anotherRuntimeFolderIsRefusedToo()
+    {
+        QFETCH(QString, secondRuntime);
+        QTemporaryDir dir;
+        for (const char *folder : {"home", "run1", "run2", "tmp"})
+            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
+        for (const char *folder : {"run1", "run2"})
+            QVERIFY(QFile::setPermissions(dir.filePath(QString::fromLatin1(folder)),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+        env.remove(QStringLiteral("XDG_CACHE_HOME"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run1")));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        QCOMPARE(startHolder(first, {}), QByteArray("locked"));
+
+        if (secondRuntime.isEmpty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(secondRuntime));
+        QProcess second;
+        second.setProcessEnvironment(env);
+        QCOMPARE(startHolder(second, {}), QByteArray("refused"));
+        stop(second);
+
+        // In this process, two guards of the same home with two runtime folders.
+        stop(first);
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString tmp = dir.filePath(QStringLiteral("tmp"));
+        LockFileInstanceGuard one(lockPaths(home, dir.filePath(QStringLiteral("run1")), QString(), tmp));
+        QVERIFY(!one.anotherRunning());
+        LockFileInstanceGuard two(lockPaths(home, dir.filePath(QStringLiteral("run2")), QString(), tmp));
+        QVERIFY(two.anotherRunning());
+    }
+
     // A disk too full to take the lock's text: the lock still holds.
     void aFullDiskStillLocks()
     {

@@ -142,6 +142,37 @@ private slots:
         QCOMPARE(modHelp::withoutScheme(QStringLiteral("www.x.example")), QStringLiteral("www.x.example"));
     }
 
+    void aPageThatCannotOpenIsSaid_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("opened: nothing to say") << false << "https://www.tallowinforum.example";
+        QTest::newRow("not opened") << true << "https://www.tallowinforum.example";
+        QTest::newRow("not opened, a referral") << true << "https://r.example/taf.php?taf1=Ada&taf2=a%40b.example";
+    }
+
+    void aPageThatCannotOpenIsSaid()
+    {
+        QFETCH(bool, failing);
+        QFETCH(QString, address);
+        FakeSuite suite;
+        suite.browser.failing = failing;
+        if (failing)
+            suite.dialogs.answer(MsgAnswer::Ok);
+
+        modHelp::OpenWebPage(suite.services, address);
+
+        QCOMPARE(suite.browser.opened, QStringList{address});
+        QCOMPARE(suite.dialogs.boxes.size(), failing ? 1 : 0);
+        if (failing) {
+            const MessageBoxRecord box = suite.dialogs.boxes.first();
+            // The address on a line of its own, whole, to be copied.
+            QVERIFY2(box.text.split(QLatin1Char('\r')).contains(address), qPrintable(box.text));
+            QCOMPARE(box.buttons, MsgButtons::Ok);
+            QCOMPARE(box.title, QStringLiteral("TW Hexaloom"));
+        }
+    }
+
     void aboutWindow()
     {
         FakeSuite suite;

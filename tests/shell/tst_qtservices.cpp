@@ -87,7 +87,8 @@ private slots:
         QFETCH(bool, opens);
         m_recorder.urls.clear();
         QtBrowser browser;
-        browser.open(address);
+        // Refused or handed on, the answer says which.
+        QCOMPARE(browser.open(address), opens);
         QCOMPARE(m_recorder.urls.size(), opens ? 1 : 0);
         if (opens && address.startsWith(QLatin1String("http://refer")))
             QCOMPARE(m_recorder.urls.first(), address); // encoded values arrive as they were
@@ -160,7 +161,8 @@ private slots:
     }
 
     // The toolkit names the address in its warnings when no browser starts; a
-    // referral's address carries names and e-mail addresses.
+    // referral's address carries names and e-mail addresses. The failure is
+    // reported to the caller, which tells the user.
     void aWebPageThatCannotOpenPrintsNoAddress()
     {
         for (const char *scheme : {"http", "https"})
@@ -169,12 +171,14 @@ private slots:
         s_printed = &printed;
         const QtMessageHandler previous = qInstallMessageHandler(record);
         QtBrowser browser;
-        browser.open(QStringLiteral("https://refer.example/taf.php?taf1=Ada%20Lovelace&taf2=ada%40mail.example"));
+        const bool opened =
+            browser.open(QStringLiteral("https://refer.example/taf.php?taf1=Ada%20Lovelace&taf2=ada%40mail.example"));
         qInstallMessageHandler(previous);
         s_printed = nullptr;
         for (const char *scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_recorder, "open");
         QVERIFY2(!printed.isEmpty(), "the offscreen platform says it cannot open pages");
+        QVERIFY(!opened);
         for (const QString &message : std::as_const(printed)) {
             QVERIFY2(!message.contains(QStringLiteral("Lovelace")) && !message.contains(QStringLiteral("ada")) &&
                          !message.contains(QStringLiteral("refer.example")),

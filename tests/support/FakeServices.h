@@ -54,8 +54,13 @@ public:
 
 class FakeBrowser : public Browser {
 public:
-    void open(const QString &address) override { opened.append(address); }
+    bool open(const QString &address) override
+    {
+        opened.append(address);
+        return !failing;
+    }
     QStringList opened;
+    bool failing = false; // the desktop cannot open any address
 };
 
 class FakeSettingsStore : public SettingsStore {

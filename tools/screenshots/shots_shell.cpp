@@ -8,6 +8,7 @@
 
 #include "frmAbout.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
 static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) {
@@ -48,6 +49,27 @@ static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) 
             reading->findChild<QAbstractButton *>(QStringLiteral("cmdToss"))->click();
         }
         hexaloom::shots::save(main, folder, QStringLiteral("main-window-reading.png"));
+    }
+    {
+        // A small screen and the keyboard alone: the main window's client area
+        // has scrolled down to Next, which has the focus.
+        hexaloom::test::FakeSuite suite;
+        suite.environment.screenWidth = 1024 * 15;
+        hexaloom::registerSuiteForms(*suite.forms);
+        hexaloom::Form *main = suite.forms->load(QStringLiteral("frmMDI"));
+        if (!main)
+            return;
+        main->resize(1024, 768);
+        main->show();
+        QApplication::setActiveWindow(main);
+        main->findChild<QAbstractButton *>(QStringLiteral("cmdSelectOption_0"))->click();
+        hexaloom::Form *astrology = suite.forms->find(QStringLiteral("frmIChingAstrologyMain"));
+        if (!astrology)
+            return;
+        astrology->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann Lee"));
+        astrology->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();
+        astrology->findChild<QWidget *>(QStringLiteral("cmdNext"))->setFocus(Qt::TabFocusReason);
+        hexaloom::shots::save(main, folder, QStringLiteral("main-window-astrology-keyboard.png"));
     }
     {
         hexaloom::test::FakeSuite suite;
