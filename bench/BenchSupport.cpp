@@ -24,7 +24,7 @@ public:
     {
         return std::nullopt;
     }
-    bool print(QTextDocument &, const QString &) override { return false; }
+    PrintResult print(const PrintJob &) override { return {}; }
 };
 class NoBrowser : public Browser {
 public:

@@ -1,7 +1,8 @@
 // The journal window's speed with 10,000 readings kept: opening it (the journal
 // file opened and checked, the first page of the list read, the newest reading
 // shown with its texts, the whole window painted offscreen) and a search typed
-// into it (the list read again, the first reading found shown, painted), against
+// into it (the list read again, the first reading found shown, painted), and
+// 10,000 characters of one-letter words pasted into it, against
 // a bare dialog with a list and a text view painted in the same run. Not a test;
 // prints its figures.
 //
@@ -70,7 +71,11 @@ int main(int argc, char *argv[])
 
     bench::QuietServices quiet;
 
-    std::vector<double> opens, searches, rareSearches, bareOpens;
+    // 10,000 characters of one-letter words pasted into the search box.
+    QString flood;
+    for (int i = 0; flood.size() < 10000; ++i)
+        flood += QChar(QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
+    std::vector<double> opens, searches, rareSearches, floods, bareOpens;
     for (int run = 0; run < runs; ++run) {
         // A fresh service each run: the journal file is opened and checked as at
         // the first F9 of a session.
@@ -98,6 +103,11 @@ int main(int argc, char *argv[])
             search->setText(QStringLiteral("Berg4323"));
             window->grab();
         }));
+        floods.push_back(timed([&] {
+            search->setText(flood);
+            window->grab();
+        }));
+        search->clear();
         if (run == 0)
             std::printf(
                 "\"harbour\" finds %lld readings, \"Berg4323\" %lld\n",
@@ -136,5 +146,6 @@ int main(int argc, char *argv[])
     print("journal window: open, list, show, painted", figures(opens), 100, &bare);
     print("search \"harbour\" (a common word), painted", figures(searches), 100, &bare);
     print("search \"Berg4323\" (one reading), painted", figures(rareSearches), 100, &bare);
+    print("10,000 pasted characters of one-letter words", figures(floods), 100, &bare);
     return 0;
 }

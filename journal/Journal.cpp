@@ -13,6 +13,11 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace hexaloom::journal {
 
 namespace {
@@ -24,11 +29,39 @@ const QString kDriver = QStringLiteral("QSQLITE");
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-bool isDamage(const QSqlError &error)
+// SQLite's result code, without the detail of its extended form; 0 when there is none.
+int resultCode(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == kSqliteCorrupt || code == kSqliteNotADatabase);
+    return ok ? code : 0;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = resultCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// What went wrong, in the user's words where SQLite's code says it plainly.
+QString plainWords(const QSqlError &error)
+{
+    switch (resultCode(error)) {
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("there is no permission to use the journal file");
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return QStringLiteral("another copy of TW Hexaloom kept the journal busy");
+    case 7: return QStringLiteral("there is not enough memory");             // SQLITE_NOMEM
+    case 8: return QStringLiteral("the journal file may not be written");    // SQLITE_READONLY
+    case 10: return QStringLiteral("the disk could not be read or written"); // SQLITE_IOERR
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase: return QStringLiteral("the journal file is damaged");
+    case 13: return QStringLiteral("the disk is full");                  // SQLITE_FULL
+    case 14: return QStringLiteral("the journal file cannot be opened"); // SQLITE_CANTOPEN
+    default: return error.text();
+    }
 }
 
 // Several journals may be open at once (the tests open many), each on its own connection.
@@ -95,6 +128,72 @@ bool anyExists(const QString &path)
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
+// The journal holds names, questions and notes: its folder and its files are
+// for their owner alone, whatever the process's mask says.
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+
+// Makes the folder, and each missing folder above it, for its owner alone, and
+// takes the rights of everybody else from the folder when it is ours already.
+bool makePrivateFolder(const QString &folder)
+{
+    QStringList missing;
+    for (QString at = folder; !anyExists(at);) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString &made : std::as_const(missing)) {
+        if (::mkdir(QFile::encodeName(made).constData(), kPrivateFolder) != 0 && errno != EEXIST)
+            return false;
+    }
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info;
+    if (::stat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::chmod(name.constData(), info.st_mode & 07700);
+    return true;
+}
+
+// Takes the rights of everybody else from the journal's files that are ours:
+// the journal, its log and the log's index, and the copies set aside, as an
+// earlier version left them. Links are not followed.
+void makeFilesPrivate(const QString &journalPath)
+{
+    const QFileInfo journal(journalPath);
+    const QDir folder = journal.absoluteDir();
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!entry.startsWith(journal.fileName()))
+            continue;
+        const QByteArray name = QFile::encodeName(folder.filePath(entry));
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+            ::fchmod(fd, info.st_mode & 07700);
+        ::close(fd);
+    }
+}
+
+// Makes an empty file for its owner alone; the journal that SQLite then builds in
+// it, and the log and index it keeps beside it, take these rights from it.
+bool createPrivateFile(const QString &path)
+{
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    kPrivateFile);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 Journal::Journal(const QString &path)
@@ -123,7 +222,7 @@ bool Journal::connectTo(const QString &connection, const QString &file, bool rea
                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
     if (db.open())
         return true;
-    m_lastError = db.lastError().text();
+    m_lastError = plainWords(db.lastError());
     return false;
 }
 
@@ -145,7 +244,7 @@ void Journal::close()
 
 void Journal::noteError(const QSqlError &error)
 {
-    m_lastError = error.text();
+    m_lastError = plainWords(error);
     m_damageSeen = m_damageSeen || isDamage(error);
 }
 
@@ -184,13 +283,17 @@ namespace {
 // IMMEDIATE takes the write lock at once, so that a second writer waits instead of
 // failing half-way through.
 template <typename ExecSql, typename Body>
-bool inTransaction(const ExecSql &execSql, Body body)
+bool inTransaction(const ExecSql &execSql, Body body, QString *lastError)
 {
     if (!execSql(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     if (body() && execSql(QStringLiteral("COMMIT")))
         return true;
+    // What failed is what the user is told: the rollback, which finds no
+    // transaction where SQLite has ended it itself, must not take its place.
+    const QString first = *lastError;
     execSql(QStringLiteral("ROLLBACK"));
+    *lastError = first;
     return false;
 }
 
@@ -217,18 +320,23 @@ OpenResult Journal::open()
         return unavailable(QStringLiteral("the SQLite driver of Qt (libqt6sql6-sqlite) is not installed"));
 
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!makePrivateFolder(info.absolutePath()))
         return unavailable(QStringLiteral("its folder cannot be created"));
+    makeFilesPrivate(m_path);
 
     if (!anyExists(m_path)) {
         setAsideOrphans();
-        if (!createFresh())
+        const Made made = createFresh();
+        if (made == Made::Failed)
             return unavailable(QStringLiteral("a new journal cannot be written there"));
-        if (!connectTo(m_connection, m_path) || !setPragmas())
-            return unavailable(QStringLiteral("the new journal cannot be opened"));
-        m_available = true;
-        m_status = {JournalStatus::Created, QString(), QString()};
-        return m_status;
+        if (made == Made::Created) {
+            if (!connectTo(m_connection, m_path) || !setPragmas())
+                return unavailable(QStringLiteral("the new journal cannot be opened"));
+            m_available = true;
+            m_status = {JournalStatus::Created, QString(), QString()};
+            return m_status;
+        }
+        // Another copy put its new journal in place meanwhile: this one opens it.
     }
 
     const Found found = inspectExisting();
@@ -327,14 +435,17 @@ bool Journal::migrate(const QString &connection, int fromVersion)
     const QList<QStringList> &steps = schemaSteps();
     const auto execSql = [this, &connection](const QString &sql) { return exec(connection, sql); };
     for (int version = fromVersion; version < int(steps.size()); ++version) {
-        const bool done = inTransaction(execSql, [&] {
-            for (const QString &statement : steps.at(version)) {
-                if (!execSql(statement))
-                    return false;
-            }
-            // A pragma takes no bound value; the number is ours.
-            return execSql(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
-        });
+        const bool done = inTransaction(
+            execSql,
+            [&] {
+                for (const QString &statement : steps.at(version)) {
+                    if (!execSql(statement))
+                        return false;
+                }
+                // A pragma takes no bound value; the number is ours.
+                return execSql(QStringLiteral("PRAGMA user_version = %1").arg(version + 1));
+            },
+            &m_lastError);
         if (!done)
             return false;
     }
@@ -356,22 +467,74 @@ bool Journal::setPragmas()
            exec(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
-bool Journal::createFresh()
+Journal::Made Journal::createFresh()
 {
-    // Built under a temporary name and renamed into place once complete, so that
-    // the journal's path never holds a half-made journal.
-    const QString temporary = m_path + QStringLiteral(".new");
-    for (const QString &suffix :
-         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(temporary + suffix); // left by a start that died while making it: never held a reading
-
+    removeStaleTemporaries();
+    // Built under a name of its own and put in place once complete, so that the
+    // journal's path never holds a half-made journal, and two copies making one
+    // at the same moment (two machines sharing a home folder) never touch each
+    // other's.
+    const QString temporary = m_path + QStringLiteral(".new.") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     const QString connection = m_connection + QStringLiteral("-new");
-    bool made = connectTo(connection, temporary) && migrate(connection, 0);
+    bool made = createPrivateFile(temporary) && connectTo(connection, temporary) && migrate(connection, 0);
+    if (made) {
+        // Switching a journal to the write-ahead log needs it to itself: done
+        // here, before any other copy can open it, the file comes into place in
+        // that mode, and nobody has to switch it.
+        QSqlQuery mode = prepared(connection, QStringLiteral("PRAGMA journal_mode = WAL"));
+        made = exec(mode) && mode.next() && mode.value(0).toString() == QLatin1String("wal");
+    }
     disconnect(connection);
-    made = made && QDir().rename(temporary, m_path);
-    if (!made)
+    const Made placed = made ? placeNew(temporary) : Made::Failed;
+    if (placed != Made::Created) {
         QFile::remove(temporary);
-    return made;
+        QFile::remove(temporary + QStringLiteral("-journal"));
+    }
+    return placed;
+}
+
+Journal::Made Journal::placeNew(const QString &temporary)
+{
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(m_path);
+    // Never over a journal that another copy put there meanwhile.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return Made::Created;
+    if (errno == EEXIST)
+        return Made::AlreadyThere;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return Made::Failed;
+    // A file system that cannot rename without replacing: a second name, then
+    // the first one goes.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Made::Created;
+    }
+    if (errno == EEXIST)
+        return Made::AlreadyThere;
+    if (anyExists(m_path))
+        return Made::AlreadyThere;
+    return ::rename(from.constData(), to.constData()) == 0 ? Made::Created : Made::Failed;
+}
+
+void Journal::removeStaleTemporaries()
+{
+    // Left by a start that died while making a journal: never held a reading. One
+    // as young as a start takes may be another copy's, at work on it right now.
+    const QFileInfo journal(m_path);
+    const QDir folder = journal.absoluteDir();
+    const QString prefix = journal.fileName() + QStringLiteral(".new");
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    for (const QFileInfo &left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!left.fileName().startsWith(prefix))
+            continue;
+        // An earlier version made every journal under the one name ".new".
+        static const QStringList earlierNames = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                                 QStringLiteral("-shm")};
+        const bool earlierVersion = earlierNames.contains(left.fileName().mid(prefix.size()));
+        if (earlierVersion || left.lastModified().toUTC() < stale)
+            QFile::remove(left.filePath());
+    }
 }
 
 bool Journal::setAside(const QString &kind, QString *asidePath)
@@ -402,7 +565,8 @@ void Journal::setAsideOrphans()
     const QString stamp = asideStamp();
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString orphan = m_path + suffix;
-        if (!anyExists(orphan))
+        // A journal that another copy has just put in place owns its log.
+        if (!anyExists(orphan) || anyExists(m_path))
             continue;
         QString aside = orphan + QStringLiteral(".orphan-") + stamp;
         for (int n = 2; anyExists(aside); ++n)
@@ -423,7 +587,8 @@ OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
                                                    "moved aside"));
     }
     const QString kept = QDir::toNativeSeparators(aside);
-    if (!createFresh() || !connectTo(m_connection, m_path) || !setPragmas()) {
+    // A journal that another copy made in its place meanwhile is taken as it is.
+    if (createFresh() == Made::Failed || !connectTo(m_connection, m_path) || !setPragmas()) {
         return unavailable(QStringLiteral("the old file was kept as \"%1\", but a new journal cannot be written "
                                           "there")
                                .arg(kept));
@@ -433,13 +598,16 @@ OpenResult Journal::replaceFile(Found found, const QList<Reading> *carried)
 
     // The readings keep their ids, so that a window showing one still finds it.
     const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-    if (carried && inTransaction(execSql, [&] {
-            for (const Reading &reading : *carried) {
-                if (insertReading(reading, true) == 0)
-                    return false;
-            }
-            return true;
-        })) {
+    if (carried && inTransaction(
+                       execSql,
+                       [&] {
+                           for (const Reading &reading : *carried) {
+                               if (insertReading(reading, true) == 0)
+                                   return false;
+                           }
+                           return true;
+                       },
+                       &m_lastError)) {
         m_status = {JournalStatus::Repaired,
                     QStringLiteral("The search index of the journal file \"%1\" was damaged. Its readings have "
                                    "been carried into a new journal file, and the old file has been kept, "
@@ -589,10 +757,13 @@ std::optional<qint64> Journal::save(const Reading &reading)
     return withRecovery([&]() -> std::optional<qint64> {
         qint64 id = 0;
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        if (!inTransaction(execSql, [&] {
-                id = insertReading(reading, false);
-                return id != 0;
-            }))
+        if (!inTransaction(
+                execSql,
+                [&] {
+                    id = insertReading(reading, false);
+                    return id != 0;
+                },
+                &m_lastError))
             return std::nullopt;
         return id;
     });
@@ -715,30 +886,84 @@ bool Journal::setNotes(qint64 id, const QString &notes)
 {
     return withRecovery([&] {
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        return inTransaction(execSql, [&] {
-            QSqlQuery update =
-                prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"), {text(notes), id});
-            if (!exec(update) || update.numRowsAffected() != 1)
-                return false;
-            QSqlQuery index = prepared(
-                m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"), {text(notes), id});
-            return exec(index);
-        });
+        return inTransaction(
+            execSql,
+            [&] {
+                QSqlQuery update = prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"),
+                                            {text(notes), id});
+                if (!exec(update) || update.numRowsAffected() != 1)
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"),
+                             {text(notes), id});
+                return exec(index);
+            },
+            &m_lastError);
     });
+}
+
+NotesSaved Journal::setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored)
+{
+    QString now;
+    const std::optional<bool> saved = withRecovery([&]() -> std::optional<bool> {
+        bool unchanged = false;
+        const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
+        const bool done = inTransaction(
+            execSql,
+            [&] {
+                QSqlQuery current =
+                    prepared(m_connection, QStringLiteral("SELECT notes FROM readings WHERE id = ?"), {id});
+                if (!exec(current))
+                    return false;
+                if (!current.next()) {
+                    m_lastError = QStringLiteral("the reading is no longer in the journal");
+                    return false;
+                }
+                now = current.value(0).toString();
+                current.finish();
+                unchanged = now == expected || now == notes;
+                if (!unchanged || now == notes)
+                    return true; // nothing to write
+                QSqlQuery update = prepared(m_connection, QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?"),
+                                            {text(notes), id});
+                if (!exec(update))
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("UPDATE readings_fts SET notes = ? WHERE rowid = ?"),
+                             {text(notes), id});
+                return exec(index);
+            },
+            &m_lastError);
+        if (!done)
+            return std::nullopt;
+        return unchanged;
+    });
+    if (!saved)
+        return NotesSaved::Failed;
+    if (!*saved) {
+        if (stored)
+            *stored = now;
+        return NotesSaved::ChangedElsewhere;
+    }
+    return NotesSaved::Saved;
 }
 
 bool Journal::remove(qint64 id)
 {
     return withRecovery([&] {
         const auto execSql = [this](const QString &sql) { return exec(m_connection, sql); };
-        return inTransaction(execSql, [&] {
-            // The cards and result lines go with the reading (ON DELETE CASCADE).
-            QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
-            if (!exec(reading) || reading.numRowsAffected() != 1)
-                return false;
-            QSqlQuery index = prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
-            return exec(index);
-        });
+        return inTransaction(
+            execSql,
+            [&] {
+                // The cards and result lines go with the reading (ON DELETE CASCADE).
+                QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
+                if (!exec(reading) || reading.numRowsAffected() != 1)
+                    return false;
+                QSqlQuery index =
+                    prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
+                return exec(index);
+            },
+            &m_lastError);
     });
 }
 

@@ -32,6 +32,9 @@ struct OpenResult {
     QString setAsidePath; // where a damaged or newer file was kept
 };
 
+// How saving notes that another copy may have written too went.
+enum class NotesSaved { Saved, ChangedElsewhere, Failed };
+
 // Which readings list() and count() take.
 struct ReadingFilter {
     std::optional<Program> program; // every program when empty
@@ -59,7 +62,8 @@ public:
     // The result of open(), or of a later recovery from damage found while in use.
     const OpenResult &status() const { return m_status; }
     QString path() const { return m_path; }
-    // The last database error, for diagnostics.
+    // What made the last call fail, in plain words ("the disk is full") where
+    // the database says it plainly, else in the database's own.
     QString lastError() const { return m_lastError; }
 
     // Called when damage found while the journal is in use made it put the file
@@ -75,6 +79,11 @@ public:
     std::optional<Reading> reading(qint64 id);
     std::optional<qint64> count(const ReadingFilter &filter = {});
     bool setNotes(qint64 id, const QString &notes);
+    // Saves the notes of a reading unless they are no longer `expected`, as this
+    // copy last read or wrote them: another copy of the suite (on another machine
+    // sharing the home folder) wrote them meanwhile. Then nothing is written and
+    // *stored gets the notes as they are now.
+    NotesSaved setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored);
     bool remove(qint64 id);
 
 private:
@@ -92,7 +101,11 @@ private:
     Found checkStructure();
     bool migrate(const QString &connection, int fromVersion);
     bool setPragmas();
-    bool createFresh();
+    enum class Made { Created, AlreadyThere, Failed };
+    // A new, empty journal at the path, unless another copy put one there first.
+    Made createFresh();
+    Made placeNew(const QString &temporary);
+    void removeStaleTemporaries();
     bool setAside(const QString &kind, QString *asidePath);
     void setAsideOrphans();
     OpenResult replaceFile(Found found, const QList<Reading> *carried = nullptr);

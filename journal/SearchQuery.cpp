@@ -1,13 +1,12 @@
 #include "SearchQuery.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace hexaloom::journal {
 
 namespace {
 
-bool hasWordCharacter(const QString &word)
+bool hasWordCharacter(QStringView word)
 {
     for (const QChar c : word) {
         if (c.isLetterOrNumber())
@@ -18,19 +17,62 @@ bool hasWordCharacter(const QString &word)
 
 } // namespace
 
+namespace {
+
+struct SearchWords {
+    QStringList words;
+    bool cut = false;
+};
+
+// The words a search takes from the text, in order; the text is read only as
+// far as they go, and whatever it holds beyond them makes the search cut.
+SearchWords searchWords(const QString &searchText)
+{
+    SearchWords taken;
+    qsizetype i = 0;
+    const qsizetype size = searchText.size();
+    while (i < size) {
+        while (i < size && searchText.at(i).isSpace())
+            ++i;
+        const qsizetype start = i;
+        while (i < size && !searchText.at(i).isSpace())
+            ++i;
+        const QStringView word = QStringView(searchText).mid(start, i - start);
+        // Words without a letter or a digit match no stored word: they are left out, not counted.
+        if (word.isEmpty() || !hasWordCharacter(word))
+            continue;
+        if (taken.words.size() == kSearchMaxWords) {
+            taken.cut = true;
+            break;
+        }
+        QStringView kept = word;
+        if (kept.size() > kSearchMaxWordLength) {
+            // Never half a character.
+            kept = kept.left(kSearchMaxWordLength - (kept.at(kSearchMaxWordLength - 1).isHighSurrogate() ? 1 : 0));
+            taken.cut = true;
+        }
+        taken.words << kept.toString();
+    }
+    return taken;
+}
+
+} // namespace
+
 QString ftsQuery(const QString &searchText)
 {
     QStringList phrases;
-    for (const QString &word : searchText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (!hasWordCharacter(word))
-            continue;
+    for (QString quoted : searchWords(searchText).words) {
         // Inside a quoted phrase the only special character is the quote itself,
         // written twice; the star after the closing quote is ours.
-        QString quoted = word;
         quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         phrases << QLatin1Char('"') + quoted + QStringLiteral("\"*");
     }
     return phrases.join(QLatin1Char(' '));
+}
+
+bool searchIsCut(const QString &searchText)
+{
+    return searchWords(searchText).cut;
 }
 
 QString foldedTitles(const QString &titles)

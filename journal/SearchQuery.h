@@ -12,6 +12,16 @@ namespace hexaloom::journal {
 // match them; an empty result means "no search".
 QString ftsQuery(const QString &searchText);
 
+// A search takes at most this many words, each of at most this many characters:
+// thousands of words pasted in cost the word index seconds and a hundred
+// megabytes, and find nothing that a dozen would not.
+constexpr int kSearchMaxWords = 12;
+constexpr int kSearchMaxWordLength = 64;
+
+// Whether the text holds more than a search takes (more words, or longer ones),
+// so that the search was cut short.
+bool searchIsCut(const QString &searchText);
+
 // What is stored for the hexagram titles besides the titles themselves: the titles
 // with the apostrophes and carets of their romanisations removed, so that "Kun"
 // finds "K'un" and "Choen" finds "Cho'^e'n".

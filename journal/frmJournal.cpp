@@ -6,8 +6,10 @@
 #include "JournalListModel.h"
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
+#include "SearchQuery.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WholeFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,11 +21,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextBrowser>
-#include <QTextDocument>
+#include <QTextCursor>
 #include <QTreeView>
+
+#include <limits>
+#include <memory>
 
 namespace hexaloom::journal {
 
@@ -269,7 +273,10 @@ void frmJournal::showSelected()
         Reading shown = *reading;
         shown.notes.clear();
         m_txtReading->setHtml(toHtml(shown, readingText(shown)));
-        m_txtNotes->setPlainText(reading->notes);
+        // The notes as they are now: another copy of the suite may have written them since the list was read.
+        const std::optional<Reading> now = m_journal ? m_journal->reading(reading->id) : std::nullopt;
+        m_notesKept = now ? now->notes : reading->notes;
+        m_txtNotes->setPlainText(m_notesKept);
         m_notesFor = reading->id;
     } else {
         QString why;
@@ -286,6 +293,7 @@ void frmJournal::showSelected()
         m_txtReading->setPlainText(why);
         m_txtNotes->clear();
         m_notesFor = 0;
+        m_notesKept.clear();
     }
     m_txtNotes->setEnabled(reading != nullptr);
     m_filling = false;
@@ -300,10 +308,18 @@ void frmJournal::showCount()
     }
     const qint64 total = m_model->total();
     const ReadingFilter shown = filter();
-    if (shown.search.trimmed().isEmpty() && !shown.program)
+    m_lblCount->setToolTip(QString());
+    if (shown.search.trimmed().isEmpty() && !shown.program) {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" kept"));
-    else
+    } else if (searchIsCut(shown.search)) {
+        m_lblCount->setText(readingsText(total) + QStringLiteral(" found (search cut short)"));
+        m_lblCount->setToolTip(QStringLiteral("Only the first %1 words of the search are searched, and only the "
+                                              "first %2 letters of each.")
+                                   .arg(kSearchMaxWords)
+                                   .arg(kSearchMaxWordLength));
+    } else {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" found"));
+    }
 }
 
 void frmJournal::updateButtons()
@@ -321,11 +337,37 @@ void frmJournal::txtNotes_Change()
         return;
     const QString notes = m_txtNotes->toPlainText();
     // Saved at every change, so that nothing typed is lost whatever happens next.
-    if (m_journal->setNotes(m_notesFor, notes)) {
-        m_model->setNotes(m_model->rowOf(m_notesFor), notes);
-        showCount();
-    } else {
+    QString theirs;
+    NotesSaved saved = m_journal->setNotes(m_notesFor, notes, m_notesKept, &theirs);
+    QString kept = notes;
+    if (saved == NotesSaved::ChangedElsewhere) {
+        // Another copy of the suite wrote this reading's notes meanwhile: both are
+        // kept, theirs first, and the box shows them all.
+        kept = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
+        if (saved == NotesSaved::Saved) {
+            const int fromEnd = int(notes.size()) - m_txtNotes->textCursor().position();
+            m_filling = true;
+            m_txtNotes->setPlainText(kept);
+            QTextCursor cursor = m_txtNotes->textCursor();
+            cursor.setPosition(qMax(0, int(kept.size()) - fromEnd));
+            m_txtNotes->setTextCursor(cursor);
+            m_filling = false;
+        }
+    }
+    if (saved != NotesSaved::Saved) {
         m_lblCount->setText(QStringLiteral("The notes could not be saved."));
+        return;
+    }
+    m_notesKept = kept;
+    m_model->setNotes(m_model->rowOf(m_notesFor), kept);
+    showCount();
+    if (kept != notes && !m_toldNotesElsewhere) {
+        m_toldNotesElsewhere = true;
+        m_forms.services().dialogs.message(
+            QStringLiteral("The notes of this reading were also written in another copy of TW Hexaloom meanwhile. "
+                           "Both are kept: the notes written there come first, and yours follow them."),
+            MsgIcon::Information);
     }
 }
 
@@ -390,23 +432,76 @@ void frmJournal::cmdExport_Click()
         text = html ? toHtml(readings, readingText) : toMarkdown(readings, readingText);
 
     // Written whole or not at all: a file that was there stays as it was if writing fails.
-    QSaveFile file(*path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
-    if (!written)
-        services.dialogs.message(QStringLiteral("The readings could not be written to \"%1\" (%2).")
-                                     .arg(QDir::toNativeSeparators(*path), file.errorString()),
-                                 MsgIcon::Critical);
+    const bool earlier = QFileInfo::exists(*path);
+    QString why;
+    if (!writeWholeFile(*path, text.toUtf8(), &why)) {
+        services.dialogs.message(
+            QStringLiteral("The readings could not be written to \"%1\": %2.%3")
+                .arg(QDir::toNativeSeparators(*path), why,
+                     earlier ? QStringLiteral(" The file that was there is kept as it was.") : QString()),
+            MsgIcon::Critical);
+    }
 }
+
+namespace {
+
+// The readings a filter takes, read a page at a time as a print job asks for
+// them, so that printing thousands never holds them all.
+class ReadingPages {
+public:
+    ReadingPages(Journal *journal, const ReadingFilter &filter)
+        : m_journal(journal)
+        , m_filter(filter)
+    {}
+
+    // The reading at a position of the list, or null when the journal holds no
+    // reading there any more.
+    const Reading *at(int position)
+    {
+        if (position < m_first || position >= m_first + m_page.size()) {
+            m_first = position - position % kPage;
+            ReadingFilter page = m_filter;
+            page.offset = m_first;
+            page.limit = kPage;
+            m_page = m_journal ? m_journal->list(page).value_or(QList<Reading>()) : QList<Reading>();
+        }
+        const qsizetype index = position - m_first;
+        return index >= 0 && index < m_page.size() ? &m_page.at(index) : nullptr;
+    }
+
+private:
+    static constexpr int kPage = 100;
+    Journal *m_journal;
+    ReadingFilter m_filter;
+    QList<Reading> m_page;
+    int m_first = 0;
+};
+
+} // namespace
 
 void frmJournal::cmdPrint_Click()
 {
-    const QList<Reading> readings = chosenReadings();
-    if (readings.isEmpty())
+    PrintJob job;
+    job.title = caption();
+    if (m_chkAllShown->isChecked()) {
+        // Each reading is made as it is printed, on pages of its own.
+        job.parts = int(qMin<qint64>(m_model->total(), std::numeric_limits<int>::max()));
+        auto pages = std::make_shared<ReadingPages>(m_journal, filter());
+        job.html = [pages](int part) {
+            const Reading *reading = pages->at(part);
+            return reading ? toHtml(*reading, readingText(*reading)) : QString();
+        };
+    } else if (const Reading *selected = selectedReading()) {
+        const Reading reading = *selected;
+        job.parts = 1;
+        job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    }
+    if (job.parts <= 0)
         return;
-    QTextDocument document;
-    document.setHtml(m_chkAllShown->isChecked() ? toHtml(readings, readingText)
-                                                : toHtml(readings.first(), readingText(readings.first())));
-    m_forms.services().dialogs.print(document, caption());
+    const PrintResult result = m_forms.services().dialogs.print(job);
+    if (result.outcome == PrintOutcome::Failed)
+        m_forms.services().dialogs.message(QStringLiteral("The readings could not be printed: %1.").arg(result.reason),
+                                           MsgIcon::Critical);
 }
 
 } // namespace hexaloom::journal

@@ -75,7 +75,9 @@ private:
     QPushButton *m_cmdExport = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
-    qint64 m_notesFor = 0;     // the reading whose notes the box shows
+    qint64 m_notesFor = 0; // the reading whose notes the box shows
+    QString m_notesKept;   // its notes as the journal held them when last read or written here
+    bool m_toldNotesElsewhere = false;
     bool m_filling = false;    // the box is being filled, not typed in
     bool m_refreshing = false; // the list is being read again
 };

@@ -152,10 +152,12 @@ SavedReading readSavedReading(const QString &path)
         char chunk[kChunkBytes];
         int line = 0;
         bool afterCr = false; // an LF right after a CR belongs to the line end
-        while (line < kSavedLineCount) {
-            const qint64 n = file.read(chunk, kChunkBytes);
+        qsizetype budget = kSavedReadingMaxBytes;
+        while (line < kSavedLineCount && budget > 0) {
+            const qint64 n = file.read(chunk, qMin<qsizetype>(kChunkBytes, budget));
             if (n <= 0)
                 break;
+            budget -= qsizetype(n);
             const char *p = chunk;
             const char *const end = chunk + n;
             while (p < end && line < kSavedLineCount) {

@@ -17,6 +17,10 @@ constexpr int kSavedLineCount = 6;
 // looks for is far shorter, so a longer line matches nothing either way; the
 // bound keeps a huge or binary file from costing more than a few kilobytes.
 constexpr qsizetype kSavedLineMaxChars = 256;
+// A saved reading is under 100 bytes: the reader reads no more than this of a
+// file, and lines that begin beyond it count as absent, as in a file that ended
+// there. A file of gigabytes that holds no line end then costs no time.
+constexpr qsizetype kSavedReadingMaxBytes = 64 * 1024;
 
 // What both program windows show and hand to the open-file dialog.
 inline const QString kSavedReadingDialogTitle = QStringLiteral("Select the source file");
@@ -49,8 +53,9 @@ bool hasNumExtension(QStringView path);
 
 // Reads and decodes the first six lines of the file at path. A line ends at CR LF
 // or at a lone CR; a lone LF is a character of its line. Only a regular file is
-// read: a missing file, a folder, a pipe or a device gives six empty lines at
-// once, and so does any line the file does not reach.
+// read, and only its first kSavedReadingMaxBytes: a missing file, a folder, a
+// pipe or a device gives six empty lines at once, and so does any line the file
+// (or the budget) does not reach.
 SavedReading readSavedReading(const QString &path);
 
 } // namespace hexaloom::astrology

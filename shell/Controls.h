@@ -164,6 +164,15 @@ private:
     int m_maxLength = 0;
 };
 
+// Keeps every text box of the application, whoever made it, from pasting data
+// that holds no text. A clipboard whose owner has gone offers data without a
+// single format, and the toolkit's multi-line boxes read its first format
+// without asking whether there is one. One filter on the application sees every
+// paste first (Ctrl+V, Shift+Insert, the middle button, a drop); the suite's
+// boxes take plain text only, so data without text is nothing to paste.
+// Installing it again does nothing.
+void guardPastes();
+
 // Paints a widget's background in a colour of its own. Set in its palette, the
 // colour would give every control inside a palette of its own, and the style
 // would keep new pictures of its buttons and lists in the toolkit's picture

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Controls.h"
+
 #include "ProgramFrame.h"
 #include "ProgramWindow.h"
 #include "Services.h"
@@ -14,7 +16,10 @@ namespace hexaloom {
 
 Forms::Forms(Services &services)
     : m_services(services)
-{}
+{
+    // Every text box of every window the suite makes.
+    guardPastes();
+}
 
 Forms::~Forms()
 {

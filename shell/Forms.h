@@ -86,6 +86,11 @@ public:
     bool hasJournal() const { return bool(m_openJournal); }
     void openJournal();
 
+    // A check of a program's own data, which start-up runs once: what is wrong,
+    // in plain words for the user, or an empty string when all is well.
+    void addDataCheck(std::function<QString()> check) { m_dataChecks.append(std::move(check)); }
+    const QList<std::function<QString()>> &dataChecks() const { return m_dataChecks; }
+
     // Set by EndProgram: from here on nothing loads.
     bool isEnding() const { return m_ending; }
     void setEnding() { m_ending = true; }
@@ -104,6 +109,7 @@ private:
     std::function<void()> m_hideChooser;
     Programs m_programs{*this};
     std::function<void()> m_openJournal;
+    QList<std::function<QString()>> m_dataChecks;
     bool m_journalOpen = false;
     bool m_ending = false;
 };

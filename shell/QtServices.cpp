@@ -1,5 +1,6 @@
 #include "QtServices.h"
 
+#include "PagedPrint.h"
 #include "ProgramFolder.h"
 #include "RegularFile.h"
 
@@ -14,12 +15,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QTextDocument>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
@@ -154,16 +155,45 @@ std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtDialogs::print(QTextDocument &document, const QString &title)
+PrintResult QtDialogs::print(const PrintJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
+    printer.setDocName(job.title);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(title);
+    dialog.setWindowTitle(job.title);
     if (dialog.exec() != QDialog::Accepted)
+        return {PrintOutcome::Cancelled, QString()};
+
+    // A long job shows how far it has come and can be stopped; it runs in this
+    // thread, and the progress window lets the toolkit draw and take the click.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("&Stop"), 0, job.parts,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(job.title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const PrintProgress goOn = [&](int done) {
+        progress.setLabelText(QStringLiteral("Printing %1 of %2...").arg(done + 1).arg(job.parts));
+        progress.setValue(done);
+        if (!progress.wasCanceled())
+            return true;
+        // The pages made so far are not sent to the printer.
+        if (!toFile)
+            printer.abort();
         return false;
-    document.print(&printer);
-    return true;
+    };
+
+    if (toFile)
+        return printToPdf(job, printer.outputFileName(), printer.pageLayout(), goOn);
+    const PrintOutcome printed = printParts(printer, job, goOn);
+    if (printed == PrintOutcome::Cancelled)
+        return {PrintOutcome::Cancelled, QString()};
+    if (printed == PrintOutcome::Failed || printer.printerState() == QPrinter::Error)
+        return {PrintOutcome::Failed,
+                QStringLiteral("the printer \"%1\" did not take the pages").arg(printer.printerName())};
+    return {PrintOutcome::Printed, QString()};
 }
 
 namespace {

@@ -24,7 +24,7 @@ public:
     int execModal(QDialog &dialog) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
-    bool print(QTextDocument &document, const QString &title) override;
+    PrintResult print(const PrintJob &job) override;
 };
 
 class QtBrowser : public Browser {

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QDialog;
-class QTextDocument;
 
 namespace hexaloom::journal {
 class Journal;
@@ -33,6 +32,27 @@ enum OpenFileFlag : int {
 
 inline const QString kAppTitle = QStringLiteral("TW Hexaloom");
 
+// What is printed: parts that each begin a page of their own (the readings of
+// the journal), each made only when it is printed, so that a job of thousands
+// of parts never becomes one huge document.
+struct PrintJob {
+    QString title;
+    int parts = 0;
+    // The whole HTML document of one part, 0 to parts - 1.
+    std::function<QString(int part)> html;
+};
+
+enum class PrintOutcome {
+    Printed,
+    Cancelled, // the print dialog was cancelled, or the printing stopped by the user
+    Failed,
+};
+
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Cancelled;
+    QString reason; // why it failed, in plain words
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -48,9 +68,10 @@ public:
     // extension takes defaultExtension. nullopt when the user cancels.
     virtual std::optional<QString> saveFile(const QString &title, const QString &filter,
                                             const QString &defaultExtension, const QString &suggestedName) = 0;
-    // The platform's print dialog for a document: to a printer, or to a PDF file
-    // where the platform offers it. True when the document was printed.
-    virtual bool print(QTextDocument &document, const QString &title) = 0;
+    // The platform's print dialog, then the job: to a printer, or to a PDF file
+    // where the platform offers it, with a way to stop it while it prints. A
+    // file that was there is kept as it was unless the whole job was written.
+    virtual PrintResult print(const PrintJob &job) = 0;
 };
 
 class Browser {

@@ -28,6 +28,12 @@ bool startUp(Forms &forms)
     if (!main)
         return false;
     main->showMaximized();
+    // A program's data that is damaged or was edited is told once, here.
+    for (const std::function<QString()> &check : forms.dataChecks()) {
+        const QString problem = check();
+        if (!problem.isEmpty())
+            services.dialogs.message(problem, MsgIcon::Critical);
+    }
     return true;
 }
 

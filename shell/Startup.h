@@ -8,7 +8,8 @@ class Forms;
 void registerShellForms(Forms &forms);
 
 // Start-up: a second copy is refused, the update reminder runs, the main window
-// shows maximized. False when the suite ended during start-up.
+// shows maximized, and what the programs' data checks find is told. False when
+// the suite ended during start-up.
 bool startUp(Forms &forms);
 
 } // namespace hexaloom

@@ -8,8 +8,11 @@
 #include "Twips.h"
 #include "Version.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace hexaloom {
 
@@ -25,6 +28,35 @@ protected:
         QPainter painter(this);
         painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
         painter.drawLine(0, height() / 2, width(), height() / 2);
+    }
+};
+
+// The button face of the About window's OK button. One palette for every About
+// window: the style keeps the pictures it draws of a button for each palette,
+// and a palette of each window's own (as a style sheet gives it) made new ones
+// at every opening, until the toolkit's cache of them was full.
+const QPalette &greyPalette()
+{
+    static const QPalette grey = [] {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+        return palette;
+    }();
+    return grey;
+}
+
+class GreyButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = greyPalette();
+        painter.drawControl(QStyle::CE_PushButton, option);
     }
 };
 
@@ -55,10 +87,10 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
     setFixedSize(px(6810), px(3870));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    // Painted black rather than given a palette of its own: every new palette
+    // made the style draw and keep new pictures of the controls, an About window
+    // after another, until the toolkit's cache of them was full.
+    paintBackground(this, Qt::black);
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Picture1"));
@@ -118,10 +150,9 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setGeometry(0, px(3240) - 2, px(6900), 4);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new GreyButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setFont(verdana(8.25, true));
-    ok->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
     placeTwips(ok, 5400, 3360, 1260, 345);
     ok->setDefault(true);
     ok->setAutoDefault(true);

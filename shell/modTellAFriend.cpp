@@ -53,10 +53,15 @@ QString messageTooLong()
     return QStringLiteral("Your Message Cannot Be Longer Than %1 Characters").arg(kMaxMessageLength);
 }
 
+qsizetype messageLength(const QString &message)
+{
+    return message.size() - message.count(QStringLiteral("\r\n"));
+}
+
 bool SendReferral(const Services &services, const Referral &referral)
 {
     QString error = missingValueError(referral);
-    if (error.isEmpty() && referral.message.size() > kMaxMessageLength)
+    if (error.isEmpty() && messageLength(referral.message) > kMaxMessageLength)
         error = messageTooLong();
     if (!error.isEmpty()) {
         services.dialogs.message(error, MsgIcon::Critical, MsgButtons::Ok, kAppTitle);

@@ -46,6 +46,9 @@ QString referralAddress(const Services &services, const Referral &referral);
 // What the user is told when the message reaches its limit.
 QString messageTooLong();
 
+// The message's length as its box counts it: a line break (sent as CR LF) is one character.
+qsizetype messageLength(const QString &message);
+
 // Checks the values (name, e-mail, message, friend's name, friend's e-mail) and
 // the message's length, and
 // opens the referral page; a failed check shows its message and sends nothing.

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
+#include "HexagramTable.h"
 #include "modTarotIChing.h"
 #include "Reading.h"
 #include "TarotReading.h"
@@ -80,8 +81,12 @@ void FrmIChingTarotMain::moveBelowBlurb()
 void FrmIChingTarotMain::Display_Judgement(const QString &strVal)
 {
     ReadingWindow::Display_Judgement(strVal);
-    // Only a complete cast has a hexagram; before it the card list stays as it was.
-    modTarotIChing::selectReadingCards(strVal);
+    // Only a complete cast has a hexagram; before it the card list stays as it
+    // was. A hexagram that the card table gives no cards leaves it too, and
+    // this cast has none.
+    const core::Hexagram *hexagram = core::findHexagram(strVal);
+    m_hexagramTitle = hexagram ? hexagram->title : QString();
+    m_castHasCards = hexagram && modTarotIChing::selectReadingCards(strVal);
 }
 
 QWidget *FrmIChingTarotMain::focusReading() const
@@ -92,6 +97,8 @@ QWidget *FrmIChingTarotMain::focusReading() const
 void FrmIChingTarotMain::describeReading(journal::Reading &reading) const
 {
     reading.program = journal::Program::Tarot;
+    if (!m_castHasCards)
+        return;
     // The list holds the cards and a closing 0: its upper bound is the number of cards.
     const TarotCardArray &cards = modTarotIChing::TarotCards;
     for (int i = 0; i < cards.upperBound(); ++i)
@@ -106,6 +113,14 @@ void FrmIChingTarotMain::cmdTarotIChing_Click()
     // the keyboard), the card list would still be the previous reading's.
     if (intLines()[5] == 0) {
         services().dialogs.message(QStringLiteral("Please toss the coins six times first."), MsgIcon::Information);
+        return;
+    }
+    // Never another reading's cards.
+    if (!m_castHasCards) {
+        services().dialogs.message(QStringLiteral("\"%1\" has no Tarot cards in this copy of TW Hexaloom: its row of "
+                                                  "the card table is missing or damaged.")
+                                       .arg(m_hexagramTitle),
+                                   MsgIcon::Information);
         return;
     }
 

@@ -42,6 +42,9 @@ private:
     void moveBelowBlurb();
 
     QPushButton *m_cmdTarotIChing = nullptr;
+    // The hexagram of this cast when it is complete, and whether the card table gave it cards.
+    QString m_hexagramTitle;
+    bool m_castHasCards = false;
     QPointer<frmIChingTarotDisplay> m_viewer;
 };
 

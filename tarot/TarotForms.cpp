@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
+#include "TarotCorrelation.h"
 
 namespace hexaloom::tarot {
 
@@ -29,6 +30,7 @@ void registerTarotForms(Forms &forms)
     forms.registerForm(QStringLiteral("frmIChingTarotStart"), [](Forms &f) { return new frmIChingTarotStart(f); });
     forms.registerForm(QStringLiteral("FrmIChingTarotMain"), [](Forms &f) { return new FrmIChingTarotMain(f); });
     forms.programs().add(tarotProgram());
+    forms.addDataCheck(correlationReport);
 }
 
 } // namespace hexaloom::tarot

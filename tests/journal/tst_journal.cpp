@@ -2,6 +2,7 @@
 #include "Journal.h"
 #include "JournalSamples.h"
 #include "JournalSchema.h"
+#include "SearchQuery.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -246,6 +247,44 @@ private slots:
         QTest::newRow("only punctuation") << QStringLiteral("\" ' ; -- ( ) * : ^") << all;
     }
 
+    void searchIsBounded_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("words"); // phrases in the query
+        QTest::addColumn<bool>("cut");  // the text held more than was searched
+        QTest::addColumn<QStringList>("expected");
+        QString letters;
+        for (int i = 0; letters.size() < 10000; ++i)
+            letters += QChar(QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
+        const QString twelve = QStringLiteral("Should I take the new post in Lisbon train home read spring");
+        QTest::newRow("10,000 characters of one-letter words") << letters << kSearchMaxWords << true << QStringList{};
+        QTest::newRow("twelve words, all searched") << twelve << 12 << false << QStringList{samples::iching().key};
+        QTest::newRow("a thirteenth word is left out")
+            << twelve + QStringLiteral(" zeppelin") << 12 << true << QStringList{samples::iching().key};
+        QTest::newRow("punctuation is no word to count") << QStringLiteral("Lisbon ") + QString(40, QLatin1Char('-'))
+                                                         << 1 << false << QStringList{samples::iching().key};
+        QTest::newRow("a word of 10,000 letters is shortened")
+            << QString(10000, QLatin1Char('x')) << 1 << true << QStringList{};
+    }
+
+    // A search pasted in of thousands of words used to freeze the window for
+    // seconds and take 100 MB in the word index; only so many words, and so
+    // many letters of each, are searched, and the caller can say so.
+    void searchIsBounded()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, words);
+        QFETCH(bool, cut);
+        QFETCH(QStringList, expected);
+        const QString query = ftsQuery(search);
+        QCOMPARE(int(query.count(QStringLiteral("\"*"))), words);
+        QVERIFY(query.size() <= kSearchMaxWords * (kSearchMaxWordLength + 4));
+        QCOMPARE(searchIsCut(search), cut);
+        ReadingFilter filter;
+        filter.search = search;
+        QCOMPARE(keys(m_journal->list(filter)), expected);
+    }
+
     void search()
     {
         QFETCH(QString, search);
@@ -315,6 +354,28 @@ private slots:
         QVERIFY(m_journal->setNotes(id, QString()));
         QCOMPARE(m_journal->reading(id)->notes, QString());
         QVERIFY(!m_journal->setNotes(987654, QStringLiteral("nobody's")));
+    }
+
+    // Notes saved against what this copy last saw of them: written by another
+    // copy meanwhile, they are left as they are and handed back.
+    void notesWrittenElsewhereAreNotOverwritten()
+    {
+        const qint64 id = m_ids.value(samples::tarot().key);
+        QString stored = QStringLiteral("untouched");
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Mine"), QString(), &stored), NotesSaved::Saved);
+        QCOMPARE(stored, QStringLiteral("untouched"));
+        QVERIFY(m_journal->setNotes(id, QStringLiteral("Theirs"))); // the other copy
+
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Mine, more"), QStringLiteral("Mine"), &stored),
+                 NotesSaved::ChangedElsewhere);
+        QCOMPARE(stored, QStringLiteral("Theirs"));
+        QCOMPARE(m_journal->reading(id)->notes, QStringLiteral("Theirs"));
+        ReadingFilter filter;
+        filter.search = QStringLiteral("more");
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(0));
+        // The same words written in both copies are no quarrel.
+        QCOMPARE(m_journal->setNotes(id, QStringLiteral("Theirs"), QStringLiteral("Mine"), &stored), NotesSaved::Saved);
+        QCOMPARE(m_journal->setNotes(987654, QStringLiteral("x"), QString(), &stored), NotesSaved::Failed);
     }
 
     void removeTakesTheReadingItsCardsAndItsIndexRow()

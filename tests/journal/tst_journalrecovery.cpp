@@ -3,6 +3,7 @@
 #include "Journal.h"
 #include "JournalSamples.h"
 #include "JournalSchema.h"
+#include "TestHelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <latch>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace hexaloom::journal;
@@ -239,6 +243,161 @@ private slots:
         QCOMPARE(contents(result.setAsidePath), randomBytes(4096));
         for (const QString &earlier : taken)
             QCOMPARE(contents(earlier), QByteArray("put aside earlier"));
+    }
+
+    // Two copies that start at the same moment on one home folder (shared by two
+    // machines, whose single-instance locks are each their own) both find no
+    // journal and make one. They used to build it under the same temporary name
+    // and remove each other's; now one journal comes into place, the other copy
+    // opens it, and both keep their readings.
+    void twoCopiesMakingTheJournalAtOnceShareIt()
+    {
+        QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")));
+        QStringList failures;
+        for (int trial = 0; trial < 60; ++trial) {
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("data/journal.sqlite"));
+            std::latch ready(2);
+            QString outcome[2];
+            auto copy = [&](int which) {
+                Journal journal(path);
+                ready.arrive_and_wait();
+                const OpenResult opened = journal.open();
+                const std::optional<qint64> id = journal.save(samples::numbered(which));
+                if (opened.status == JournalStatus::Unavailable || !id)
+                    outcome[which] =
+                        QStringLiteral("copy %1: %2 %3").arg(which).arg(opened.message, journal.lastError());
+            };
+            std::thread first(copy, 0);
+            std::thread second(copy, 1);
+            first.join();
+            second.join();
+            for (const QString &failed : outcome) {
+                if (!failed.isEmpty())
+                    failures << QStringLiteral("trial %1, %2").arg(trial).arg(failed);
+            }
+            Journal after(path);
+            const OpenResult opened = after.open();
+            const qint64 readings = after.count().value_or(-1);
+            // Both readings in the one journal, and no temporary file left behind.
+            const QStringList left = QDir(folder.filePath(QStringLiteral("data")))
+                                         .entryList(QDir::Files | QDir::Hidden)
+                                         .filter(QStringLiteral(".new"));
+            if (opened.status != JournalStatus::Opened || readings != 2 || !left.isEmpty())
+                failures << QStringLiteral("trial %1: the journal holds %2 readings, and %3 is left")
+                                .arg(trial)
+                                .arg(readings)
+                                .arg(left.join(QLatin1Char(' ')));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void aFailedSaveTellsItsFirstError_data()
+    {
+        QTest::addColumn<bool>("pageLimit");
+        QTest::addColumn<QString>("reason");
+        // SQLite's own limit on the file's pages says what a full disk says.
+        QTest::newRow("the disk is full") << true << "the disk is full";
+        // A disk that takes no byte more fails the commit; SQLite then ends the
+        // transaction itself, and the rollback that follows finds none.
+        QTest::newRow("a write refused at the commit") << false << "the disk could not be read or written";
+    }
+
+    // A save that fails used to report the rollback's complaint ("cannot
+    // rollback - no transaction is active") in place of what went wrong.
+    void aFailedSaveTellsItsFirstError()
+    {
+        QFETCH(bool, pageLimit);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        Journal journal(folder.filePath(QStringLiteral("journal.sqlite")));
+        QCOMPARE(journal.open().status, JournalStatus::Created);
+        QVERIFY(journal.save(samples::numbered(1)));
+        Reading large = samples::numbered(2);
+        large.notes = QString(512 * 1024, QLatin1Char('n'));
+        std::optional<qint64> id;
+        if (pageLimit) {
+            // The journal's own connection may not grow the file by a page.
+            const QStringList connections = QSqlDatabase::connectionNames();
+            QCOMPARE(connections.size(), 1);
+            QSqlQuery limit(QSqlDatabase::database(connections.first()));
+            QVERIFY(limit.exec(QStringLiteral("PRAGMA page_count")) && limit.next());
+            const int pages = limit.value(0).toInt();
+            QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+            limit.finish();
+            id = journal.save(large);
+        } else {
+            hexaloom::test::FileSizeLimit full(0);
+            id = journal.save(large);
+        }
+        QVERIFY(!id);
+        QCOMPARE(journal.lastError(), reason);
+        QVERIFY(journal.isAvailable());
+        QCOMPARE(journal.count(), std::optional<qint64>(1));
+    }
+
+    void onlyItsOwnerCanReadTheJournal_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a new journal") << "new";
+        QTest::newRow("a journal readable by all") << "open to all";
+        QTest::newRow("a damaged file readable by all") << "damaged";
+    }
+
+    // The journal holds names, questions and notes: its folder is its owner's
+    // alone (0700) and so are its files (0600), the log, its index and the
+    // copies set aside too, whatever the process's mask, and a journal left
+    // readable by an earlier version is made private when it opens.
+    void onlyItsOwnerCanReadTheJournal()
+    {
+        QFETCH(QString, start);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("share/TW Hexaloom"));
+        const QString path = folder + QStringLiteral("/journal.sqlite");
+        const mode_t mask = ::umask(022);
+        if (start != QLatin1String("new")) {
+            QVERIFY(QDir().mkpath(folder));
+            if (start == QLatin1String("damaged")) {
+                QVERIFY(write(path, randomBytes(8192)));
+            } else {
+                makeJournal(path, 3);
+                // The log and its index as a running copy leaves them, and a copy put aside earlier.
+                QVERIFY(write(path + QStringLiteral("-wal"), QByteArray()));
+                QVERIFY(write(path + QStringLiteral("-shm"), QByteArray()));
+                QVERIFY(write(path + QStringLiteral(".damaged-20250101-120000"), randomBytes(4096)));
+            }
+            for (const QString &file : QDir(folder).entryList(QDir::Files))
+                QVERIFY(QFile::setPermissions(folder + QLatin1Char('/') + file, QFile::ReadOwner | QFile::WriteOwner |
+                                                                                    QFile::ReadGroup |
+                                                                                    QFile::ReadOther));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        }
+        {
+            Journal journal(path);
+            journal.open();
+            QVERIFY(journal.save(samples::numerology())); // the log and its index are in use now
+            ::umask(mask);
+            QStringList open;
+            for (const QString &file : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                const QString full = folder + QLatin1Char('/') + file;
+                struct stat info;
+                QVERIFY(::stat(QFile::encodeName(full).constData(), &info) == 0);
+                if ((info.st_mode & 0777) != 0600)
+                    open << QStringLiteral("%1 %2").arg(file).arg(info.st_mode & 0777, 0, 8);
+            }
+            QVERIFY2(open.isEmpty(), qPrintable(open.join(QStringLiteral(", "))));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-shm")));
+            if (start != QLatin1String("new"))
+                QVERIFY(QDir(folder).entryList(QDir::Files).size() >= 4);
+        }
+        // The folder made for it, and the one above that it had to make too.
+        for (const QString &made : {folder, root.filePath(QStringLiteral("share"))}) {
+            struct stat info;
+            QVERIFY(::stat(QFile::encodeName(made).constData(), &info) == 0);
+            if (made == folder || start == QLatin1String("new"))
+                QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
     }
 
     void aMissingFolderIsMade()

@@ -8,21 +8,27 @@
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalSamples.h"
+#include "PagedPrint.h"
 #include "ProgramWindow.h"
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
 #include "TestHelpers.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -157,6 +163,17 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages of a PDF, as its page objects count them.
+int pdfPages(const QByteArray &pdf)
+{
+    return pdf.startsWith("%PDF") ? int(pdf.count("/Type /Page") - pdf.count("/Type /Pages")) : 0;
+}
+
+QPageLayout a4()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -374,6 +391,31 @@ private slots:
         }));
     }
 
+    // Thousands of words pasted into the search box: the search takes its first
+    // words only, and the window says so.
+    void aLongSearchIsCutAndSaysSo()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        QString letters;
+        for (int i = 0; letters.size() < 10000; ++i)
+            letters += QChar(QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *search = control<QLineEdit>(&journal, "txtSearch");
+            search->setFocus();
+            QGuiApplication::clipboard()->setText(QStringLiteral("Lisbon ") + letters);
+            QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(search->text().size(), 7 + letters.size());
+            auto *count = control<QLabel>(&journal, "lblCount");
+            QCOMPARE(count->text(), QStringLiteral("0 readings found (search cut short)"));
+            QVERIFY2(count->sizeHint().width() <= count->width(), "the count is cut off");
+            QVERIFY(count->toolTip().contains(QStringLiteral("first 12 words")));
+            search->setText(QStringLiteral("Lisbon"));
+            QCOMPARE(count->text(), QStringLiteral("1 reading found"));
+            QVERIFY(count->toolTip().isEmpty());
+        }));
+    }
+
     void filterByProgram()
     {
         SuiteFixture suite;
@@ -429,6 +471,41 @@ private slots:
             QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), QStringLiteral("The shop did wel"));
         }));
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    // The same reading's notes written in two copies of the suite (two machines
+    // sharing a home folder): the copy that writes second used to replace the
+    // other's notes without a word. Now both are kept, the other copy's first,
+    // and the user is told once.
+    void notesWrittenInAnotherCopyAreKept()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        const qint64 tarot = kept.at(1).id;
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            notes->setFocus();
+            QTest::keyClicks(notes, QStringLiteral("Mine"));
+            {
+                journal::Journal other(suite.fakes.journal.path());
+                QCOMPARE(other.open().status, journal::JournalStatus::Opened);
+                QVERIFY(other.setNotes(tarot, QStringLiteral("From the other copy.")));
+            }
+            QTest::keyClicks(notes, QStringLiteral(", all of it"));
+        }));
+        const QString both = QStringLiteral("From the other copy.\n\nMine, all of it");
+        QCOMPARE(store(suite)->reading(tarot)->notes, both);
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Information);
+        QVERIFY2(suite.fakes.dialogs.boxes.first().text.contains(QStringLiteral("another copy")),
+                 qPrintable(suite.fakes.dialogs.boxes.first().text));
+        // The box shows what is kept.
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), both);
+        }));
     }
 
     void deleteAsksFirst()
@@ -521,6 +598,49 @@ private slots:
         QVERIFY(suite.fakes.dialogs.boxes.first().text.startsWith(QStringLiteral("The readings could not be written")));
     }
 
+    void exportToAFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over an earlier export") << true;
+    }
+
+    // A disk that takes no byte more: a small export used to stay in the file's
+    // buffer until its commit, whose failure went unnoticed, and an empty file
+    // took the place of the earlier one without a word.
+    void exportToAFullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(bool, earlier);
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("reading.md"));
+        const QByteArray before = "# The export of last week\n";
+        if (earlier)
+            writeFile(path, before);
+        suite.fakes.dialogs.chooseFile(path);
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(kept.at(0).id));
+            FileSizeLimit full(0);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        const MessageBoxRecord told = suite.fakes.dialogs.boxes.first();
+        QCOMPARE(told.icon, MsgIcon::Critical);
+        QVERIFY2(told.text.startsWith(
+                     QStringLiteral("The readings could not be written to \"%1\"").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(told.text));
+        if (earlier) {
+            QVERIFY2(told.text.contains(QStringLiteral("kept as it was")), qPrintable(told.text));
+            QCOMPARE(fileBytes(path), before);
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), earlier ? 1 : 0);
+    }
+
     void printSendsTheReadingToThePrintDialog()
     {
         SuiteFixture suite;
@@ -538,12 +658,7 @@ private slots:
             QVERIFY(!one.contains(QStringLiteral("IChing Tarot reading")));
 
             // All shown: each reading on pages of its own, as the print dialog's PDF shows.
-            suite.fakes.dialogs.onPrint = [&pdf](QTextDocument &document) {
-                QPdfWriter writer(pdf);
-                writer.setPageSize(QPageSize(QPageSize::A4));
-                document.print(&writer);
-                return true;
-            };
+            suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) { return printToPdf(job, pdf, a4()); };
             control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
             PRESS(&journal, QStringLiteral("cmdPrint"));
             suite.fakes.dialogs.onPrint = {};
@@ -552,10 +667,103 @@ private slots:
         for (const char *title : {"IChing Software reading", "IChing Tarot reading", "IChing Astrology reading",
                                   "IChing Numerology reading"})
             QVERIFY2(all.contains(QLatin1String(title)), title);
-        const QByteArray printed = fileBytes(pdf);
-        QVERIFY(printed.startsWith("%PDF"));
-        const int pages = int(printed.count("/Type /Page") - printed.count("/Type /Pages"));
-        QVERIFY2(pages >= 4, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+        QVERIFY(pdfPages(fileBytes(pdf)) >= 4);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    // Thousands of readings used to become one document of thousands of pages,
+    // made before the print dialog showed: 3,001 printed as one blank page.
+    // Each reading is now made as it is printed, on pages of its own.
+    void allShownPrintsEveryReadingAtSize()
+    {
+        // Thousands of readings take their time, the more so under the sanitizers:
+        // this case runs as a test of its own, with a timeout of its own.
+        if (!qEnvironmentVariableIsSet("HEXALOOM_JOURNAL_AT_SIZE"))
+            QSKIP("runs as tst_journalwindow_at_size");
+        SuiteFixture suite;
+        const int readings = 3001;
+        for (int i = 0; i < readings; ++i)
+            QVERIFY(store(suite)->save(samples::numbered(i)));
+        // Printed as the print service prints, page by page, onto a PDF of a low
+        // resolution (text is laid out faster, and the pages are the same).
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        suite.fakes.dialogs.onPrint = [&pdf](const PrintJob &job) {
+            QPdfWriter writer(&pdf);
+            writer.setPageLayout(a4());
+            writer.setResolution(72);
+            return PrintResult{printParts(writer, job), QString()};
+        };
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+        }));
+        const int pages = pdfPages(pdf.data());
+        QVERIFY2(pages >= readings, qPrintable(QStringLiteral("%1 pages").arg(pages)));
+        QCOMPARE(suite.fakes.dialogs.printedParts, QList<int>{readings});
+        const QString text = suite.fakes.dialogs.printedTexts.last();
+        // Newest first: the last one kept, down to the first.
+        const qsizetype newest = text.indexOf(samples::numbered(readings - 1).notes);
+        QVERIFY(newest >= 0);
+        QVERIFY(newest < text.indexOf(samples::numbered(0).notes));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void aPrintThatFailsIsSaid_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("failed") << int(PrintOutcome::Failed)
+                                << "The readings could not be printed: \"/home/ann/journal.pdf\" could not be "
+                                   "written: the disk is full.";
+        QTest::newRow("cancelled or stopped") << int(PrintOutcome::Cancelled) << QString();
+        QTest::newRow("printed") << int(PrintOutcome::Printed) << QString();
+    }
+
+    void aPrintThatFailsIsSaid()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, told);
+        SuiteFixture suite;
+        keepSamples(suite);
+        suite.fakes.dialogs.onPrint = [outcome](const PrintJob &) {
+            return PrintResult{PrintOutcome(outcome), outcome == int(PrintOutcome::Failed)
+                                                          ? QStringLiteral("\"/home/ann/journal.pdf\" could not be "
+                                                                           "written: the disk is full")
+                                                          : QString()};
+        };
+        if (!told.isEmpty())
+            suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) { PRESS(&journal, QStringLiteral("cmdPrint")); }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QCOMPARE(suite.fakes.dialogs.boxes.first().text, told);
+            QCOMPARE(suite.fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
+        }
+    }
+
+    // A reading that cannot be kept says why in plain words (it used to give the
+    // complaint of the rollback that followed), and only once.
+    void aReadingThatCannotBeKeptSaysWhy()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        // A journal that may not grow by a page, as on a full disk.
+        QSqlQuery limit(QSqlDatabase::database(QSqlDatabase::connectionNames().first()));
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA page_count")) && limit.next());
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit.value(0).toInt())));
+        limit.finish();
+        Reading large = samples::numbered(9);
+        large.question = QString(256 * 1024, QLatin1Char('q'));
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(!suite.fakes.journal.save(large));
+        large.key = QStringLiteral("another");
+        QVERIFY(!suite.fakes.journal.save(large));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text,
+                 QStringLiteral("This reading could not be kept in the journal \"%1\" (the disk is full). The "
+                                "reading itself is not affected.")
+                     .arg(QDir::toNativeSeparators(suite.fakes.journal.path())));
     }
 
     void damagedFileIsSetAsideAndReadingsGoOn_data()

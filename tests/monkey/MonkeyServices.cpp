@@ -1,7 +1,10 @@
 #include "MonkeyServices.h"
 
+#include "PagedPrint.h"
+
 #include <QDialog>
 #include <QFileInfo>
+#include <QPageLayout>
 
 namespace hexaloom::test {
 
@@ -58,16 +61,21 @@ std::optional<QString> AnsweringDialogs::saveFile(const QString &title, const QS
     }
     const QString name = suggestedName.isEmpty() ? QStringLiteral("export.") + defaultExtension : suggestedName;
     last = QStringLiteral("save dialog: %1").arg(name);
-    return saveFolder + QLatin1Char('/') + QFileInfo(name).fileName();
+    saved = saveFolder + QLatin1Char('/') + QFileInfo(name).fileName();
+    boxesAtSave = boxes;
+    return saved;
 }
 
-bool AnsweringDialogs::print(QTextDocument &document, const QString &title)
+PrintResult AnsweringDialogs::print(const PrintJob &job)
 {
-    Q_UNUSED(document);
-    Q_UNUSED(title);
     ++boxes;
-    last = QStringLiteral("print dialog: cancelled");
-    return false;
+    if (saveFolder.isEmpty() || job.parts > 3 || m_random() % 2) {
+        last = QStringLiteral("print dialog: cancelled");
+        return {PrintOutcome::Cancelled, QString()};
+    }
+    last = QStringLiteral("print dialog: %1 parts to a PDF").arg(job.parts);
+    return printToPdf(job, saveFolder + QStringLiteral("/printed.pdf"),
+                      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
 }
 
 MonkeyServices::MonkeyServices(std::mt19937 &engine)

@@ -20,10 +20,11 @@ public:
     std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     int flags) override;
     int execModal(QDialog &dialog) override;
-    // Exports go into saveFolder, or are cancelled; printing is always cancelled.
+    // Exports go into saveFolder, or are cancelled; a print of a few readings
+    // goes into a PDF there now and then, any other is cancelled.
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
-    bool print(QTextDocument &document, const QString &title) override;
+    PrintResult print(const PrintJob &job) override;
 
     // Files the open-file dialog may answer with; an empty entry is Cancel.
     QStringList files;
@@ -34,8 +35,10 @@ public:
     int boxes = 0;
     int fileDialogs = 0;
     int modals = 0;
-    int open = 0; // boxes and modal windows not yet answered or closed
-    QString last; // what the last box or dialog was, for the trace
+    int open = 0;        // boxes and modal windows not yet answered or closed
+    QString last;        // what the last box or dialog was, for the trace
+    QString saved;       // the file the last save dialog answered with
+    int boxesAtSave = 0; // the boxes shown until then
 
 private:
     std::mt19937 &m_random;

@@ -2,8 +2,10 @@
 // once (fonts, glyphs, the style's pictures of each control, the decoded
 // pictures), switching programs, readings and the About window leave nothing
 // behind. The faults found left about 1 KiB a reading (a page coloured through
-// its palette: the style kept new pictures of its controls each time) and
-// 5 KiB an About window (a new icon each time).
+// its palette: the style kept new pictures of its controls each time), 5 KiB an
+// About window (a new icon each time), and then 16 KiB an About window painted
+// (its black palette: the same pictures again, until the toolkit's cache of them
+// was full at 10 MiB).
 #include "SuiteFixture.h"
 
 #include "Journal.h"
@@ -135,7 +137,7 @@ private slots:
         QTest::newRow("program switches") << int(Switch) << 300 << 600 << 256;
         QTest::newRow("astrology readings") << int(AstrologyReading) << 200 << 300 << 128;
         QTest::newRow("numerology readings") << int(NumerologyReading) << 200 << 300 << 128;
-        QTest::newRow("About windows") << int(About) << 50 << 200 << 64;
+        QTest::newRow("About windows") << int(About) << 50 << 500 << 64;
     }
 
     void repeatedUseLeavesNothingBehind()
@@ -147,6 +149,7 @@ private slots:
         SuiteFixture suite;
         suite.fakes.dialogs.onModal = [](QDialog &dialog) {
             dialog.show();
+            dialog.grab(); // painted, as the screen shows it
             return int(QDialog::Rejected);
         };
         fillJournal(suite, 4000);

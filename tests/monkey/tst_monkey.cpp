@@ -1,6 +1,6 @@
 // The seeded monkey: thousands of random but valid user actions on the real
-// windows of every program (fake services, offscreen), with the suite's
-// invariants checked after each one.
+// windows of every program and the journal (fake services, offscreen), with
+// the suite's invariants checked after each one.
 //
 //   HEXALOOM_MONKEY_SEED     the seed (default: from the clock; always printed)
 //   HEXALOOM_MONKEY_ACTIONS  how many actions (default 2000)
@@ -12,14 +12,20 @@
 
 #include "Controls.h"
 #include "Forms.h"
+#include "frmJournal.h"
 #include "frmMDI.h"
+#include "Journal.h"
+#include "JournalListModel.h"
 #include "modHelp.h"
 #include "ProgramWindow.h"
+#include "Reading.h"
 #include "Startup.h"
 #include "Suite.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
@@ -27,20 +33,25 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWindow>
 
 #include <cstdio>
@@ -49,6 +60,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 // The sanitizer's own count of the heap in use, and its last word before a
 // crash ends the run, when the run is built with one.
@@ -173,13 +185,16 @@ public:
     QString summary() const
     {
         return QStringLiteral("%1 restarts, %2 program switches, %3 message boxes, %4 file dialogs, %5 modal "
-                              "windows, %6 pages opened")
+                              "windows, %6 pages opened, %7 journal windows with %8 actions in them, %9 pastes")
             .arg(m_restarts)
             .arg(m_switches)
             .arg(m_boxes)
             .arg(m_fileDialogs)
             .arg(m_modals)
-            .arg(m_pages);
+            .arg(m_pages)
+            .arg(m_journals)
+            .arg(m_journalActions)
+            .arg(m_pastes);
     }
 
 private:
@@ -233,6 +248,9 @@ private:
             s.settings.values.insert(modHelp::kSettingsApp + QStringLiteral("/Pages/HomePage"),
                                      QStringLiteral("https://x.example/<b>B</b><img src=\"/tmp/x.png\">"));
         }
+        // Now and then a journal with readings kept on earlier days.
+        if (chance(60))
+            keepEarlierReadings(s.journal);
         m_forms = new Forms(s.services);
         registerSuiteForms(*m_forms);
         startUp(*m_forms);
@@ -243,6 +261,41 @@ private:
                 note(QStringLiteral("the main window did not become active"));
         }
         settle();
+    }
+
+    void keepEarlierReadings(JournalService &journal)
+    {
+        const int readings = 1 + int(draw(6));
+        for (int i = 0; i < readings; ++i) {
+            journal::Reading r;
+            r.created = QDateTime(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC).addDays(i);
+            r.notes = chance(50) ? QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]) : QString();
+            switch (i % 3) {
+            case 0:
+                r.program = journal::Program::IChing;
+                r.name = QStringLiteral("Ann");
+                r.question = QStringLiteral("Which way?");
+                r.lines = {7, 9, 8, 8, 6, 7};
+                r.first = {42, QStringLiteral("42 I Increase")};
+                r.second = {41, QStringLiteral("41 Sun Decrease")};
+                break;
+            case 1:
+                r.program = journal::Program::Astrology;
+                r.name = QStringLiteral("Bo");
+                r.birthYear = 1975;
+                r.birthMonth = 3;
+                r.birthDay = 7;
+                r.baseNumber = 7;
+                break;
+            default:
+                r.program = journal::Program::Numerology;
+                r.firstName = QStringLiteral("Mary");
+                r.lastName = QStringLiteral("Lee");
+                r.results = {QStringLiteral("First Name is MARY Lucky")};
+                break;
+            }
+            journal.save(r);
+        }
     }
 
     void stop()
@@ -308,26 +361,28 @@ private:
     void act()
     {
         const int roll = int(draw(100));
-        if (roll < 24)
+        if (roll < 23)
             clickButton(target());
-        else if (roll < 31)
+        else if (roll < 30)
             clickLabel(target());
-        else if (roll < 37)
+        else if (roll < 36)
             chooseMenuEntry();
-        else if (roll < 61)
+        else if (roll < 58)
             pressKey();
-        else if (roll < 74)
+        else if (roll < 70)
             typeText();
-        else if (roll < 78)
+        else if (roll < 74)
             switchProgram();
-        else if (roll < 83)
+        else if (roll < 79)
             pickInList();
-        else if (roll < 87)
+        else if (roll < 83)
             setClipboard();
-        else if (roll < 91)
-            paste();
+        else if (roll < 87)
+            pasteInto(scene());
+        else if (roll < 93)
+            openJournal();
         else
-            pressAccessKeyOfShownProgram();
+            pressAccessKey(scene());
         const QString box = m_services->dialogs.last;
         if (!box.isEmpty()) {
             note(QStringLiteral("  answered ") + box);
@@ -395,17 +450,67 @@ private:
         click(pick(labels));
     }
 
-    // Pastes into the box that has the focus, as the keyboard does.
-    void paste()
+    // The text boxes under root that a user can reach: shown and usable,
+    // whether they show text or take it.
+    static QList<QWidget *> textBoxes(QWidget *root)
     {
-        QWidget *focus = QApplication::focusWidget();
-        if (!focus || !(qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)))
-            return pressKey();
-        if (chance(50))
-            sendKey(Qt::Key_V, Qt::ControlModifier, QStringLiteral("Ctrl+V into ") + nameOf(focus));
-        else
-            sendKey(Qt::Key_Insert, Qt::ShiftModifier, QStringLiteral("Shift+Insert into ") + nameOf(focus));
+        QList<QWidget *> boxes;
+        if (!root)
+            return boxes;
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            const bool box = qobject_cast<QLineEdit *>(widget) || qobject_cast<QTextEdit *>(widget) ||
+                             qobject_cast<QPlainTextEdit *>(widget);
+            if (box && widget->isVisible() && widget->isEnabled() &&
+                !(widget->parentWidget() && widget->parentWidget()->inherits("QComboBox")))
+                boxes.append(widget);
+        }
+        return boxes;
     }
+
+    // Pastes into a text box of the window, now and then from a clipboard just
+    // emptied: by the keyboard into the box that has the focus, or into any box
+    // with the middle button or after clicking into it.
+    void pasteInto(QWidget *root)
+    {
+        const QList<QWidget *> boxes = textBoxes(root);
+        if (boxes.isEmpty())
+            return pressKey();
+        // A clipboard nobody owns, or whose owner offers no format, is where the
+        // toolkit's boxes fail: it comes often.
+        const int clipboard = int(draw(100));
+        if (clipboard < 20) {
+            note(QStringLiteral("clipboard: no owner"));
+            QGuiApplication::clipboard()->clear();
+        } else if (clipboard < 40) {
+            note(QStringLiteral("clipboard: data without a format"));
+            QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        } else if (clipboard < 60) {
+            setClipboard();
+        }
+        ++m_pastes;
+        // The box that has the focus, where the keyboard pastes, or any other.
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *box = boxes.contains(focus) && chance(40) ? focus : boxes.at(qsizetype(draw(quint32(boxes.size()))));
+        auto *area = qobject_cast<QAbstractScrollArea *>(box);
+        QWidget *surface = area ? area->viewport() : box;
+        switch (draw(3)) {
+        case 0:
+            note(QStringLiteral("middle button into %1").arg(nameOf(box)));
+            QTest::mouseClick(surface, Qt::MiddleButton, Qt::NoModifier, surface->rect().center());
+            break;
+        case 1:
+            box->setFocus();
+            sendKey(Qt::Key_V, Qt::ControlModifier, QStringLiteral("Ctrl+V into ") + nameOf(box));
+            break;
+        default:
+            box->setFocus();
+            sendKey(Qt::Key_Insert, Qt::ShiftModifier, QStringLiteral("Shift+Insert into ") + nameOf(box));
+            break;
+        }
+    }
+
+    // F9 as the keyboard sends it: the journal opens over whatever window is in view.
+    void openJournal() { sendKey(Qt::Key_F9, Qt::NoModifier, QStringLiteral("F9")); }
 
     void chooseMenuEntry()
     {
@@ -435,6 +540,9 @@ private:
 
     QWindow *keyWindow() const
     {
+        // A modal window open (the journal, About) takes the keyboard.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->windowHandle())
+            return modal->windowHandle();
         if (QWindow *focus = QGuiApplication::focusWindow())
             return focus;
         QWidget *shown = scene();
@@ -489,9 +597,13 @@ private:
         } else if (roll < 82) {
             const Qt::Key key = kLetters[draw(26)];
             sendKey(key, Qt::AltModifier, QStringLiteral("Alt+") + QKeySequence(key).toString());
-        } else if (roll < 96) {
+        } else if (roll < 91) {
             const Qt::Key key = kLetters[draw(26)];
             sendKey(key, Qt::ControlModifier, QStringLiteral("Ctrl+") + QKeySequence(key).toString());
+        } else if (roll < 96) {
+            // The function keys, F9 (the journal) and F5 among them.
+            const Qt::Key key = Qt::Key(Qt::Key_F1 + int(draw(12)));
+            sendKey(key, Qt::NoModifier, QKeySequence(key).toString());
         } else if (roll < 98) {
             sendKey(Qt::Key_Insert, Qt::ShiftModifier, QStringLiteral("Shift+Insert"));
         } else {
@@ -507,14 +619,19 @@ private:
         }
         const QString text = QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]);
         note(QStringLiteral("type \"%1\" into %2").arg(text, nameOf(focus)));
+        typeInto(focus, text);
+        waitForAccessKeyClick();
+    }
+
+    static void typeInto(QWidget *box, const QString &text)
+    {
         for (const QChar c : text) {
             // The test library types ASCII by its keys; other letters come as the text of a key.
             if (c.unicode() < 128)
-                QTest::keyClick(focus, char(c.unicode()));
+                QTest::keyClick(box, char(c.unicode()));
             else
-                QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
-        waitForAccessKeyClick();
     }
 
     void switchProgram()
@@ -577,34 +694,53 @@ private:
         }
     }
 
-    // The buttons of the window in view by their access keys, as the keyboard presses them.
-    void pressAccessKeyOfShownProgram()
+    // Every access key of the window, as the keyboard presses it: its buttons'
+    // and check boxes' (also those out of sight, like the saved-reading buttons,
+    // which the keyboard still reaches), its labels' that take the focus to a
+    // control, and its menus'.
+    void pressAccessKey(QWidget *root)
     {
-        QWidget *shown = scene();
-        if (!shown)
+        if (!root)
             return pressKey();
         QList<QKeySequence> keys;
-        // Also the buttons out of sight (the saved-reading buttons): the keyboard reaches them.
-        for (QAbstractButton *button : shown->findChildren<QAbstractButton *>()) {
+        for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
             if (!button->isVisible() || !button->isEnabled() || (ends(button) && !chance(15)))
                 continue;
-            const QKeySequence key = QKeySequence::mnemonic(button->text());
-            if (!key.isEmpty())
-                keys.append(key);
+            keys.append(QKeySequence::mnemonic(button->text()));
         }
+        for (QLabel *label : root->findChildren<QLabel *>()) {
+            if (label->buddy() && label->isVisible())
+                keys.append(QKeySequence::mnemonic(label->text()));
+        }
+        if (auto *window = qobject_cast<QMainWindow *>(root)) {
+            for (QAction *menu : window->menuBar()->actions()) {
+                if (menu->isVisible() && menu->isEnabled())
+                    keys.append(QKeySequence::mnemonic(menu->text()));
+            }
+        }
+        keys.removeAll(QKeySequence());
         if (keys.isEmpty())
             return pressKey();
         const QKeyCombination key = keys.at(qsizetype(draw(quint32(keys.size()))))[0];
         sendKey(key.key(), key.keyboardModifiers(), QKeySequence(key).toString());
     }
 
-    // A few actions inside a modal window (About, the card viewer) before it is left.
+    // A few actions inside a modal window (About, the card viewer, the journal) before it is left.
     void actInModal(QDialog &dialog)
     {
         note(QStringLiteral("  modal %1 opens").arg(dialog.objectName()));
         dialog.show();
+        dialog.activateWindow();
+        if (auto *journal = qobject_cast<journal::frmJournal *>(&dialog)) {
+            actInJournal(*journal);
+            return;
+        }
         const int steps = int(draw(4));
         for (int i = 0; i < steps && dialog.isVisible(); ++i) {
+            if (chance(25)) {
+                pressAccessKey(&dialog);
+                continue;
+            }
             QList<QWidget *> targets;
             for (QAbstractButton *button : pointables<QAbstractButton>(&dialog))
                 targets.append(button);
@@ -618,9 +754,104 @@ private:
         }
     }
 
+    // What a user does in the journal: searches, moves through the readings,
+    // writes and pastes notes, deletes, exports and prints, by mouse and keys.
+    void actInJournal(journal::frmJournal &window)
+    {
+        static const char *const searches[] = {"Ann",      "reading", "Lisbon", "Kun",  "the",   "x",
+                                               "Increase", "\"",      "NEAR(",  "1975", "Lucky", "Tower"};
+        ++m_journals;
+        const int steps = 1 + int(draw(10));
+        for (int i = 0; i < steps && window.isVisible(); ++i) {
+            ++m_journalActions;
+            const int roll = int(draw(100));
+            auto *search = window.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+            auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
+            auto *list = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
+            if (roll < 18 && search && search->isEnabled()) {
+                const QString word =
+                    chance(10) ? QString(3000, QLatin1Char('w')).replace(QStringLiteral("ww"), QStringLiteral("w "))
+                               : QString::fromLatin1(searches[draw(std::size(searches))]);
+                note(QStringLiteral("  journal: search \"%1\"").arg(word.left(20)));
+                search->setFocus();
+                if (word.size() > 100)
+                    search->setText(word);
+                else
+                    typeInto(search, QLatin1Char(' ') + word);
+            } else if (roll < 26 && search && search->isEnabled()) {
+                note(QStringLiteral("  journal: clear the search"));
+                search->clear();
+            } else if (roll < 42 && list && list->isEnabled()) {
+                static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
+                const Qt::Key key = keys[draw(5)];
+                note(QStringLiteral("  journal: key %1 in the list").arg(QKeySequence(key).toString()));
+                list->setFocus();
+                QTest::keyClick(list, key);
+            } else if (roll < 56 && notes && notes->isEnabled()) {
+                const QString text = QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]);
+                note(QStringLiteral("  journal: notes \"%1\"").arg(text));
+                notes->setFocus();
+                typeInto(notes, text);
+            } else if (roll < 70) {
+                pasteInto(&window);
+            } else if (roll < 76) {
+                pressAccessKey(&window);
+            } else if (roll < 82) {
+                const Qt::Key key = Qt::Key(Qt::Key_F1 + int(draw(12)));
+                sendKey(key, Qt::NoModifier, QKeySequence(key).toString());
+            } else if (roll < 86) {
+                if (auto *all = window.findChild<QCheckBox *>(QStringLiteral("chkAllShown")); all && all->isEnabled())
+                    click(all);
+            } else {
+                clickButton(&window);
+            }
+            const QString box = m_services->dialogs.last;
+            if (!box.isEmpty()) {
+                note(QStringLiteral("    answered ") + box);
+                m_services->dialogs.last.clear();
+            }
+            // An export that said nothing wrote its file.
+            AnsweringDialogs &dialogs = m_services->dialogs;
+            const QString exported = std::exchange(dialogs.saved, QString());
+            if (!exported.isEmpty() && dialogs.boxes == dialogs.boxesAtSave && QFileInfo(exported).size() <= 0 &&
+                m_journalBroken.isEmpty())
+                m_journalBroken = QStringLiteral("an export to %1 said nothing and wrote nothing").arg(exported);
+            if (m_journalBroken.isEmpty())
+                m_journalBroken = checkJournal(window);
+        }
+    }
+
+    // What must hold in the journal window: the notes shown are the notes kept,
+    // and the count is the list's.
+    QString checkJournal(journal::frmJournal &window) const
+    {
+        if (!window.isVisible())
+            return {};
+        journal::Journal *kept = m_services->journal.journal();
+        const auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
+        const journal::Reading *selected = window.selectedReading();
+        if (kept && selected && notes && notes->isEnabled()) {
+            const std::optional<journal::Reading> stored = kept->reading(selected->id);
+            if (stored && stored->notes != notes->toPlainText())
+                return QStringLiteral("the journal shows notes \"%1\" but keeps \"%2\"")
+                    .arg(notes->toPlainText().left(40), stored->notes.left(40));
+        }
+        const auto *count = window.findChild<QLabel *>(QStringLiteral("lblCount"));
+        if (kept && count) {
+            const QString shown = count->text();
+            if (!shown.startsWith(QString::number(window.model()->total()) + QLatin1Char(' ')))
+                return QStringLiteral("the journal's count says \"%1\" with %2 readings listed")
+                    .arg(shown)
+                    .arg(window.model()->total());
+        }
+        return {};
+    }
+
     // What must hold after every action; the first that fails, or an empty string.
     QString check() const
     {
+        if (!m_journalBroken.isEmpty())
+            return m_journalBroken;
         if (QWidget *modal = QApplication::activeModalWidget())
             return QStringLiteral("a modal window is left open: %1").arg(nameOf(modal));
         if (m_services->dialogs.open != 0)
@@ -736,6 +967,7 @@ private:
     Forms *m_forms = nullptr;
     QPointer<frmMDI> m_main;
     std::deque<QString> m_trace;
+    QString m_journalBroken;
     int m_index = 0;
     int m_restarts = 0;
     int m_switches = 0;
@@ -743,6 +975,9 @@ private:
     int m_fileDialogs = 0;
     int m_modals = 0;
     int m_pages = 0;
+    int m_journals = 0;
+    int m_journalActions = 0;
+    int m_pastes = 0;
     int m_baseAction = 0;
     qint64 m_heapAtBase = 0;
     qint64 m_heapAtEnd = 0;

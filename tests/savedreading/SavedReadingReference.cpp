@@ -4,8 +4,10 @@
 
 using namespace hexaloom::astrology;
 
-std::array<QString, 6> referenceSavedLines(QByteArrayView file)
+std::array<QString, 6> referenceSavedLines(QByteArrayView whole)
 {
+    // Only the first bytes are read, as if the file ended there.
+    const QByteArrayView file = whole.first(qMin(whole.size(), kSavedReadingMaxBytes));
     std::array<QString, 6> lines;
     qsizetype start = 0;
     for (int line = 0; line < 6 && start < file.size(); ++line) {

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-// The saved reading's lines taken the plain way, from the whole file in memory:
-// what the bounded reader must agree with, byte for byte.
+// The saved reading's lines taken the plain way, from the file's first
+// kSavedReadingMaxBytes in memory: what the bounded reader must agree with,
+// byte for byte.
 std::array<QString, 6> referenceSavedLines(QByteArrayView file);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -93,6 +94,7 @@ private slots:
     void fixtures();
     void randomBytesAgreeWithWholeFileReading();
     void hugeLineKeepsMemoryBounded();
+    void aHugeSparseFileIsReadAtOnce();
     void notARegularFile_data();
     void notARegularFile();
 
@@ -292,7 +294,8 @@ void TestSavedReading::hugeLineKeepsMemoryBounded()
     if (peakKb() < 0)
         QSKIP("This system does not report peak memory in /proc/self/status.");
 
-    // Line 2 is 50 MB long; the date lines after it must still be found.
+    // Line 2 is 50 MB long: the reader stops at its budget, and the date lines
+    // after it count as absent, as in a file that ended there.
     const QString path = m_dir.filePath(QStringLiteral("huge.num"));
     {
         QFile file(path);
@@ -308,10 +311,11 @@ void TestSavedReading::hugeLineKeepsMemoryBounded()
     const qint64 before = peakKb();
     const SavedReading reading = readSavedReading(path);
     const qint64 growth = peakKb() - before;
+    QCOMPARE(reading.lines[0], QStringLiteral("TW Cipherwell Pro"));
     QCOMPARE(reading.lines[1], QString(kSavedLineMaxChars, QLatin1Char('x')));
-    QCOMPARE(reading.month(), QStringLiteral("March"));
-    QCOMPARE(reading.day(), QStringLiteral("7"));
-    QCOMPARE(reading.year(), QStringLiteral("1975"));
+    QCOMPARE(reading.month(), QString());
+    QCOMPARE(reading.day(), QString());
+    QCOMPARE(reading.year(), QString());
     QVERIFY2(growth < 8 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(growth)));
 
     // The probe itself must see a whole-file read, or the bound above proves nothing.
@@ -324,6 +328,33 @@ void TestSavedReading::hugeLineKeepsMemoryBounded()
     QVERIFY(all.size() > 50 * 1000 * 1000);
     QVERIFY2(peakKb() - probeBefore > 40 * 1024,
              "peak memory did not show a 50 MB read; the measurement is not working here");
+}
+
+// A real saved reading is under 100 bytes. A sparse file of 1 GiB of NUL bytes
+// (which decode to nothing, so no line ever ended) used to be read to its end,
+// 4 seconds of a frozen window; the reader now stops at its budget.
+void TestSavedReading::aHugeSparseFileIsReadAtOnce()
+{
+    const QString path = m_dir.filePath(QStringLiteral("sparse.num"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(stored("TW Cipherwell Pro")) > 0);
+        QVERIFY(file.resize(qint64(1) << 30));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const SavedReading reading = readSavedReading(path);
+    const qint64 took = timer.elapsed();
+    QCOMPARE(reading.lines[0], QStringLiteral("TW Cipherwell Pro"));
+    for (int i = 1; i < kSavedLineCount; ++i)
+        QCOMPARE(reading.lines[i], QString());
+    QVERIFY2(took < 50, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    // Six valid lines just past the budget are not read either.
+    QByteArray late(kSavedReadingMaxBytes, '\x7f');
+    late += "\r\n" + stored("March") + "\r\n" + stored("7") + "\r\n" + stored("1975") + "\r\n";
+    QVERIFY(writeFile(path, late));
+    QCOMPARE(readSavedReading(path).month(), QString());
 }
 
 void TestSavedReading::notARegularFile_data()

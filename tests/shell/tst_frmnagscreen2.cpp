@@ -438,6 +438,54 @@ private slots:
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
     }
 
+    void pastedLinesCountAsTheBoxCountsThem_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("inTheBox");
+        const QString line(99, QLatin1Char('m'));
+        QStringList ten;
+        for (int i = 0; i < 10; ++i)
+            ten << line;
+        QTest::newRow("ten lines of 99, LF") << ten.join(QLatin1Char('\n')) << 999;
+        QTest::newRow("ten lines of 99, CR LF") << ten.join(QStringLiteral("\r\n")) << 999;
+        QStringList many;
+        for (int i = 0; i < 500; ++i)
+            many << QStringLiteral("m");
+        QTest::newRow("500 short lines, the box full") << many.join(QLatin1Char('\n')) + QStringLiteral("m") << 1000;
+    }
+
+    // A line break is one character in the box and in the check of the message's
+    // length, though the page is sent CR LF: a message that the box took used to
+    // be refused by the check.
+    void pastedLinesCountAsTheBoxCountsThem()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, inTheBox);
+        Suite suite;
+        const struct {
+            const char *box;
+            const char *text;
+        } filled[] = {{"txtName", "Ada"},
+                      {"txtEmail", "a@b.example"},
+                      {"txtFriendName", "Bo"},
+                      {"txtFriendEmail", "b@c.example"}};
+        for (const auto &box : filled)
+            suite.box(box.box)->setText(QString::fromLatin1(box.text));
+        MultiLineTextBox *message = suite.messageBox();
+        message->setFocus();
+        message->setText(QString());
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(message, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(message->toPlainText().size(), inTheBox);
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+
+        PRESS(suite.window, "cmdSubmit");
+        QVERIFY2(suite.fakes.dialogs.boxes.isEmpty(), qPrintable(suite.fakes.dialogs.boxes.value(0).text));
+        QCOMPARE(suite.fakes.browser.opened.size(), 1);
+        // Sent with its line breaks as CR LF.
+        QVERIFY(suite.fakes.browser.opened.first().contains(QStringLiteral("m%0D%0Am")));
+    }
+
     void anOverlongMessageIsNotSent()
     {
         FakeSuite fakes;

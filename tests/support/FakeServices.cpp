@@ -48,11 +48,21 @@ std::optional<QString> FakeDialogs::saveFile(const QString &title, const QString
     return fileScript.takeFirst();
 }
 
-bool FakeDialogs::print(QTextDocument &document, const QString &title)
+PrintResult FakeDialogs::print(const PrintJob &job)
 {
-    printTitles.append(title);
-    printedTexts.append(document.toPlainText());
-    return onPrint ? onPrint(document) : true;
+    printTitles.append(job.title);
+    printedParts.append(job.parts);
+    QStringList texts;
+    for (int part = 0; part < job.parts; ++part) {
+        // Of a long job, the first and the last part.
+        if (job.parts > kPrintedPartsKept && part > 0 && part < job.parts - 1)
+            continue;
+        QTextDocument document;
+        document.setHtml(job.html(part));
+        texts << document.toPlainText();
+    }
+    printedTexts.append(texts.join(QLatin1Char('\n')));
+    return onPrint ? onPrint(job) : PrintResult{PrintOutcome::Printed, QString()};
 }
 
 void FakeDialogs::answer(MsgAnswer answer, int times)

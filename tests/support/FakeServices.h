@@ -30,7 +30,7 @@ public:
     int execModal(QDialog &dialog) override;
     std::optional<QString> saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     const QString &suggestedName) override;
-    bool print(QTextDocument &document, const QString &title) override;
+    PrintResult print(const PrintJob &job) override;
 
     // Queues the answers of the next boxes, in order.
     void answer(MsgAnswer answer, int times = 1);
@@ -45,11 +45,15 @@ public:
     QStringList modals; // objectName of each modal window run
     // Runs while a modal window is "open"; the default leaves it at once.
     std::function<int(QDialog &)> onModal;
-    // Each document sent to the print dialog: its title and its plain text.
+    // Each job sent to the print dialog: its title, its number of parts and the
+    // plain text of its parts, one after another (of a job of more than
+    // kPrintedPartsKept parts, the first and the last).
+    static constexpr int kPrintedPartsKept = 100;
     QStringList printTitles;
+    QList<int> printedParts;
     QStringList printedTexts;
     // Runs in place of the print dialog; the default prints nowhere and says it printed.
-    std::function<bool(QTextDocument &)> onPrint;
+    std::function<PrintResult(const PrintJob &)> onPrint;
 };
 
 class FakeBrowser : public Browser {

@@ -39,6 +39,21 @@ private:
     std::thread m_thread;
 };
 
+// A disk that takes no more than `bytes` of any file, for as long as it lives:
+// the process's file size limit, so that a write beyond it fails (as on a full
+// disk, with the error "file too large") instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long m_soft = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
 } // namespace hexaloom::test
 
 #define PRESS(window, name)                                                                                            \

@@ -25,6 +25,7 @@ private slots:
     void shorterListReplacesLonger();
     void parseCorrelation_data();
     void parseCorrelation();
+    void report();
 };
 
 namespace {
@@ -203,32 +204,60 @@ void TestTarotCorrelation::parseCorrelation_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("leftOut"); // the lines of the rows left out
 
-    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("empty") << QString() << QString() << QString();
     QTest::newRow("rows, comments and blanks") << "# heading\n\n1: 15 59 67   # three\n 2 :10\n\t3:\t60\t\n"
-                                               << "1:15 59 67;2:10;3:60";
+                                               << "1:15 59 67;2:10;3:60" << QString();
     QTest::newRow("CR LF endings") << "4: 16 6\r\n5: 29\r\n"
-                                   << "4:16 6;5:29";
+                                   << "4:16 6;5:29" << QString();
     QTest::newRow("hexagram 0 and 65") << "0: 1\n65: 1\n64: 17\n"
-                                       << "64:17";
+                                       << "64:17"
+                                       << "1 2";
     QTest::newRow("no cards") << "3:\n3: 60\n"
-                              << "3:60";
-    QTest::newRow("four cards") << "3: 1 2 3 4\n" << QString();
+                              << "3:60"
+                              << "1";
+    QTest::newRow("four cards") << "3: 1 2 3 4\n" << QString() << "1";
     QTest::newRow("card 78 and -1") << "3: 78\n4: -1\n5: 77\n"
-                                    << "5:77";
-    QTest::newRow("not numbers") << "x: 3\n3: y\n3: 5x\n" << QString();
-    QTest::newRow("no colon") << "3 60\n" << QString();
+                                    << "5:77"
+                                    << "1 2";
+    QTest::newRow("not numbers") << "x: 3\n3: y\n3: 5x\n" << QString() << "1 2 3";
+    QTest::newRow("no colon") << "3 60\n" << QString() << "1";
     QTest::newRow("first row of a hexagram wins") << "3: 60\n3: 5\n"
-                                                  << "3:60";
-    QTest::newRow("huge numbers") << "99999999999: 1\n3: 99999999999\n" << QString();
+                                                  << "3:60"
+                                                  << "2";
+    QTest::newRow("huge numbers") << "99999999999: 1\n3: 99999999999\n" << QString() << "1 2";
 }
 
 void TestTarotCorrelation::parseCorrelation()
 {
     QFETCH(QString, text);
     QFETCH(QString, rows);
+    QFETCH(QString, leftOut);
 
-    QCOMPARE(render(hexaloom::tarot::parseCorrelation(text)), rows);
+    QStringList problems;
+    QCOMPARE(render(hexaloom::tarot::parseCorrelation(text, &problems)), rows);
+    QStringList lines;
+    for (const QString &problem : problems)
+        lines << problem.section(QLatin1Char(' '), 1, 1).remove(QLatin1Char(':'));
+    QCOMPARE(lines.join(QLatin1Char(' ')), leftOut);
+}
+
+// The built-in table is whole; a damaged or edited one is reported in plain
+// words that name the lines left out.
+void TestTarotCorrelation::report()
+{
+    QCOMPARE(hexaloom::tarot::correlationReport(), QString());
+    hexaloom::tarot::useCorrelationTable(QStringLiteral("1: 15 59 67\n2: 10x\n3: 60\n3: 5\n"));
+    const QString report = hexaloom::tarot::correlationReport();
+    hexaloom::tarot::useCorrelationTable(QString());
+    QVERIFY2(report.startsWith(QStringLiteral("The card table of this copy of TW Hexaloom is damaged or has been "
+                                              "edited")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("line 2: \"2: 10x\"")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("line 4: \"3: 5\"")), qPrintable(report));
+    QCOMPARE(hexaloom::tarot::correlationReport(), QString());
+    QCOMPARE(hexaloom::tarot::cardsForHexagram(2), (QList<qint16>{10}));
 }
 
 QTEST_GUILESS_MAIN(TestTarotCorrelation)

@@ -7,8 +7,13 @@
 #include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
+#include "Journal.h"
 #include "modHelp.h"
 #include "modTarotIChing.h"
+#include "Reading.h"
+#include "Startup.h"
+#include "TarotCorrelation.h"
+#include "TarotForms.h"
 #include "TarotTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
@@ -16,12 +21,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +93,9 @@ private slots:
     void closingTheReadingWindowClosesTheViewer_data();
     void closingTheReadingWindowClosesTheViewer();
     void viewerLinks();
+    void aHexagramWithoutCardsSaysSo_data();
+    void aHexagramWithoutCardsSaysSo();
+    void aDamagedCardTableIsToldAtStartUp();
 };
 
 void TestTarotWindows::controlsSitWhereDesigned_data()
@@ -576,6 +586,75 @@ void TestTarotWindows::viewerLinks()
     QTest::mouseClick(onTop, Qt::LeftButton);
     QCOMPARE(t.fakes.browser.opened, (QStringList{modHelp::address(t.fakes.services, modHelp::Page::HomePage),
                                                   modHelp::address(t.fakes.services, modHelp::Page::CoBrandPage)}));
+}
+
+// The card table of this copy with the row of hexagram 2 damaged.
+QString tableWithoutTheReceptive()
+{
+    QFile built(QStringLiteral(":/data/tarot/correlation.txt"));
+    built.open(QIODevice::ReadOnly);
+    QString text = QString::fromUtf8(built.readAll());
+    text.replace(QRegularExpression(QStringLiteral("^2: 10 "), QRegularExpression::MultilineOption),
+                 QStringLiteral("2: 10x "));
+    return text;
+}
+
+void TestTarotWindows::aHexagramWithoutCardsSaysSo_data()
+{
+    QTest::addColumn<bool>("earlierReading");
+    QTest::newRow("the first reading") << false;
+    QTest::newRow("after a reading with cards") << true;
+}
+
+// A hexagram whose row of the card table was left out used to open the viewer
+// on the previous reading's cards (or blank, in the first reading).
+void TestTarotWindows::aHexagramWithoutCardsSaysSo()
+{
+    QFETCH(bool, earlierReading);
+    useCorrelationTable(tableWithoutTheReceptive());
+    TarotSuite t;
+    FrmIChingTarotMain *reading = nullptr;
+    if (earlierReading) {
+        reading = t.castReading(kCreative);
+        QVERIFY(reading);
+        PRESS(reading, QStringLiteral("cmdStartAgain"));
+        reading = t.next(QStringLiteral("Bo"), QStringLiteral("How?"));
+        QVERIFY(reading && t.cast(reading, kReceptive));
+    } else {
+        reading = t.castReading(kReceptive);
+        QVERIFY(reading);
+    }
+    useCorrelationTable(QString());
+    QCOMPARE(reading->control<QLabel>(QStringLiteral("lblJudgement"))->text(), QStringLiteral("2 K'un The Receptive"));
+
+    t.fakes.dialogs.answer(MsgAnswer::Ok);
+    PRESS(reading, QStringLiteral("cmdTarotIChing"));
+    QVERIFY(t.fakes.dialogs.modals.isEmpty());
+    QCOMPARE(t.fakes.dialogs.boxes.size(), 1);
+    QCOMPARE(t.fakes.dialogs.boxes.first().text,
+             QStringLiteral("\"2 K'un The Receptive\" has no Tarot cards in this copy of TW Hexaloom: its row of "
+                            "the card table is missing or damaged."));
+    // Nor does the journal keep another reading's cards with it.
+    const std::optional<QList<journal::Reading>> kept = t.fakes.journal.journal()->list();
+    QVERIFY(kept && !kept->isEmpty());
+    QCOMPARE(kept->first().first.title, QStringLiteral("2 K'un The Receptive"));
+    QVERIFY(kept->first().cards.isEmpty());
+}
+
+void TestTarotWindows::aDamagedCardTableIsToldAtStartUp()
+{
+    useCorrelationTable(tableWithoutTheReceptive());
+    FakeSuite fakes;
+    registerShellForms(*fakes.forms);
+    tarot::registerTarotForms(*fakes.forms);
+    fakes.dialogs.answer(MsgAnswer::Ok);
+    const bool started = startUp(*fakes.forms);
+    useCorrelationTable(QString());
+    QVERIFY(started);
+    QCOMPARE(fakes.dialogs.boxes.size(), 1);
+    QVERIFY2(fakes.dialogs.boxes.first().text.contains(QStringLiteral("line 7: \"2: 10x")),
+             qPrintable(fakes.dialogs.boxes.first().text));
+    QCOMPARE(fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
 }
 
 QTEST_MAIN(TestTarotWindows)

@@ -4,12 +4,13 @@
 // A missing option gives an empty line; values are written as given, unchecked,
 // so files with wrong dates can be made on purpose.
 #include "SavedReading.h"
+#include "WholeFile.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSaveFile>
 
+using namespace hexaloom;
 using namespace hexaloom::astrology;
 
 int main(int argc, char *argv[])
@@ -55,11 +56,11 @@ int main(int argc, char *argv[])
         content += "\r\n";
     }
 
-    // Written aside and renamed, so a failure never leaves half a file.
-    QSaveFile file(positional.constFirst());
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(positional.constFirst()),
-                     qPrintable(file.errorString()));
+    // Written aside and renamed once it is all on the disk, so a failure never
+    // leaves half a file, and only a regular file is ever written over.
+    QString why;
+    if (!writeWholeFile(positional.constFirst(), content, &why)) {
+        std::fprintf(stderr, "Cannot write %s: %s.\n", qPrintable(positional.constFirst()), qPrintable(why));
         return 1;
     }
     return 0;

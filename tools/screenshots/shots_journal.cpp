@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "frmJournal.h"
 #include "Journal.h"
+#include "PagedPrint.h"
 #include "ReadingWindow.h"
 #include "Shots.h"
 #include "Suite.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -125,12 +127,8 @@ static shots::Registrar journalShots("journal", [](const QString &folder) {
     // Printed as the print dialog prints it, to a PDF; its first page as a picture.
     QTemporaryDir scratch;
     const QString pdf = scratch.filePath(QStringLiteral("journal-print.pdf"));
-    suite.dialogs.onPrint = [&pdf](QTextDocument &document) {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(300);
-        document.print(&writer);
-        return true;
+    suite.dialogs.onPrint = [&pdf](const PrintJob &job) {
+        return printToPdf(job, pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     };
     window.findChild<QAbstractButton *>(QStringLiteral("cmdPrint"))->click();
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
