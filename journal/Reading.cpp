@@ -1,5 +1,9 @@
 #include "Reading.h"
 
+#include "SearchQuery.h"
+
+#include <QJsonArray>
+
 namespace hexaloom::journal {
 
 namespace {
@@ -109,6 +113,101 @@ QString Reading::summary() const
         return fullName();
     }
     return QString();
+}
+
+QString Reading::searchText() const
+{
+    QStringList words;
+    const QString titles = first.title + QLatin1Char('\n') + second.title;
+    words << titles;
+    const QString folded = foldedTitles(titles);
+    if (!folded.isEmpty())
+        words << folded;
+    for (const CardRef &card : cards)
+        words << card.name;
+    words << fullName();
+    words += results;
+    return words.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+QJsonObject hexagramObject(const HexagramRef &hexagram)
+{
+    return {{QStringLiteral("number"), hexagram.number}, {QStringLiteral("title"), hexagram.title}};
+}
+
+HexagramRef hexagramFrom(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    return {object.value(QStringLiteral("number")).toInt(), object.value(QStringLiteral("title")).toString()};
+}
+
+} // namespace
+
+QJsonObject Reading::ownFields() const
+{
+    QJsonObject fields;
+    QString digits;
+    for (int value : lines) {
+        if (value != 0)
+            digits += QString::number(value);
+    }
+    if (!digits.isEmpty())
+        fields.insert(QStringLiteral("lines"), digits);
+    if (!first.isEmpty())
+        fields.insert(QStringLiteral("first"), hexagramObject(first));
+    if (!second.isEmpty())
+        fields.insert(QStringLiteral("second"), hexagramObject(second));
+    if (!cards.isEmpty()) {
+        QJsonArray list;
+        for (const CardRef &card : cards)
+            list.append(QJsonObject{{QStringLiteral("index"), card.index}, {QStringLiteral("name"), card.name}});
+        fields.insert(QStringLiteral("cards"), list);
+    }
+    if (birthYear != 0 || birthMonth != 0 || birthDay != 0) {
+        fields.insert(QStringLiteral("birth"), QJsonObject{{QStringLiteral("year"), birthYear},
+                                                           {QStringLiteral("month"), birthMonth},
+                                                           {QStringLiteral("day"), birthDay}});
+    }
+    if (baseNumber != 0)
+        fields.insert(QStringLiteral("baseNumber"), baseNumber);
+    if (!firstName.isEmpty() || !middleName.isEmpty() || !lastName.isEmpty()) {
+        fields.insert(QStringLiteral("names"), QJsonObject{{QStringLiteral("first"), firstName},
+                                                           {QStringLiteral("middle"), middleName},
+                                                           {QStringLiteral("last"), lastName}});
+    }
+    if (!results.isEmpty())
+        fields.insert(QStringLiteral("results"), QJsonArray::fromStringList(results));
+    return fields;
+}
+
+void Reading::setOwnFields(const QJsonObject &fields)
+{
+    lines = {};
+    const QString digits = fields.value(QStringLiteral("lines")).toString();
+    for (int i = 0; i < 6 && i < digits.size(); ++i)
+        lines[i] = digits.at(i).digitValue();
+    first = hexagramFrom(fields.value(QStringLiteral("first")));
+    second = hexagramFrom(fields.value(QStringLiteral("second")));
+    cards.clear();
+    for (const QJsonValue &card : fields.value(QStringLiteral("cards")).toArray()) {
+        const QJsonObject object = card.toObject();
+        cards << CardRef{object.value(QStringLiteral("index")).toInt(),
+                         object.value(QStringLiteral("name")).toString()};
+    }
+    const QJsonObject birth = fields.value(QStringLiteral("birth")).toObject();
+    birthYear = birth.value(QStringLiteral("year")).toInt();
+    birthMonth = birth.value(QStringLiteral("month")).toInt();
+    birthDay = birth.value(QStringLiteral("day")).toInt();
+    baseNumber = fields.value(QStringLiteral("baseNumber")).toInt();
+    const QJsonObject names = fields.value(QStringLiteral("names")).toObject();
+    firstName = names.value(QStringLiteral("first")).toString();
+    middleName = names.value(QStringLiteral("middle")).toString();
+    lastName = names.value(QStringLiteral("last")).toString();
+    results.clear();
+    for (const QJsonValue &line : fields.value(QStringLiteral("results")).toArray())
+        results << line.toString();
 }
 
 } // namespace hexaloom::journal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,19 @@ struct Reading {
     QString fullName() const;
     // One line for a list of readings.
     QString summary() const;
+    // The words of the program's own fields that a search finds: the hexagram
+    // titles (also without their apostrophes), card names, names and result lines.
+    QString searchText() const;
+
+    // The program's own fields as the journal keeps them, one JSON object whose
+    // members are left out where empty or zero: "lines" (six digits, line 1
+    // first), "first" and "second" ({"number", "title"}), "cards" ([{"index",
+    // "name"}]), "birth" ({"year", "month", "day"}), "baseNumber", "names"
+    // ({"first", "middle", "last"}) and "results" (the lines).
+    QJsonObject ownFields() const;
+    // The fields from such an object; members missing or of another type leave
+    // their fields empty.
+    void setOwnFields(const QJsonObject &fields);
 
     bool operator==(const Reading &) const = default;
 };
