@@ -98,6 +98,23 @@ QString ownFieldsText(const Reading &reading)
     return QString::fromUtf8(QJsonDocument(reading.ownFields()).toJson(QJsonDocument::Compact));
 }
 
+// The words of the program's own fields that a search finds: the hexagram
+// titles (also without their apostrophes), card names, names and result lines.
+QString searchText(const Reading &reading)
+{
+    QStringList words;
+    const QString titles = reading.first.title + QLatin1Char('\n') + reading.second.title;
+    words << titles;
+    const QString folded = foldedTitles(titles);
+    if (!folded.isEmpty())
+        words << folded;
+    for (const CardRef &card : reading.cards)
+        words << card.name;
+    words << reading.fullName();
+    words += reading.results;
+    return words.join(QLatin1Char('\n'));
+}
+
 QJsonObject ownFieldsFrom(const QVariant &value)
 {
     // A value that does not parse is ignored: the reading keeps its common fields.
@@ -678,7 +695,7 @@ bool Journal::writeIndexRow(qint64 id, const Reading &reading)
         prepared(m_connection,
                  QStringLiteral("INSERT INTO readings_fts (rowid, names, question, details, notes) "
                                 "VALUES (?, ?, ?, ?, ?)"),
-                 {id, text(reading.name), text(reading.question), text(reading.searchText()), text(reading.notes)});
+                 {id, text(reading.name), text(reading.question), text(searchText(reading)), text(reading.notes)});
     return exec(query);
 }
 

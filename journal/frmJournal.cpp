@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "JournalListModel.h"
+#include "JournalService.h"
 #include "ReadingExport.h"
 #include "ReadingTexts.h"
 #include "SearchQuery.h"
@@ -67,7 +68,8 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     buildControls();
 
     // Opened here, not before: a suite that never shows its journal never reads it.
-    m_journal = m_forms.services().journal.journal();
+    JournalService *service = journalService(m_forms);
+    m_journal = service ? service->journal() : nullptr;
     if (!m_journal) {
         for (QWidget *control : {static_cast<QWidget *>(m_txtSearch), static_cast<QWidget *>(m_cboProgram),
                                  static_cast<QWidget *>(m_lstReadings), static_cast<QWidget *>(m_chkAllShown)})
@@ -283,7 +285,8 @@ void frmJournal::showSelected()
         if (!m_journal)
             why = QStringLiteral("No journal can be kept in \"%1\". Readings can still be cast, but they are not "
                                  "kept.")
-                      .arg(QDir::toNativeSeparators(m_forms.services().journal.path()));
+                      .arg(QDir::toNativeSeparators(journalService(m_forms) ? journalService(m_forms)->path()
+                                                                            : QString()));
         else if (filter().search.trimmed().isEmpty() && !filter().program && m_model->total() == 0)
             why = QStringLiteral("No reading has been kept yet. Every reading is kept here as it completes: an I "
                                  "Ching or Tarot reading at its sixth toss, an astrology reading when its chart "

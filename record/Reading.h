@@ -82,9 +82,6 @@ struct Reading {
     QString fullName() const;
     // One line for a list of readings.
     QString summary() const;
-    // The words of the program's own fields that a search finds: the hexagram
-    // titles (also without their apostrophes), card names, names and result lines.
-    QString searchText() const;
 
     // The program's own fields as the journal keeps them, one JSON object whose
     // members are left out where empty or zero: "lines" (six digits, line 1

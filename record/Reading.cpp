@@ -1,7 +1,5 @@
 #include "Reading.h"
 
-#include "SearchQuery.h"
-
 #include <QJsonArray>
 
 namespace hexaloom::journal {
@@ -113,21 +111,6 @@ QString Reading::summary() const
         return fullName();
     }
     return QString();
-}
-
-QString Reading::searchText() const
-{
-    QStringList words;
-    const QString titles = first.title + QLatin1Char('\n') + second.title;
-    words << titles;
-    const QString folded = foldedTitles(titles);
-    if (!folded.isEmpty())
-        words << folded;
-    for (const CardRef &card : cards)
-        words << card.name;
-    words << fullName();
-    words += results;
-    return words.join(QLatin1Char('\n'));
 }
 
 namespace {
