@@ -1,6 +1,7 @@
 #include "Journal.h"
 
 #include "JournalSchema.h"
+#include "ReadingKinds.h"
 #include "SearchQuery.h"
 
 #include <QAtomicInteger>
@@ -112,6 +113,8 @@ QString searchText(const Reading &reading)
         words << card.name;
     words << reading.fullName();
     words += reading.results;
+    if (const ReadingKind *kind = readingKind(int(reading.program)); kind && kind->searchText)
+        words << kind->searchText(reading);
     return words.join(QLatin1Char('\n'));
 }
 

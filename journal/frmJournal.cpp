@@ -6,6 +6,7 @@
 #include "JournalListModel.h"
 #include "JournalService.h"
 #include "ReadingExport.h"
+#include "ReadingKinds.h"
 #include "ReadingTexts.h"
 #include "SearchQuery.h"
 #include "Services.h"
@@ -99,6 +100,10 @@ void frmJournal::buildControls()
     m_cboProgram->addItem(QStringLiteral("All programs"), 0);
     for (Program program : {Program::IChing, Program::Tarot, Program::Astrology, Program::Numerology})
         m_cboProgram->addItem(programName(program), int(program));
+    for (int program : registeredKinds()) {
+        if (m_cboProgram->findData(program) < 0)
+            m_cboProgram->addItem(programName(Program(program)), program);
+    }
     m_cboProgram->move(px(7140), px(120));
     m_cboProgram->resize(px(2700), m_cboProgram->sizeHint().height());
     buddyLabel(this, QStringLiteral("lblProgram"), QStringLiteral("Pro&gram:"), m_cboProgram, 6060, 150, 1080);

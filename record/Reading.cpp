@@ -1,5 +1,7 @@
 #include "Reading.h"
 
+#include "ReadingKinds.h"
+
 #include <QJsonArray>
 
 namespace hexaloom::journal {
@@ -32,12 +34,13 @@ QString programName(Program program)
     case Program::Astrology: return QStringLiteral("IChing Astrology");
     case Program::Numerology: return QStringLiteral("IChing Numerology");
     }
-    return QString();
+    const ReadingKind *kind = readingKind(int(program));
+    return kind ? kind->caption : QString();
 }
 
 bool isKnownProgram(int value)
 {
-    return value >= int(Program::IChing) && value <= int(Program::Numerology);
+    return (value >= int(Program::IChing) && value <= int(Program::Numerology)) || readingKind(value);
 }
 
 QList<int> Reading::changingLines() const
@@ -110,7 +113,8 @@ QString Reading::summary() const
             return results.first();
         return fullName();
     }
-    return QString();
+    const ReadingKind *kind = readingKind(int(program));
+    return kind && kind->summary ? kind->summary(*this) : QString();
 }
 
 namespace {
@@ -126,70 +130,77 @@ HexagramRef hexagramFrom(const QJsonValue &value)
     return {object.value(QStringLiteral("number")).toInt(), object.value(QStringLiteral("title")).toString()};
 }
 
+// The members ownFields() writes for the fields the record has members for.
+const QStringList kMemberKeys = {QStringLiteral("lines"), QStringLiteral("first"),  QStringLiteral("second"),
+                                 QStringLiteral("cards"), QStringLiteral("birth"),  QStringLiteral("baseNumber"),
+                                 QStringLiteral("names"), QStringLiteral("results")};
+
 } // namespace
 
 QJsonObject Reading::ownFields() const
 {
-    QJsonObject fields;
+    QJsonObject object = fields;
     QString digits;
     for (int value : lines) {
         if (value != 0)
             digits += QString::number(value);
     }
     if (!digits.isEmpty())
-        fields.insert(QStringLiteral("lines"), digits);
+        object.insert(QStringLiteral("lines"), digits);
     if (!first.isEmpty())
-        fields.insert(QStringLiteral("first"), hexagramObject(first));
+        object.insert(QStringLiteral("first"), hexagramObject(first));
     if (!second.isEmpty())
-        fields.insert(QStringLiteral("second"), hexagramObject(second));
+        object.insert(QStringLiteral("second"), hexagramObject(second));
     if (!cards.isEmpty()) {
         QJsonArray list;
         for (const CardRef &card : cards)
             list.append(QJsonObject{{QStringLiteral("index"), card.index}, {QStringLiteral("name"), card.name}});
-        fields.insert(QStringLiteral("cards"), list);
+        object.insert(QStringLiteral("cards"), list);
     }
     if (birthYear != 0 || birthMonth != 0 || birthDay != 0) {
-        fields.insert(QStringLiteral("birth"), QJsonObject{{QStringLiteral("year"), birthYear},
+        object.insert(QStringLiteral("birth"), QJsonObject{{QStringLiteral("year"), birthYear},
                                                            {QStringLiteral("month"), birthMonth},
                                                            {QStringLiteral("day"), birthDay}});
     }
     if (baseNumber != 0)
-        fields.insert(QStringLiteral("baseNumber"), baseNumber);
+        object.insert(QStringLiteral("baseNumber"), baseNumber);
     if (!firstName.isEmpty() || !middleName.isEmpty() || !lastName.isEmpty()) {
-        fields.insert(QStringLiteral("names"), QJsonObject{{QStringLiteral("first"), firstName},
+        object.insert(QStringLiteral("names"), QJsonObject{{QStringLiteral("first"), firstName},
                                                            {QStringLiteral("middle"), middleName},
                                                            {QStringLiteral("last"), lastName}});
     }
     if (!results.isEmpty())
-        fields.insert(QStringLiteral("results"), QJsonArray::fromStringList(results));
-    return fields;
+        object.insert(QStringLiteral("results"), QJsonArray::fromStringList(results));
+    return object;
 }
 
-void Reading::setOwnFields(const QJsonObject &fields)
+void Reading::setOwnFields(const QJsonObject &object)
 {
+    fields = object;
+    for (const QString &member : kMemberKeys)
+        fields.remove(member);
     lines = {};
-    const QString digits = fields.value(QStringLiteral("lines")).toString();
+    const QString digits = object.value(QStringLiteral("lines")).toString();
     for (int i = 0; i < 6 && i < digits.size(); ++i)
         lines[i] = digits.at(i).digitValue();
-    first = hexagramFrom(fields.value(QStringLiteral("first")));
-    second = hexagramFrom(fields.value(QStringLiteral("second")));
+    first = hexagramFrom(object.value(QStringLiteral("first")));
+    second = hexagramFrom(object.value(QStringLiteral("second")));
     cards.clear();
-    for (const QJsonValue &card : fields.value(QStringLiteral("cards")).toArray()) {
-        const QJsonObject object = card.toObject();
-        cards << CardRef{object.value(QStringLiteral("index")).toInt(),
-                         object.value(QStringLiteral("name")).toString()};
+    for (const QJsonValue &card : object.value(QStringLiteral("cards")).toArray()) {
+        const QJsonObject entry = card.toObject();
+        cards << CardRef{entry.value(QStringLiteral("index")).toInt(), entry.value(QStringLiteral("name")).toString()};
     }
-    const QJsonObject birth = fields.value(QStringLiteral("birth")).toObject();
+    const QJsonObject birth = object.value(QStringLiteral("birth")).toObject();
     birthYear = birth.value(QStringLiteral("year")).toInt();
     birthMonth = birth.value(QStringLiteral("month")).toInt();
     birthDay = birth.value(QStringLiteral("day")).toInt();
-    baseNumber = fields.value(QStringLiteral("baseNumber")).toInt();
-    const QJsonObject names = fields.value(QStringLiteral("names")).toObject();
+    baseNumber = object.value(QStringLiteral("baseNumber")).toInt();
+    const QJsonObject names = object.value(QStringLiteral("names")).toObject();
     firstName = names.value(QStringLiteral("first")).toString();
     middleName = names.value(QStringLiteral("middle")).toString();
     lastName = names.value(QStringLiteral("last")).toString();
     results.clear();
-    for (const QJsonValue &line : fields.value(QStringLiteral("results")).toArray())
+    for (const QJsonValue &line : object.value(QStringLiteral("results")).toArray())
         results << line.toString();
 }
 

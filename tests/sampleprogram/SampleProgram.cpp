@@ -3,11 +3,15 @@
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "Forms.h"
+#include "Reading.h"
+#include "ReadingKinds.h"
+#include "Services.h"
 #include "Twips.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUuid>
 
 namespace hexaloom::sample {
 
@@ -24,6 +28,8 @@ frmSampleMain::frmSampleMain(Forms &forms)
     m_txtWord->setAccessibleName(QStringLiteral("Word"));
     placeTwips(m_txtWord, 1440, 240, 4200, 345);
 
+    QPushButton *keep = makeButton(client(), QStringLiteral("cmdKeep"), QStringLiteral("&Keep"), 3120, 1560, 1200, 375);
+    connect(keep, &QPushButton::clicked, this, &frmSampleMain::cmdKeep_Click);
     QPushButton *exit = makeButton(client(), QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4440, 1560, 1200, 375);
     connect(exit, &QPushButton::clicked, this, &frmSampleMain::cmdExit_Click);
 }
@@ -31,6 +37,17 @@ frmSampleMain::frmSampleMain(Forms &forms)
 void frmSampleMain::Form_Load()
 {
     placeTopCentre();
+}
+
+// Its reading is the word typed, kept in its own field.
+void frmSampleMain::cmdKeep_Click()
+{
+    journal::Reading reading;
+    reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    reading.program = journal::Program(sampleProgram().id);
+    reading.created = services().clock.now();
+    reading.fields.insert(QStringLiteral("word"), m_txtWord->text());
+    services().journal.save(reading);
 }
 
 void frmSampleMain::cmdExit_Click()
@@ -59,6 +76,17 @@ void registerSampleForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmSampleMain"), [](Forms &f) { return new frmSampleMain(f); });
     forms.programs().add(sampleProgram());
+
+    journal::ReadingKind kind;
+    kind.program = sampleProgram().id;
+    kind.caption = sampleProgram().caption;
+    const auto word = [](const journal::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
+    kind.summary = [word](const journal::Reading &r) { return QStringLiteral("The word ") + word(r); };
+    kind.searchText = word;
+    kind.fields = [word](const journal::Reading &r) {
+        return QList<std::pair<QString, QString>>{{QStringLiteral("Word"), word(r)}};
+    };
+    journal::registerReadingKind(kind);
 }
 
 } // namespace hexaloom::sample

@@ -15,13 +15,15 @@ public:
     explicit frmSampleMain(Forms &forms);
 
     void Form_Load() override;
+    void cmdKeep_Click();
     void cmdExit_Click();
 
 private:
     QLineEdit *m_txtWord = nullptr;
 };
 
-// Registers the sample program: its window and the program itself.
+// Registers the sample program: its window, the program itself and how the
+// journal shows its readings.
 void registerSampleForms(Forms &forms);
 
 // The sample program as the suite shows it.

@@ -1,23 +1,33 @@
 // A fifth program registered beside the four, with nothing changed outside its
 // own folder: it gets its button, icon and link after theirs, opens and closes
-// as they do, and takes its turn in a switch of programs.
+// as they do, takes its turn in a switch of programs, and its readings are kept,
+// listed, found and exported by the journal.
 #include "SampleProgram.h"
 
 #include "FakeServices.h"
 #include "TestHelpers.h"
 
 #include "Controls.h"
+#include "frmJournal.h"
 #include "frmMDI.h"
 #include "Icons.h"
+#include "Journal.h"
+#include "JournalListModel.h"
 #include "Suite.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 using namespace hexaloom;
 using namespace hexaloom::test;
@@ -50,6 +60,31 @@ struct SampleSuite {
     FakeSuite fakes;
     QPointer<frmMDI> main;
 };
+
+// Runs the journal window as the suite opens it; whileOpen acts on it before it
+// closes. False when none opened.
+bool withJournal(SampleSuite &suite, const std::function<void(journal::frmJournal &)> &whileOpen)
+{
+    bool opened = false;
+    suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
+        auto *window = qobject_cast<journal::frmJournal *>(&dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        opened = true;
+        window->show();
+        whileOpen(*window);
+        window->hide();
+        return int(QDialog::Rejected);
+    };
+    suite.forms().openJournal();
+    suite.fakes.dialogs.onModal = {};
+    return opened;
+}
+
+QString cell(journal::frmJournal &window, int row, int column)
+{
+    return window.model()->data(window.model()->index(row, column)).toString();
+}
 
 } // namespace
 
@@ -156,6 +191,68 @@ private slots:
         PRESS(suite.main, QStringLiteral("cmdMdiExit"));
         QVERIFY(!suite.forms().isLoaded(QStringLiteral("frmSampleMain")));
         QVERIFY(suite.forms().isLoaded(QStringLiteral("frmNagScreen2")));
+    }
+
+    void itsReadingIsKeptListedFoundAndExported()
+    {
+        SampleSuite suite;
+        // A reading of the I Ching beside it, which its filter and search leave out.
+        journal::Reading other;
+        other.key = QStringLiteral("other");
+        other.program = journal::Program::IChing;
+        other.created = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
+        other.first = {1, QStringLiteral("1 Ch'ien The Creative")};
+        QVERIFY(suite.fakes.journal.journal()->save(other));
+
+        PRESS(suite.main, QStringLiteral("cmdSelectOption_4"));
+        Form *window = suite.forms().find(QStringLiteral("frmSampleMain"));
+        QVERIFY(window);
+        auto *word = window->findChild<QLineEdit *>(QStringLiteral("txtWord"));
+        QVERIFY(word);
+        word->setText(QStringLiteral("quincunx"));
+        PRESS(window, QStringLiteral("cmdKeep"));
+
+        const std::optional<QList<journal::Reading>> kept = suite.fakes.journal.journal()->list();
+        QVERIFY(kept);
+        QCOMPARE(kept->size(), 2);
+        const journal::Reading &reading = kept->first();
+        QCOMPARE(int(reading.program), 5);
+        QCOMPARE(reading.fields.value(QStringLiteral("word")).toString(), QStringLiteral("quincunx"));
+
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("sample.md"));
+        suite.fakes.dialogs.chooseFile(path);
+        QVERIFY(withJournal(suite, [&](journal::frmJournal &journal) {
+            using Model = journal::JournalListModel;
+            QCOMPARE(journal.model()->rowCount(), 2);
+            const int row = journal.model()->rowOf(reading.id);
+            QCOMPARE(cell(journal, row, Model::ProgramColumn), QStringLiteral("Sample Program"));
+            QCOMPARE(cell(journal, row, Model::SummaryColumn), QStringLiteral("The word quincunx"));
+
+            // Its own place in the program filter, after the four.
+            auto *programs = journal.findChild<QComboBox *>(QStringLiteral("cboProgram"));
+            QCOMPARE(programs->findText(QStringLiteral("Sample Program")), programs->count() - 1);
+            programs->setCurrentIndex(programs->count() - 1);
+            QCOMPARE(journal.model()->rowCount(), 1);
+            programs->setCurrentIndex(0);
+
+            // Its word is found, from its first letters on.
+            auto *search = journal.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
+            search->setText(QStringLiteral("quinc"));
+            QTRY_COMPARE(journal.model()->rowCount(), 1);
+            QCOMPARE(journal.model()->readingAt(0)->id, reading.id);
+
+            journal.findChild<QTreeView *>(QStringLiteral("lstReadings"))
+                ->setCurrentIndex(journal.model()->index(0, 0));
+            journal.findChild<QCheckBox *>(QStringLiteral("chkAllShown"))->setChecked(false);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+        }));
+        QFile exported(path);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(exported.readAll());
+        QVERIFY2(text.contains(QStringLiteral("Sample Program reading")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Word")) && text.contains(QStringLiteral("quincunx")), qPrintable(text));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 };
 
