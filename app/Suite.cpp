@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Icons.h"
 #include "JournalForms.h"
+#include "JournalService.h"
 #include "NumerologyForms.h"
 #include "QtServices.h"
 #include "ReadingForms.h"
@@ -34,7 +35,14 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXALOOM_APP_ID));
 
     RealServices real;
-    Services services = real.services();
+    JournalService journal(defaultJournalPath(), real.dialogs);
+    // The suite ends at once, with no destructors run: the journal is closed
+    // (its log folded into the file) and the lock released first.
+    real.environment.setBeforeEnd([&real, &journal] {
+        journal.close();
+        real.instance.release();
+    });
+    Services services = real.services(journal);
     Forms forms(services);
 
     registerSuiteForms(forms);

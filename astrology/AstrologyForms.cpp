@@ -5,10 +5,28 @@
 
 namespace hexaloom::astrology {
 
+const ProgramDescriptor &astrologyProgram()
+{
+    static const ProgramDescriptor program = [] {
+        ProgramDescriptor d;
+        d.id = 3;
+        d.caption = QStringLiteral("IChing Astrology");
+        d.index = 0;
+        d.place = 1;
+        d.linkColour = QColor(0xFF, 0xFF, 0x00);
+        d.icon = QStringLiteral(":/icons/astrology.png");
+        d.firstWindow = QStringLiteral("frmIChingAstrologyMain");
+        d.windows = {QStringLiteral("frmIChingAstrologyMain")};
+        return d;
+    }();
+    return program;
+}
+
 void registerAstrologyForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingAstrologyMain"),
                        [](Forms &f) { return new frmIChingAstrologyMain(f); });
+    forms.programs().add(astrologyProgram());
 }
 
 } // namespace hexaloom::astrology

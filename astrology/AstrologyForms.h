@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ProgramDescriptor.h"
+
 namespace hexaloom {
 class Forms;
 }
 
 namespace hexaloom::astrology {
 
-// Registers the astrology program's window by its name.
+// Registers the astrology program: its window by its name, and the program itself.
 void registerAstrologyForms(Forms &forms);
+
+// The astrology program as the suite shows it: its button, link and icon, its windows.
+const ProgramDescriptor &astrologyProgram();
 
 } // namespace hexaloom::astrology

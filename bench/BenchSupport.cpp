@@ -58,8 +58,6 @@ public:
 class NoJournal : public ReadingJournal {
 public:
     std::optional<qint64> save(const journal::Reading &) override { return std::nullopt; }
-    journal::Journal *journal() override { return nullptr; }
-    QString path() const override { return {}; }
 };
 
 const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",

@@ -1,12 +1,15 @@
 #include "Journal.h"
 
 #include "JournalSchema.h"
+#include "ReadingKinds.h"
 #include "SearchQuery.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -82,20 +85,43 @@ QVariant text(const QString &value)
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
-const QString kColumns = QStringLiteral(
-    "id, reading_key, program, created_utc, name, question, lines, cast_by_hand, first_number, first_title, "
-    "second_number, second_title, birth_year, birth_month, birth_day, base_number, first_name, middle_name, "
-    "last_name, notes");
+// A reading's columns, in the order readRows() reads them and insertReading()
+// writes them.
+const QStringList kColumnList = {
+    QStringLiteral("id"),           QStringLiteral("reading_key"), QStringLiteral("program"),
+    QStringLiteral("created_utc"),  QStringLiteral("name"),        QStringLiteral("question"),
+    QStringLiteral("cast_by_hand"), QStringLiteral("notes"),       QStringLiteral("fields"),
+};
+const QString kColumns = kColumnList.join(QStringLiteral(", "));
 
-// Six digits, line 1 first, or empty when no line is cast.
-QString linesText(const Reading &reading)
+QString ownFieldsText(const Reading &reading)
 {
-    QString digits;
-    for (int value : reading.lines) {
-        if (value != 0)
-            digits += QString::number(value);
-    }
-    return digits;
+    return QString::fromUtf8(QJsonDocument(reading.ownFields()).toJson(QJsonDocument::Compact));
+}
+
+// The words of the program's own fields that a search finds: the hexagram
+// titles (also without their apostrophes), card names, names and result lines.
+QString searchText(const Reading &reading)
+{
+    QStringList words;
+    const QString titles = reading.first.title + QLatin1Char('\n') + reading.second.title;
+    words << titles;
+    const QString folded = foldedTitles(titles);
+    if (!folded.isEmpty())
+        words << folded;
+    for (const CardRef &card : reading.cards)
+        words << card.name;
+    words << reading.fullName();
+    words += reading.results;
+    if (const ReadingKind *kind = readingKind(int(reading.program)); kind && kind->searchText)
+        words << kind->searchText(reading);
+    return words.join(QLatin1Char('\n'));
+}
+
+QJsonObject ownFieldsFrom(const QVariant &value)
+{
+    // A value that does not parse is ignored: the reading keeps its common fields.
+    return QJsonDocument::fromJson(value.toString().toUtf8()).object();
 }
 
 // What the table's checks would refuse, found before any write.
@@ -668,20 +694,11 @@ bool Journal::recover()
 
 bool Journal::writeIndexRow(qint64 id, const Reading &reading)
 {
-    const QString nl = QStringLiteral("\n");
-    QString hexagrams = reading.first.title + nl + reading.second.title;
-    const QString folded = foldedTitles(hexagrams);
-    if (!folded.isEmpty())
-        hexagrams += nl + folded;
-    QStringList cardNames;
-    for (const CardRef &card : reading.cards)
-        cardNames << card.name;
     QSqlQuery query =
         prepared(m_connection,
-                 QStringLiteral("INSERT INTO readings_fts (rowid, names, question, hexagrams, cards, "
-                                "results, notes) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {id, text(reading.name + nl + reading.fullName()), text(reading.question), text(hexagrams),
-                  text(cardNames.join(nl)), text(reading.results.join(nl)), text(reading.notes)});
+                 QStringLiteral("INSERT INTO readings_fts (rowid, names, question, details, notes) "
+                                "VALUES (?, ?, ?, ?, ?)"),
+                 {id, text(reading.name), text(reading.question), text(searchText(reading)), text(reading.notes)});
     return exec(query);
 }
 
@@ -689,33 +706,22 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
 {
     const QString key = reading.key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : reading.key;
     const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
+    const QVariantList values = {keepId ? QVariant(reading.id) : QVariant(),
+                                 key,
+                                 int(reading.program),
+                                 created.toUTC().toString(Qt::ISODateWithMs),
+                                 text(reading.name),
+                                 text(reading.question),
+                                 int(reading.castByHand),
+                                 text(reading.notes),
+                                 ownFieldsText(reading)};
+    Q_ASSERT(values.size() == kColumnList.size());
+    QStringList marks(kColumnList.size(), QStringLiteral("?"));
     QSqlQuery insert =
         prepared(m_connection,
-                 QStringLiteral("INSERT INTO readings (id, reading_key, program, created_utc, name, question, lines, "
-                                "cast_by_hand, first_number, first_title, second_number, second_title, birth_year, "
-                                "birth_month, birth_day, base_number, first_name, middle_name, last_name, notes) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                "ON CONFLICT (reading_key) DO NOTHING"),
-                 {keepId ? QVariant(reading.id) : QVariant(),
-                  key,
-                  int(reading.program),
-                  created.toUTC().toString(Qt::ISODateWithMs),
-                  text(reading.name),
-                  text(reading.question),
-                  text(linesText(reading)),
-                  int(reading.castByHand),
-                  reading.first.number,
-                  text(reading.first.title),
-                  reading.second.number,
-                  text(reading.second.title),
-                  reading.birthYear,
-                  reading.birthMonth,
-                  reading.birthDay,
-                  reading.baseNumber,
-                  text(reading.firstName),
-                  text(reading.middleName),
-                  text(reading.lastName),
-                  text(reading.notes)});
+                 QStringLiteral("INSERT INTO readings (%1) VALUES (%2) ON CONFLICT (reading_key) DO NOTHING")
+                     .arg(kColumns, marks.join(QStringLiteral(", "))),
+                 values);
     if (!exec(insert))
         return 0;
     if (insert.numRowsAffected() == 0) {
@@ -726,23 +732,6 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
     }
     const qint64 id = insert.lastInsertId().toLongLong();
     insert.finish();
-
-    for (qsizetype i = 0; i < reading.cards.size(); ++i) {
-        QSqlQuery card = prepared(m_connection,
-                                  QStringLiteral("INSERT INTO reading_cards (reading_id, position, card_index, "
-                                                 "card_name) VALUES (?, ?, ?, ?)"),
-                                  {id, int(i), reading.cards.at(i).index, text(reading.cards.at(i).name)});
-        if (!exec(card))
-            return 0;
-    }
-    for (qsizetype i = 0; i < reading.results.size(); ++i) {
-        QSqlQuery line = prepared(m_connection,
-                                  QStringLiteral("INSERT INTO reading_results (reading_id, position, line) "
-                                                 "VALUES (?, ?, ?)"),
-                                  {id, int(i), text(reading.results.at(i))});
-        if (!exec(line))
-            return 0;
-    }
     return writeIndexRow(id, reading) ? id : 0;
 }
 
@@ -783,43 +772,14 @@ std::optional<QList<Reading>> Journal::readRows(QSqlQuery &query)
         r.created = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
         r.name = query.value(4).toString();
         r.question = query.value(5).toString();
-        const QString digits = query.value(6).toString();
-        for (int i = 0; i < 6 && i < digits.size(); ++i)
-            r.lines[i] = digits.at(i).digitValue();
-        r.castByHand = query.value(7).toBool();
-        r.first = {query.value(8).toInt(), query.value(9).toString()};
-        r.second = {query.value(10).toInt(), query.value(11).toString()};
-        r.birthYear = query.value(12).toInt();
-        r.birthMonth = query.value(13).toInt();
-        r.birthDay = query.value(14).toInt();
-        r.baseNumber = query.value(15).toInt();
-        r.firstName = query.value(16).toString();
-        r.middleName = query.value(17).toString();
-        r.lastName = query.value(18).toString();
-        r.notes = query.value(19).toString();
+        r.castByHand = query.value(6).toBool();
+        r.notes = query.value(7).toString();
+        r.setOwnFields(ownFieldsFrom(query.value(8)));
         readings << r;
     }
     if (query.lastError().isValid()) { // a step that failed part-way through the rows
         noteError(query.lastError());
         return std::nullopt;
-    }
-    query.finish();
-
-    QSqlQuery cards = prepared(m_connection, QStringLiteral("SELECT card_index, card_name FROM reading_cards "
-                                                            "WHERE reading_id = ? ORDER BY position"));
-    QSqlQuery results = prepared(m_connection, QStringLiteral("SELECT line FROM reading_results "
-                                                              "WHERE reading_id = ? ORDER BY position"));
-    for (Reading &r : readings) {
-        cards.bindValue(0, r.id);
-        if (!exec(cards))
-            return std::nullopt;
-        while (cards.next())
-            r.cards << CardRef{cards.value(0).toInt(), cards.value(1).toString()};
-        results.bindValue(0, r.id);
-        if (!exec(results))
-            return std::nullopt;
-        while (results.next())
-            r.results << results.value(0).toString();
     }
     return readings;
 }
@@ -955,7 +915,6 @@ bool Journal::remove(qint64 id)
         return inTransaction(
             execSql,
             [&] {
-                // The cards and result lines go with the reading (ON DELETE CASCADE).
                 QSqlQuery reading = prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
                 if (!exec(reading) || reading.numRowsAffected() != 1)
                     return false;

@@ -62,11 +62,70 @@ QStringList version1()
     };
 }
 
+// Version 2: a reading keeps the fields every program has as columns and the
+// program's own fields (lines, hexagrams, cards, date of birth, names, result
+// lines) as one JSON object, so that a program can keep what it likes without a
+// new table. The fields a version 1 reading had come over into the object under
+// the names the readings read them by, those that were empty or zero left out;
+// the word index keeps its rows (their rowids are the readings' ids), its
+// program texts under one column.
+QStringList version2()
+{
+    return {
+        QStringLiteral(R"(CREATE TABLE readings_v2 (
+    id             INTEGER PRIMARY KEY,
+    reading_key    TEXT    NOT NULL UNIQUE,
+    program        INTEGER NOT NULL CHECK (program > 0),
+    created_utc    TEXT    NOT NULL,
+    name           TEXT    NOT NULL DEFAULT '',
+    question       TEXT    NOT NULL DEFAULT '',
+    cast_by_hand   INTEGER NOT NULL DEFAULT 0 CHECK (cast_by_hand IN (0, 1)),
+    notes          TEXT    NOT NULL DEFAULT '',
+    fields         TEXT    NOT NULL DEFAULT '{}'
+))"),
+        QStringLiteral(R"(INSERT INTO readings_v2 (id, reading_key, program, created_utc, name, question, cast_by_hand,
+                         notes, fields)
+SELECT r.id, r.reading_key, r.program, r.created_utc, r.name, r.question, r.cast_by_hand, r.notes,
+    json_patch('{}', json_object(
+        'lines', NULLIF(r.lines, ''),
+        'first', CASE WHEN r.first_number <> 0 OR r.first_title <> ''
+                      THEN json_object('number', r.first_number, 'title', r.first_title) END,
+        'second', CASE WHEN r.second_number <> 0 OR r.second_title <> ''
+                       THEN json_object('number', r.second_number, 'title', r.second_title) END,
+        'cards', json(NULLIF((SELECT json_group_array(json_object('index', c.card_index, 'name', c.card_name))
+                              FROM (SELECT card_index, card_name FROM reading_cards
+                                    WHERE reading_id = r.id ORDER BY position) AS c), '[]')),
+        'birth', CASE WHEN r.birth_year <> 0 OR r.birth_month <> 0 OR r.birth_day <> 0
+                      THEN json_object('year', r.birth_year, 'month', r.birth_month, 'day', r.birth_day) END,
+        'baseNumber', NULLIF(r.base_number, 0),
+        'names', CASE WHEN r.first_name <> '' OR r.middle_name <> '' OR r.last_name <> ''
+                      THEN json_object('first', r.first_name, 'middle', r.middle_name, 'last', r.last_name) END,
+        'results', json(NULLIF((SELECT json_group_array(l.line)
+                                FROM (SELECT line FROM reading_results
+                                      WHERE reading_id = r.id ORDER BY position) AS l), '[]'))))
+FROM readings AS r)"),
+        QStringLiteral("DROP TABLE reading_cards"),
+        QStringLiteral("DROP TABLE reading_results"),
+        QStringLiteral("DROP TABLE readings"),
+        QStringLiteral("ALTER TABLE readings_v2 RENAME TO readings"),
+        QStringLiteral("CREATE INDEX readings_by_time ON readings (created_utc, id)"),
+        QStringLiteral("CREATE INDEX readings_by_program ON readings (program, created_utc, id)"),
+        QStringLiteral(R"(CREATE VIRTUAL TABLE readings_fts_v2 USING fts5 (
+    names, question, details, notes,
+    tokenize = 'unicode61 remove_diacritics 2'
+))"),
+        QStringLiteral(R"(INSERT INTO readings_fts_v2 (rowid, names, question, details, notes)
+SELECT rowid, names, question, hexagrams || char(10) || cards || char(10) || results, notes FROM readings_fts)"),
+        QStringLiteral("DROP TABLE readings_fts"),
+        QStringLiteral("ALTER TABLE readings_fts_v2 RENAME TO readings_fts"),
+    };
+}
+
 } // namespace
 
 const QList<QStringList> &schemaSteps()
 {
-    static const QList<QStringList> steps{version1()};
+    static const QList<QStringList> steps{version1(), version2()};
     return steps;
 }
 
@@ -77,8 +136,7 @@ int schemaVersion()
 
 QStringList requiredTables()
 {
-    return {QStringLiteral("readings"), QStringLiteral("reading_cards"), QStringLiteral("reading_results"),
-            QStringLiteral("readings_fts")};
+    return {QStringLiteral("readings"), QStringLiteral("readings_fts")};
 }
 
 } // namespace hexaloom::journal

@@ -1,5 +1,7 @@
 #include "ReadingExport.h"
 
+#include "ReadingKinds.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -66,6 +68,10 @@ Shown shownOf(const Reading &r, const ReadingText &text)
         }
         if (!lines.isEmpty())
             shown.sections << TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
+    }
+    if (const ReadingKind *kind = readingKind(int(r.program)); kind && kind->fields) {
+        for (const auto &[label, value] : kind->fields(r))
+            add(label, value);
     }
     for (const TextSection &section : text) {
         if (!section.heading.isEmpty() || !section.text.isEmpty())

@@ -4,7 +4,9 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "JournalListModel.h"
+#include "JournalService.h"
 #include "ReadingExport.h"
+#include "ReadingKinds.h"
 #include "ReadingTexts.h"
 #include "SearchQuery.h"
 #include "Services.h"
@@ -68,7 +70,8 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     buildControls();
 
     // Opened here, not before: a suite that never shows its journal never reads it.
-    m_journal = m_forms.services().journal.journal();
+    JournalService *service = journalService(m_forms);
+    m_journal = service ? service->journal() : nullptr;
     if (!m_journal) {
         for (QWidget *control : {static_cast<QWidget *>(m_txtSearch), static_cast<QWidget *>(m_cboProgram),
                                  static_cast<QWidget *>(m_lstReadings), static_cast<QWidget *>(m_chkAllShown)})
@@ -98,6 +101,10 @@ void frmJournal::buildControls()
     m_cboProgram->addItem(QStringLiteral("All programs"), 0);
     for (Program program : {Program::IChing, Program::Tarot, Program::Astrology, Program::Numerology})
         m_cboProgram->addItem(programName(program), int(program));
+    for (int program : registeredKinds()) {
+        if (m_cboProgram->findData(program) < 0)
+            m_cboProgram->addItem(programName(Program(program)), program);
+    }
     m_cboProgram->move(px(7140), px(120));
     m_cboProgram->resize(px(2700), m_cboProgram->sizeHint().height());
     buddyLabel(this, QStringLiteral("lblProgram"), QStringLiteral("Pro&gram:"), m_cboProgram, 6060, 150, 1080);
@@ -292,7 +299,8 @@ void frmJournal::showSelected()
         if (!m_journal)
             why = QStringLiteral("No journal can be kept in \"%1\". Readings can still be cast, but they are not "
                                  "kept.")
-                      .arg(QDir::toNativeSeparators(m_forms.services().journal.path()));
+                      .arg(QDir::toNativeSeparators(journalService(m_forms) ? journalService(m_forms)->path()
+                                                                            : QString()));
         else if (filter().search.trimmed().isEmpty() && !filter().program && m_model->total() == 0)
             why = QStringLiteral("No reading has been kept yet. Every reading is kept here as it completes: an I "
                                  "Ching or Tarot reading at its sixth toss, an astrology reading when its chart "

@@ -5,10 +5,28 @@
 
 namespace hexaloom::numerology {
 
+const ProgramDescriptor &numerologyProgram()
+{
+    static const ProgramDescriptor program = [] {
+        ProgramDescriptor d;
+        d.id = 4;
+        d.caption = QStringLiteral("IChing Numerology");
+        d.index = 1;
+        d.place = 2;
+        d.linkColour = QColor(0xFF, 0x00, 0xFF);
+        d.icon = QStringLiteral(":/icons/numerology.png");
+        d.firstWindow = QStringLiteral("frmIChingNumerologyMain");
+        d.windows = {QStringLiteral("frmIChingNumerologyMain")};
+        return d;
+    }();
+    return program;
+}
+
 void registerNumerologyForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingNumerologyMain"),
                        [](Forms &f) { return new frmIChingNumerologyMain(f); });
+    forms.programs().add(numerologyProgram());
 }
 
 } // namespace hexaloom::numerology

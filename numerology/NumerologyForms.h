@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ProgramDescriptor.h"
+
 namespace hexaloom {
 class Forms;
 }
 
 namespace hexaloom::numerology {
 
-// Registers the numerology program's window by its name.
+// Registers the numerology program: its window by its name, and the program itself.
 void registerNumerologyForms(Forms &forms);
+
+// The numerology program as the suite shows it: its button, link and icon, its windows.
+const ProgramDescriptor &numerologyProgram();
 
 } // namespace hexaloom::numerology

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "ProgramDescriptor.h"
+
 namespace hexaloom {
 class Forms;
 }
 
 namespace hexaloom::reading {
 
-// Registers the I Ching reading program's start and reading windows by their names.
+// Registers the I Ching reading program: its start and reading windows by
+// their names, and the program itself.
 void registerReadingForms(Forms &forms);
+
+// The I Ching reading program as the suite shows it: its button, link and icon, its windows.
+const ProgramDescriptor &readingProgram();
 
 } // namespace hexaloom::reading

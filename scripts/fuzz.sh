@@ -35,4 +35,4 @@ exec build/fuzz/bin/fuzz_savedreading \
     -max_len=16384 -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/artifacts/ \
     "${limit[@]}" "$@" \
-    build/fuzz/corpus tests/astrology/fixtures
+    build/fuzz/corpus tests/savedreading/fixtures

@@ -67,9 +67,9 @@ expected=(usr/bin/hexaloom
 for face in heads.gif tails.gif heads.jpg tails.jpg; do
     expected+=(usr/share/hexaloom/pics/$face)
 done
-# The icon sizes are those the build draws.
-sizes=$(sed -n 's/.*kIconSizes\[\] = {\(.*\)};.*/\1/p' "$build/shell/generated/ArtSizes.h" | tr -d ,)
-[ -n "$sizes" ] || fail "no icon sizes in $build/shell/generated/ArtSizes.h"
+# The icon sizes are those the build draws, listed in tools/art/icon-sizes.txt.
+sizes=$(grep -E '^[0-9]+$' tools/art/icon-sizes.txt || true)
+[ -n "$sizes" ] || fail "no icon sizes in tools/art/icon-sizes.txt"
 for size in $sizes; do
     icon=usr/share/icons/hicolor/${size}x${size}/apps/$id.png
     expected+=("$icon")

@@ -158,6 +158,12 @@ void Forms::showChooser()
         m_showChooser();
 }
 
+void Forms::hideChooser()
+{
+    if (m_hideChooser)
+        m_hideChooser();
+}
+
 int Forms::execModal(QDialog &dialog)
 {
     return m_services.dialogs.execModal(dialog);

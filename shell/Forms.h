@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "Programs.h"
 
 #include <functional>
 #include <QHash>
@@ -67,9 +68,18 @@ public:
     void setHost(QMdiArea *area) { m_host = area; }
     QMdiArea *host() const { return m_host; }
 
-    // Shows the main window's program chooser again; the main window installs it.
-    void setChooserHandler(std::function<void()> handler) { m_showChooser = std::move(handler); }
+    // Shows and hides the main window's program chooser; the main window installs both.
+    void setChooserHandler(std::function<void()> show, std::function<void()> hide = {})
+    {
+        m_showChooser = std::move(show);
+        m_hideChooser = std::move(hide);
+    }
     void showChooser();
+    void hideChooser();
+
+    // The programs registered from their folders; opening one goes through here.
+    Programs &programs() { return m_programs; }
+    const Programs &programs() const { return m_programs; }
 
     // Runs a modal window through the dialogs service.
     int execModal(QDialog &dialog);
@@ -110,6 +120,8 @@ private:
     QList<QPointer<Form>> m_loaded;
     QPointer<QMdiArea> m_host;
     std::function<void()> m_showChooser;
+    std::function<void()> m_hideChooser;
+    Programs m_programs{*this};
     std::function<void()> m_openJournal;
     std::function<void(const journal::Reading &)> m_openFullReading;
     QList<std::function<QString()>> m_dataChecks;

@@ -38,9 +38,11 @@ QPixmap coinPixmap(int size)
     return coin;
 }
 
-QPixmap programIcon(int index, int size)
+QPixmap programIcon(const QString &file, int size)
 {
-    QPixmap icon(QStringLiteral(":/art/program_%1.png").arg(index));
+    if (file.isEmpty())
+        return QPixmap();
+    QPixmap icon(file);
     if (!icon.isNull() && icon.width() != size)
         icon = icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return icon;

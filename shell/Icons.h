@@ -13,6 +13,7 @@ inline constexpr int kReadingCoinSize = artwork::kReadingCoinSize;
 // Pictures of the shell, drawn by the build (Artwork.h) and embedded.
 QPixmap coinPixmap(int size = kReadingCoinSize); // a Chinese coin with a square hole
 QIcon suiteIcon();                               // the window and About icon, at every drawn size
-QPixmap programIcon(int index, int size = 32);   // 0 coin, 1 green script, 2 orange blocks, 3 purple serif
+// A program's icon, the picture its descriptor names, at a size; null when it has none.
+QPixmap programIcon(const QString &file, int size = 32);
 
 } // namespace hexaloom

@@ -517,17 +517,12 @@ QStringList defaultLockPaths()
 
 RealServices::RealServices(const QStringList &lockPaths)
     : instance(lockPaths)
-    , journal(defaultJournalPath(), dialogs)
 {
-    // The suite ends at once, with no destructors run: the journal is closed
-    // (its log folded into the file) and the lock released first.
-    environment.setBeforeEnd([this] {
-        journal.close();
-        instance.release();
-    });
+    // The suite ends at once, with no destructors run: the lock is released first.
+    environment.setBeforeEnd([this] { instance.release(); });
 }
 
-Services RealServices::services()
+Services RealServices::services(ReadingJournal &journal)
 {
     return Services{dialogs, browser, settings, clock, random, instance, environment, journal};
 }

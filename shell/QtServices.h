@@ -1,6 +1,5 @@
 #pragma once
 
-#include "JournalService.h"
 #include "Services.h"
 
 #include <functional>
@@ -119,8 +118,8 @@ struct RealServices {
     ClockSeededRandom random;
     LockFileInstanceGuard instance;
     ProcessEnvironment environment;
-    JournalService journal;
-    Services services();
+    // The whole set, with the journal the suite keeps its readings in.
+    Services services(ReadingJournal &journal);
 };
 
 } // namespace hexaloom

@@ -10,7 +10,6 @@
 class QDialog;
 
 namespace hexaloom::journal {
-class Journal;
 struct Reading;
 } // namespace hexaloom::journal
 
@@ -123,20 +122,15 @@ public:
 };
 
 // The reading journal as the windows use it: every completed reading is kept
-// without asking, and the journal window reads and edits what is kept. The file
-// is opened on first use. A file that cannot be opened or is damaged never stops
-// a reading: the user is told once, in plain words, where the file is and what
-// became of it, and the readings go on.
+// without asking (the journal window, which reads and edits what is kept, opens
+// through the windows' registry). A journal that cannot be kept never stops a
+// reading: the user is told once, in plain words, and the readings go on.
 class ReadingJournal {
 public:
     virtual ~ReadingJournal() = default;
     // Keeps a completed reading; its key makes a second save of it change
     // nothing. The id it is kept under, or nullopt when it could not be kept.
     virtual std::optional<qint64> save(const journal::Reading &reading) = 0;
-    // The journal, opened on first use; null while no journal can be kept.
-    virtual journal::Journal *journal() = 0;
-    // Where the journal file is (or would be).
-    virtual QString path() const = 0;
 };
 
 // The set of services handed to every window; every one is always there.

@@ -84,36 +84,70 @@ QPushButton *greyButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QLabel *iconBox(QWidget *parent, const QString &name, int program, int left)
+QLabel *iconBox(QWidget *parent, const QString &name, const QString &file, int left)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(name);
-    icon->setPixmap(programIcon(program, 32));
+    icon->setPixmap(programIcon(file, 32));
     icon->setAlignment(Qt::AlignCenter);
     placeTwips(icon, left, 180, 510, 510);
     return icon;
 }
 
-// The chooser labels: index, design position, colour, and whether a click opens a program.
-struct CaptionDesign {
+// The chooser's headings: design position, colour and text.
+struct HeadingDesign {
     int left, top, width, height;
     QRgb colour;
-    bool link;
     const char *text;
 };
 
-const CaptionDesign kCaptions[7] = {
-    {4095, 240, 3690, 270, 0x00FFFF, false, "Welcome to TW Hexaloom"},
-    {1920, 840, 8055, 705, 0xFF0000, false,
+const HeadingDesign kHeadingDesigns[frmMDI::kHeadings] = {
+    {4095, 240, 3690, 270, 0x00FFFF, "Welcome to TW Hexaloom"},
+    {1920, 840, 8055, 705, 0xFF0000,
      "Welcome to the world of Wisdom of the I Ching! Use this knowledge of the ancient Book of Wisdom of "
      "the Chinese for your own well being and happiness. Know more about how the I Ching relates to "
      "Astrology, Numerology & Tarot!"},
-    {2783, 1920, 6315, 270, 0x00FFFF, false, "TW Hexaloom includes the following programs"},
-    {4860, 3480, 2175, 270, 0xFFFF00, true, "IChing Astrology"},
-    {4680, 4200, 2520, 270, 0xFF00FF, true, "IChing Numerology"},
-    {4860, 2880, 2160, 270, 0x00FF00, true, "IChing Software"},
-    {5115, 4800, 1665, 270, 0xFF0000, true, "IChing Tarot"},
+    {2783, 1920, 6315, 270, 0x00FFFF, "TW Hexaloom includes the following programs"},
 };
+
+// Where the chooser puts a program by its place: from the left in the button
+// bar, its icon standing left of its button, and from the top among the links.
+// Places after the first four follow on at the last step.
+struct ChooserSlot {
+    int iconLeft;
+    int buttonLeft;
+    int linkTop;
+    QString iconName;
+};
+
+constexpr int kButtonTop = 188, kButtonWidth = 1890, kButtonHeight = 495;
+// The button bar's design width, and the room it leaves right of its last button.
+constexpr int kButtonContainerWidth = 10935;
+constexpr int kButtonBarEnd = kButtonContainerWidth - (8760 + kButtonWidth);
+
+ChooserSlot chooserSlot(int place)
+{
+    static const int iconLefts[] = {120, 2760, 5400, 8160};
+    static const int linkTops[] = {2880, 3480, 4200, 4800};
+    static const char *const iconNames[] = {"Picture4", "Picture2", "Picture3", "Picture5"};
+    place = qMax(0, place);
+    if (place < 4) {
+        const auto at = static_cast<size_t>(place);
+        return {iconLefts[at], iconLefts[at] + 600, linkTops[at], QString::fromLatin1(iconNames[at])};
+    }
+    const int beyond = place - 3;
+    return {iconLefts[3] + 2640 * beyond, iconLefts[3] + 600 + 2640 * beyond, linkTops[3] + 600 * beyond,
+            QStringLiteral("picProgramIcon_%1").arg(place)};
+}
+
+Label *chooserLabel(QWidget *panel, int index, const QString &text, const QColor &colour)
+{
+    auto *label = new Label(panel);
+    label->setObjectName(QStringLiteral("lblCaption_%1").arg(index));
+    label->setText(text);
+    label->setPalette(withColour(label->palette(), QPalette::WindowText, colour));
+    return label;
+}
 
 } // namespace
 
@@ -160,11 +194,17 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
 
     // The Tab key follows the buttons as they stand, left to right, then Exit;
     // the keyboard starts on the first program.
-    setTabOrder(m_selectOption.at(Reading), m_selectOption.at(Astrology));
-    setTabOrder(m_selectOption.at(Astrology), m_selectOption.at(Numerology));
-    setTabOrder(m_selectOption.at(Numerology), m_selectOption.at(Tarot));
-    setTabOrder(m_selectOption.at(Tarot), m_exit);
-    m_selectOption.at(Reading)->setFocus();
+    QWidget *previous = nullptr;
+    for (const ProgramDescriptor &program : forms.programs().byPlace()) {
+        QPushButton *button = m_selectOption.value(program.index);
+        if (previous)
+            setTabOrder(previous, button);
+        else
+            button->setFocus();
+        previous = button;
+    }
+    if (previous)
+        setTabOrder(previous, m_exit);
 
     setClientSizeTwips(11880, 8190);
 }
@@ -204,23 +244,21 @@ void frmMDI::buildButtonBar(QWidget *client)
 
     m_buttonContainer = new QWidget(bar);
     m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
-    placeTwips(m_buttonContainer, 473, 0, 10935, 800);
 
-    iconBox(m_buttonContainer, QStringLiteral("Picture4"), 0, 120);
-    iconBox(m_buttonContainer, QStringLiteral("Picture2"), 1, 2760);
-    iconBox(m_buttonContainer, QStringLiteral("Picture3"), 2, 5400);
-    iconBox(m_buttonContainer, QStringLiteral("Picture5"), 3, 8160);
-
-    // Left edges by button index: 0 Astrology, 1 Numerology, 2 I Ching, 3 Tarot.
-    static const int lefts[4] = {3360, 6000, 720, 8760};
-    static const char *captions[4] = {"IChing Astrology", "IChing Numerology", "IChing Software", "IChing Tarot"};
-    for (int index = 0; index < 4; ++index) {
-        QPushButton *button = greyButton(m_buttonContainer, QStringLiteral("cmdSelectOption_%1").arg(index),
-                                         QString::fromLatin1(captions[index]));
-        placeTwips(button, lefts[index], 188, 1890, 495);
+    // Each registered program at its place; the bar widens for a fifth.
+    int width = kButtonContainerWidth;
+    for (const ProgramDescriptor &program : forms().programs().byPlace()) {
+        const ChooserSlot slot = chooserSlot(program.place);
+        iconBox(m_buttonContainer, slot.iconName, program.icon, slot.iconLeft);
+        QPushButton *button = greyButton(m_buttonContainer, QStringLiteral("cmdSelectOption_%1").arg(program.index),
+                                         program.shownButtonText());
+        placeTwips(button, slot.buttonLeft, kButtonTop, kButtonWidth, kButtonHeight);
+        const int index = program.index;
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
-        m_selectOption.append(button);
+        m_selectOption.insert(index, button);
+        width = qMax(width, slot.buttonLeft + kButtonWidth + kButtonBarEnd);
     }
+    placeTwips(m_buttonContainer, 473, 0, width, 800);
 }
 
 void frmMDI::buildChooser(QWidget *middle)
@@ -230,12 +268,9 @@ void frmMDI::buildChooser(QWidget *middle)
     panel->onMouseMove = [this] { picMain_MouseMove(); };
     m_picMain = panel;
 
-    for (int index = 0; index < 7; ++index) {
-        const CaptionDesign &design = kCaptions[index];
-        auto *label = new Label(panel);
-        label->setObjectName(QStringLiteral("lblCaption_%1").arg(index));
-        label->setText(QString::fromLatin1(design.text));
-        label->setPalette(withColour(label->palette(), QPalette::WindowText, QColor::fromRgb(design.colour)));
+    for (int index = 0; index < kHeadings; ++index) {
+        const HeadingDesign &design = kHeadingDesigns[index];
+        Label *label = chooserLabel(panel, index, QString::fromLatin1(design.text), QColor::fromRgb(design.colour));
         if (index == 1) {
             label->setFont(verdana(8.25, true));
             label->setWordWrap(true);
@@ -246,11 +281,21 @@ void frmMDI::buildChooser(QWidget *middle)
             label->move(px(design.left), px(design.top));
             label->adjustSize(); // sized to its text
         }
-        if (design.link)
-            label->setHandPointer();
-        connect(label, &Label::clicked, this, [this, index] { lblCaption_Click(index); });
-        connect(label, &Label::mouseMoved, this, [this, index] { lblCaption_MouseMove(index); });
-        m_caption.append(label);
+        m_caption.insert(index, label);
+    }
+    // The programs' links, one below the other by place, each centred on the design width.
+    for (const ProgramDescriptor &program : forms().programs().byPlace()) {
+        Label *label = chooserLabel(panel, kHeadings + program.index, program.caption, program.linkColour);
+        label->setFont(verdana(12, true));
+        label->adjustSize(); // sized to its text
+        label->move(px(centredLeft(11880, twips(label->width()))), px(chooserSlot(program.place).linkTop));
+        label->setHandPointer();
+        m_caption.insert(kHeadings + program.index, label);
+    }
+    for (auto at = m_caption.cbegin(); at != m_caption.cend(); ++at) {
+        const int index = at.key();
+        connect(at.value(), &Label::clicked, this, [this, index] { lblCaption_Click(index); });
+        connect(at.value(), &Label::mouseMoved, this, [this, index] { lblCaption_MouseMove(index); });
     }
 }
 
@@ -269,38 +314,21 @@ void frmMDI::buildCoBrand(QWidget *client)
     connect(m_exit, &QPushButton::clicked, this, &frmMDI::cmdMdiExit_Click);
 }
 
-const QStringList &frmMDI::programWindowNames()
-{
-    static const QStringList names = {
-        QStringLiteral("frmIChingAstrologyMain"), QStringLiteral("frmIChingNumerologyMain"),
-        QStringLiteral("FrmIChingSoftwareMain"),  QStringLiteral("frmIChingSoftwareStart"),
-        QStringLiteral("frmIChingTarotDisplay"),  QStringLiteral("FrmIChingTarotMain"),
-        QStringLiteral("frmIChingTarotStart"),
-    };
-    return names;
-}
-
-QString frmMDI::programWindowName(int program)
-{
-    switch (program) {
-    case Astrology: return QStringLiteral("frmIChingAstrologyMain");
-    case Numerology: return QStringLiteral("frmIChingNumerologyMain");
-    case Reading: return QStringLiteral("FrmIChingSoftwareMain");
-    case Tarot: return QStringLiteral("FrmIChingTarotMain");
-    }
-    return {};
-}
-
 void frmMDI::Form_Load()
 {
     // The program windows open in the client area; one closing on its own brings
     // the chooser back.
     forms().setHost(m_mdiArea);
     QPointer<QWidget> chooser = m_picMain;
-    forms().setChooserHandler([chooser] {
-        if (chooser)
-            chooser->setVisible(true);
-    });
+    forms().setChooserHandler(
+        [chooser] {
+            if (chooser)
+                chooser->setVisible(true);
+        },
+        [chooser] {
+            if (chooser)
+                chooser->setVisible(false);
+        });
 
     connect(&forms(), &Forms::formShown, this, &frmMDI::programShown);
     // The client area follows the keyboard through a program window taller or
@@ -404,55 +432,30 @@ void frmMDI::keepInView(QWidget *control)
     down->setValue(down->value() + by(where.top(), where.bottom() + 1, shown.height()));
 }
 
-void frmMDI::closeProgramWindows(CloseCause cause)
+bool frmMDI::isProgramLink(int index) const
 {
-    for (const QString &name : programWindowNames())
-        forms().unload(name, cause);
-}
-
-void frmMDI::openProgram(int program)
-{
-    closeProgramWindows(CloseCause::Switch);
-    const QString name = programWindowName(program);
-    if (!forms().isRegistered(name)) {
-        // That program is not part of this build: stay on the chooser.
-        m_picMain->setVisible(true);
-        return;
-    }
-    m_picMain->setVisible(false);
-
-    auto *window = forms().load<ProgramWindow>(name);
-    if (!window)
-        return;
-    window->prepareProgram();
-    forms().show(window);
-    window->placeTopCentre();
-    // The reading programs start a new reading at once.
-    window->startProgram();
+    return index >= kHeadings && m_caption.contains(index);
 }
 
 void frmMDI::cmdSelectOption_Click(int index)
 {
-    if (index >= 0 && index < 4)
-        openProgram(index);
+    if (m_selectOption.contains(index))
+        forms().programs().openProgram(index);
 }
 
 void frmMDI::lblCaption_Click(int index)
 {
-    switch (index) {
-    case 3: openProgram(Astrology); break;
-    case 4: openProgram(Numerology); break;
-    case 5: openProgram(Reading); break;
-    case 6: openProgram(Tarot); break;
-    default: closeProgramWindows(CloseCause::Switch); break; // headings open nothing
-    }
+    if (isProgramLink(index))
+        forms().programs().openProgram(index - kHeadings);
+    else
+        forms().programs().closeAll(CloseCause::Switch); // headings open nothing
 }
 
 void frmMDI::lblCaption_MouseMove(int index)
 {
-    if (index < 3 || index > 6)
+    if (!isProgramLink(index))
         return;
-    Label *label = m_caption.at(index);
+    Label *label = m_caption.value(index);
     if (!label->font().underline()) {
         QFont font = label->font();
         font.setUnderline(true);
@@ -500,7 +503,7 @@ void frmMDI::Form_Unload(CloseCause cause)
 {
     Q_UNUSED(cause);
     // The program windows go first, each with its own unload handling.
-    closeProgramWindows(CloseCause::MainClosing);
+    forms().programs().closeAll(CloseCause::MainClosing);
     forms().setChooserHandler({});
     forms().setHost(nullptr);
     disconnect(&forms(), &Forms::formShown, this, nullptr);

@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 
 class QAction;
@@ -16,19 +17,16 @@ class Label;
 class ProgramWindow;
 
 // The suite's frame window: banner, program buttons, the chooser panel, the
-// promotion bar, and the client area in which the program windows open.
+// promotion bar, and the client area in which the program windows open. Its
+// buttons, icons and links are those of the programs registered before it loads.
 class frmMDI : public Form {
     Q_OBJECT
 public:
     explicit frmMDI(Forms &forms, QWidget *parent = nullptr);
 
-    // The programs by the index of their cmdSelectOption button.
-    enum Program { Astrology = 0, Numerology = 1, Reading = 2, Tarot = 3 };
-
-    // The windows of every program, in the order a switch closes them.
-    static const QStringList &programWindowNames();
-    // The window that opens a program.
-    static QString programWindowName(int program);
+    // The chooser's three headings, lblCaption_0 to 2; a program's link follows as
+    // lblCaption_<its index + 3>.
+    static constexpr int kHeadings = 3;
 
     // The chooser panel; visible while no program is open.
     QWidget *picMain() const { return m_picMain; }
@@ -57,8 +55,8 @@ private:
     void buildChooser(QWidget *middle);
     void buildCoBrand(QWidget *client);
     void buildMenus();
-    void closeProgramWindows(CloseCause cause);
-    void openProgram(int program);
+    // Whether a chooser label opens a program.
+    bool isProgramLink(int index) const;
     // Centres the banner, the button bar and the chooser on a width, and keeps
     // Exit 120 twips from its right edge.
     void centreOn(int widthTwips);
@@ -73,9 +71,9 @@ private:
     QWidget *m_picture6 = nullptr;
     Label *m_banner = nullptr;
     QWidget *m_buttonContainer = nullptr;
-    QList<QPushButton *> m_selectOption;
+    QMap<int, QPushButton *> m_selectOption; // by program index
     QWidget *m_picMain = nullptr;
-    QList<Label *> m_caption;
+    QMap<int, Label *> m_caption; // by label index
     QWidget *m_coBrand = nullptr;
     QPushButton *m_exit = nullptr;
     QMdiArea *m_mdiArea = nullptr;

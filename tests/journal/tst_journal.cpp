@@ -4,6 +4,7 @@
 #include "JournalSchema.h"
 #include "SearchQuery.h"
 
+#include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -391,7 +392,7 @@ private slots:
 
         RawFile raw(path());
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings_fts WHERE rowid = ?"), {id}).toInt(), 0);
-        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM reading_cards WHERE reading_id = ?"), {id}).toInt(), 0);
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings WHERE id = ?"), {id}).toInt(), 0);
         QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM readings_fts")).toInt(), 3);
         // The others keep their index rows.
         filter.search = QStringLiteral("Lisbon");
@@ -459,15 +460,62 @@ private slots:
         QVERIFY(m_journal->isAvailable());
     }
 
-    void deletingAReadingCascadesThroughForeignKeys()
+    void aFirstVersionJournalKeepsEveryReadingAndNote()
     {
-        // The pragma is on for the journal's connection: its cascade removed the cards
-        // in the test above; here the result lines of a numerology reading.
-        const qint64 id = m_ids.value(samples::numerology().key);
-        QVERIFY(m_journal->remove(id));
+        cleanup();
+        QVERIFY(QFile::copy(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/schema1.sqlite"), path()));
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+        {
+            RawFile raw(path());
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+        }
+        m_journal = std::make_unique<Journal>(path());
+        QCOMPARE(m_journal->open().status, JournalStatus::Opened);
+
+        const std::optional<QList<Reading>> all = m_journal->list();
+        QVERIFY(all);
+        QCOMPARE(all->size(), 8);
+        for (const Reading &stored : *all) {
+            Reading expected = samples::numbered(int(stored.id));
+            if (stored.id == 4)
+                expected.notes = QStringLiteral("Asked again in spring.\nZoë says: the well was dry.");
+            if (stored.id == 7)
+                expected.notes.clear();
+            expected.id = stored.id;
+            const QString differences = samples::differences(expected, stored);
+            QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("reading %1: ").arg(stored.id) + differences));
+        }
+
+        // The word index came over: notes, card names, folded titles, names and
+        // result lines are found; the program's filter still sorts them.
+        const auto found = [this](const QString &words) {
+            ReadingFilter filter;
+            filter.search = words;
+            const std::optional<QList<Reading>> readings = m_journal->list(filter);
+            QList<qint64> ids;
+            for (const Reading &r : readings.value_or(QList<Reading>()))
+                ids << r.id;
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QCOMPARE(found(QStringLiteral("well dry")), QList<qint64>{4});
+        QCOMPARE(found(QStringLiteral("magician")), (QList<qint64>{1, 5}));
+        QCOMPARE(found(QStringLiteral("Chien")), (QList<qint64>{1, 5}));
+        QCOMPARE(found(QStringLiteral("tolkien")), (QList<qint64>{3, 7}));
+        QCOMPARE(found(QStringLiteral("RONALD lucky")), (QList<qint64>{3, 7}));
+        ReadingFilter astrologyOnly;
+        astrologyOnly.program = Program::Astrology;
+        QCOMPARE(m_journal->count(astrologyOnly), std::optional<qint64>(2));
+
+        // It is a journal of this version now: it takes new readings and notes.
+        QVERIFY(m_journal->setNotes(7, QStringLiteral("Written after the move.")));
+        QCOMPARE(found(QStringLiteral("move")), QList<qint64>{7});
+        QVERIFY(m_journal->save(samples::iching()));
+        QCOMPARE(m_journal->count(), std::optional<qint64>(9));
+        m_journal->close();
         RawFile raw(path());
-        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM reading_results WHERE reading_id = ?"), {id}).toInt(),
-                 0);
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
+        QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 };
 

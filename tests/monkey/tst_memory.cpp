@@ -104,7 +104,7 @@ bool round(SuiteFixture &suite, Scenario scenario, int i)
 // file, not to the memory.
 void fillJournal(SuiteFixture &suite, int readings)
 {
-    journal::Journal *kept = suite.fakes.services.journal.journal();
+    journal::Journal *kept = suite.fakes.journal.journal();
     if (!kept)
         return;
     for (int i = 0; i < readings; ++i) {

@@ -4,6 +4,7 @@
 // shared log, the way the real program windows would go through it.
 
 #include "Forms.h"
+#include "ProgramDescriptor.h"
 #include "ProgramWindow.h"
 #include "Services.h"
 #include "Twips.h"
@@ -105,9 +106,55 @@ private:
     QPushButton *m_startAgain = nullptr;
 };
 
-// The seven program windows, by name; the two reading windows carry lines and Start Again.
+// The four programs as the main window's tests know them: the captions, places,
+// link colours and windows the suite gives them, each with the shell's coin for
+// its icon.
+inline void registerStandInPrograms(Forms &forms)
+{
+    struct Design {
+        int id, index, place;
+        const char *caption;
+        QRgb colour;
+        const char *firstWindow;
+        QStringList windows;
+    };
+    const Design designs[] = {
+        {3, 0, 1, "IChing Astrology", 0xFFFF00, "frmIChingAstrologyMain", {"frmIChingAstrologyMain"}},
+        {4, 1, 2, "IChing Numerology", 0xFF00FF, "frmIChingNumerologyMain", {"frmIChingNumerologyMain"}},
+        {1,
+         2,
+         0,
+         "IChing Software",
+         0x00FF00,
+         "FrmIChingSoftwareMain",
+         {"FrmIChingSoftwareMain", "frmIChingSoftwareStart"}},
+        {2,
+         3,
+         3,
+         "IChing Tarot",
+         0xFF0000,
+         "FrmIChingTarotMain",
+         {"frmIChingTarotDisplay", "FrmIChingTarotMain", "frmIChingTarotStart"}},
+    };
+    for (const Design &design : designs) {
+        ProgramDescriptor program;
+        program.id = design.id;
+        program.index = design.index;
+        program.place = design.place;
+        program.caption = QString::fromLatin1(design.caption);
+        program.linkColour = QColor::fromRgb(design.colour);
+        program.icon = QStringLiteral(":/art/coin_32.png");
+        program.firstWindow = QString::fromLatin1(design.firstWindow);
+        program.windows = design.windows;
+        forms.programs().add(program);
+    }
+}
+
+// The four programs with their seven windows, by name; the two reading windows
+// carry lines and Start Again.
 inline void registerStandIns(Forms &forms, QStringList &log)
 {
+    registerStandInPrograms(forms);
     const QStringList names = {
         QStringLiteral("frmIChingAstrologyMain"), QStringLiteral("frmIChingNumerologyMain"),
         QStringLiteral("FrmIChingSoftwareMain"),  QStringLiteral("frmIChingSoftwareStart"),

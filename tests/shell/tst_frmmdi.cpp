@@ -35,11 +35,14 @@ QStringList unloadsOf(const QStringList &log)
     return unloads;
 }
 
+// The seven program windows in the order every switch closes them.
 QStringList allSevenUnloaded(const QString &cause)
 {
     QStringList expected;
-    for (const QString &name : frmMDI::programWindowNames())
-        expected.append(QStringLiteral("unload:%1:%2").arg(name, cause));
+    for (const char *name :
+         {"frmIChingAstrologyMain", "frmIChingNumerologyMain", "FrmIChingSoftwareMain", "frmIChingSoftwareStart",
+          "frmIChingTarotDisplay", "FrmIChingTarotMain", "frmIChingTarotStart"})
+        expected.append(QStringLiteral("unload:%1:%2").arg(QString::fromLatin1(name), cause));
     return expected;
 }
 } // namespace
@@ -56,8 +59,11 @@ private:
         {
             fakes.environment.screenWidth = screenWidthTwips;
             registerShellForms(*fakes.forms);
+            // Without the programs' windows, their buttons and links are still there.
             if (withPrograms)
                 registerStandIns(*fakes.forms, log);
+            else
+                registerStandInPrograms(*fakes.forms);
             main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
         }
         Forms &forms() { return *fakes.forms; }

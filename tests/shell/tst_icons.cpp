@@ -1,5 +1,6 @@
 // The pictures drawn at build time and embedded: the coin at every size the
-// build lists, the suite icon made of them, and the program icons.
+// build lists, and the suite icon made of them. (Each program's own icon comes
+// with its program: tests/app/tst_programs.)
 #include "Icons.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@ private slots:
     void coinIsEmbeddedAtItsSize_data();
     void coinIsEmbeddedAtItsSize();
     void suiteIconHasEveryIconSize();
-    void programIconsAreEmbedded();
 };
 
 void TestIcons::coinIsEmbeddedAtItsSize_data()
@@ -64,15 +64,6 @@ void TestIcons::suiteIconHasEveryIconSize()
     }
     QCOMPARE(suiteIcon().availableSizes(), windowSizes);
     QVERIFY(windowSizes.size() >= 4);
-}
-
-void TestIcons::programIconsAreEmbedded()
-{
-    for (int index = 0; index < 4; ++index) {
-        const QPixmap icon = programIcon(index);
-        QVERIFY2(!icon.isNull(), qPrintable(QString::number(index)));
-        QCOMPARE(icon.size(), QSize(32, 32));
-    }
 }
 
 QTEST_MAIN(TestIcons)

@@ -84,13 +84,7 @@ QStringList TarotSuite::programWindows() const
 
 void TarotSuite::chooseProgram()
 {
-    auto *window = forms().load<ProgramWindow>(QStringLiteral("FrmIChingTarotMain"));
-    if (!window)
-        return;
-    window->prepareProgram();
-    forms().show(window);
-    window->placeTopCentre();
-    window->startProgram();
+    forms().programs().openProgram(tarotProgram().index);
 }
 
 FrmIChingTarotMain *TarotSuite::next(const QString &name, const QString &question)

@@ -1,7 +1,9 @@
 // The drawn pictures on one sheet: the suite icon at every size, the small sizes
 // and the program icons enlarged pixel for pixel, and the coin faces in pics/.
+#include "FakeServices.h"
 #include "Icons.h"
 #include "Shots.h"
+#include "Suite.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -40,11 +42,15 @@ static hexaloom::shots::Registrar iconShots("icons", [](const QString &folder) {
         small.append({coinPixmap(size).toImage(), 4, QStringLiteral("%1 ×4").arg(size)});
     rows.append(small);
 
+    // The programs' icons in the order the chooser shows them.
+    test::FakeSuite suite;
+    registerSuiteForms(*suite.forms);
+    const QList<ProgramDescriptor> registered = suite.forms->programs().byPlace();
     QList<Tile> programs;
-    for (int index = 0; index < 4; ++index)
-        programs.append({programIcon(index).toImage(), 1, QStringLiteral("32")});
-    for (int index = 0; index < 4; ++index)
-        programs.append({programIcon(index).toImage(), 4, QStringLiteral("32 ×4")});
+    for (const ProgramDescriptor &program : registered)
+        programs.append({programIcon(program.icon).toImage(), 1, QStringLiteral("32")});
+    for (const ProgramDescriptor &program : registered)
+        programs.append({programIcon(program.icon).toImage(), 4, QStringLiteral("32 ×4")});
     rows.append(programs);
 
     QList<Tile> faces{{coinPixmap().toImage(), 1, QStringLiteral("built-in")}};

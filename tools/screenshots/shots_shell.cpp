@@ -15,7 +15,7 @@ static hexaloom::shots::Registrar shellShots("shell", [](const QString &folder) 
     {
         hexaloom::test::FakeSuite suite;
         suite.environment.screenWidth = 1280 * 15;
-        hexaloom::registerShellForms(*suite.forms);
+        hexaloom::registerSuiteForms(*suite.forms);
         hexaloom::Form *main = suite.forms->load(QStringLiteral("frmMDI"));
         if (!main)
             return;

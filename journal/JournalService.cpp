@@ -1,5 +1,6 @@
 #include "JournalService.h"
 
+#include "Forms.h"
 #include "Journal.h"
 
 #include <QDir>
@@ -74,6 +75,11 @@ void JournalService::close()
 QString defaultJournalPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/journal.sqlite");
+}
+
+JournalService *journalService(Forms &forms)
+{
+    return dynamic_cast<JournalService *>(&forms.services().journal);
 }
 
 } // namespace hexaloom

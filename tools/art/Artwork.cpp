@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,23 +18,20 @@ namespace {
 // top, bottom, right, left of the hole.
 const QString kLegend = QStringLiteral(u"\u4E7E\u9686\u901A\u5BF6");
 
-const QString kScriptWord = QStringLiteral("As");
-const QString kBlockWord = QStringLiteral("Nu");
-const QString kSerifWord = QStringLiteral("Ta");
-
 struct FontFile {
     const char *path;
     const char *package;
-    QString letters; // every letter the pictures draw with it
+    QString letters; // the letters every picture draws with it
 };
 
 const FontFile &fontFile(Fonts::Role role)
 {
     static const FontFile files[Fonts::RoleCount] = {
         {HEXALOOM_FONT_LEGEND, "fonts-arphic-bkai00mp", kLegend},
-        {HEXALOOM_FONT_SCRIPT, "fonts-dancingscript", kScriptWord},
-        {HEXALOOM_FONT_BLOCK, "fonts-dejavu-core", kBlockWord},
-        {HEXALOOM_FONT_SERIF, "fonts-dejavu-core", kSerifWord},
+        // The icons' letters are the programs' own, checked as they are drawn.
+        {HEXALOOM_FONT_SCRIPT, "fonts-dancingscript", QString()},
+        {HEXALOOM_FONT_BLOCK, "fonts-dejavu-core", QString()},
+        {HEXALOOM_FONT_SERIF, "fonts-dejavu-core", QString()},
     };
     return files[role];
 }
@@ -466,16 +464,44 @@ QImage letterIcon(const QRawFont &font, const QString &text, const QColor &colou
 
 } // namespace
 
-QImage drawProgramIcon(const Fonts &fonts, int index, int size)
+std::optional<IconStyle> iconStyle(const QString &name)
 {
-    switch (index) {
-    case 1:
-        return letterIcon(fonts.font(Fonts::Script), kScriptWord, QColor(0x1E, 0x90, 0x2E), size,
-                          size / 40.0); // the pen strokes are thin at this size
-    case 2: return letterIcon(fonts.font(Fonts::Block), kBlockWord, QColor(0xF0, 0x80, 0x10), size);
-    case 3: return letterIcon(fonts.font(Fonts::Serif), kSerifWord, QColor(0x80, 0x20, 0xA0), size);
-    default: return drawCoin(fonts, size);
+    static const char *const names[] = {"coin", "script", "block", "serif"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        if (name == QLatin1String(names[i]))
+            return static_cast<IconStyle>(i);
     }
+    return std::nullopt;
+}
+
+QImage drawProgramIcon(const Fonts &fonts, IconStyle style, const QString &letters, const QColor &colour, int size)
+{
+    switch (style) {
+    case IconStyle::Coin: break;
+    case IconStyle::Script:
+        return letterIcon(fonts.font(Fonts::Script), letters, colour, size,
+                          size / 40.0); // the pen strokes are thin at this size
+    case IconStyle::Block: return letterIcon(fonts.font(Fonts::Block), letters, colour, size);
+    case IconStyle::Serif: return letterIcon(fonts.font(Fonts::Serif), letters, colour, size);
+    }
+    return drawCoin(fonts, size);
+}
+
+QString Fonts::missingLetters(IconStyle style, const QString &letters) const
+{
+    if (style == IconStyle::Coin)
+        return QString();
+    if (letters.isEmpty())
+        return QStringLiteral("a lettered icon needs its letters\n");
+    const Role role = style == IconStyle::Script ? Script : style == IconStyle::Block ? Block : Serif;
+    const QString path = QString::fromUtf8(fontFile(role).path);
+    QString problem;
+    for (QChar c : letters) {
+        if (!font(role).supportsCharacter(c))
+            problem += QStringLiteral("the font %1 has no letter %2 (U+%3)\n")
+                           .arg(path, QString(c), QString::number(c.unicode(), 16).toUpper());
+    }
+    return problem;
 }
 
 } // namespace hexaloom::artwork

@@ -8,10 +8,13 @@
 #include <memory>
 
 namespace hexaloom::journal {
+class Journal;
 struct OpenResult;
-}
+} // namespace hexaloom::journal
 
 namespace hexaloom {
+
+class Forms;
 
 // The reading journal kept in one journal file: the suite's own in the user's
 // data folder, a test's in a temporary folder. The file is opened when the first
@@ -23,8 +26,10 @@ public:
     ~JournalService() override;
 
     std::optional<qint64> save(const journal::Reading &reading) override;
-    journal::Journal *journal() override;
-    QString path() const override { return m_path; }
+    // The journal, opened on first use; null while no journal can be kept.
+    journal::Journal *journal();
+    // Where the journal file is (or would be).
+    QString path() const { return m_path; }
     // Closes the journal file, its last readings written into it; the next use opens it again.
     void close();
 
@@ -42,5 +47,9 @@ private:
 
 // Where the suite keeps its journal: journal.sqlite in the user's data folder.
 QString defaultJournalPath();
+
+// The journal service the windows of these forms keep their readings through;
+// null when they keep them elsewhere (a benchmark's quiet services).
+JournalService *journalService(Forms &forms);
 
 } // namespace hexaloom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,11 +13,13 @@ namespace hexaloom::journal {
 // The four programs of the suite; the numbers are stored, so they never change.
 enum class Program { IChing = 1, Tarot = 2, Astrology = 3, Numerology = 4 };
 
-// "IChing Software", "IChing Tarot", "IChing Astrology", "IChing Numerology".
+// "IChing Software", "IChing Tarot", "IChing Astrology", "IChing Numerology", or
+// the caption of the kind registered under the id (ReadingKinds.h).
 QString programName(Program program);
 
 // Numbers as a reader says them: "2", "2 and 5", "1, 4 and 6".
 QString joinNumbers(const QList<int> &numbers);
+// One of the four, or a program whose kind is registered.
 bool isKnownProgram(int value);
 
 // A hexagram as the reading showed it: its number 1 to 64 and its title; number 0 for none.
@@ -71,6 +74,10 @@ struct Reading {
 
     QString notes;
 
+    // The own fields of a program the record keeps no members for, as the
+    // program wrote them; the kind registered under its id shows them.
+    QJsonObject fields;
+
     // The numbers 1 to 6 of the lines cast as 6 or 9, from the bottom up.
     QList<int> changingLines() const;
     // "lines 2 and 5", "line 3", "lines 1, 4 and 6"; empty without changing lines.
@@ -81,6 +88,17 @@ struct Reading {
     QString fullName() const;
     // One line for a list of readings.
     QString summary() const;
+
+    // The program's own fields as the journal keeps them, one JSON object (the
+    // members of `fields`, and those of the members below) whose
+    // members are left out where empty or zero: "lines" (six digits, line 1
+    // first), "first" and "second" ({"number", "title"}), "cards" ([{"index",
+    // "name"}]), "birth" ({"year", "month", "day"}), "baseNumber", "names"
+    // ({"first", "middle", "last"}) and "results" (the lines).
+    QJsonObject ownFields() const;
+    // The fields from such an object; members missing or of another type leave
+    // their fields empty, and members of no field go into `fields`.
+    void setOwnFields(const QJsonObject &object);
 
     bool operator==(const Reading &) const = default;
 };

@@ -3,6 +3,8 @@
 #include "ArtSizes.h"
 
 #include <array>
+#include <optional>
+#include <QColor>
 #include <QImage>
 #include <QRawFont>
 #include <QString>
@@ -12,6 +14,12 @@ namespace hexaloom::artwork {
 // The suite's pictures, drawn with QPainter. The build runs these once through
 // hexaloom_art and hexaloom_pics and embeds or installs the results, so the
 // suite only decodes them.
+
+// How a program's icon is drawn: the coin, or its letters on a cream tile in a
+// script, block or serif font.
+enum class IconStyle { Coin, Script, Block, Serif };
+// The style of that name: "coin", "script", "block" or "serif".
+std::optional<IconStyle> iconStyle(const QString &name);
 
 // The fonts the pictures are lettered with, read from the font files of Debian
 // packages that the build installs, so that every machine draws the same letters.
@@ -23,6 +31,8 @@ public:
     // Empty when every font loaded and holds every letter drawn with it;
     // otherwise which file or package is missing.
     QString problem() const { return m_problem; }
+    // Empty when an icon of that style can letter these; otherwise which letters it lacks.
+    QString missingLetters(IconStyle style, const QString &letters) const;
     const QRawFont &font(Role role) const { return m_fonts[role]; }
 
 private:
@@ -38,8 +48,8 @@ enum class CoinSide { Heads, Tails };
 // reverse: a crescent above the hole and a round boss below it.
 QImage drawCoin(const Fonts &fonts, int size, CoinSide side = CoinSide::Heads);
 
-// 0 the coin, 1 green script letters, 2 orange block letters, 3 purple serif letters.
-QImage drawProgramIcon(const Fonts &fonts, int index, int size);
+// A program's icon: the coin, or its letters in the style's font and the colour.
+QImage drawProgramIcon(const Fonts &fonts, IconStyle style, const QString &letters, const QColor &colour, int size);
 
 inline constexpr int kProgramIconSize = 32;
 

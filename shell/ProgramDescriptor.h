@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace hexaloom {
+
+// One program of the suite, described once in its own folder and registered
+// with the suite (Programs): what the main window shows of it and how it opens.
+struct ProgramDescriptor {
+    // Kept with each of its readings: never changes once released.
+    int id = 0;
+    // Its name in the chooser's link and in the journal: "IChing Tarot".
+    QString caption;
+    // The text of its button; the caption when empty.
+    QString buttonText;
+    // The index of its button, cmdSelectOption_<index>; its chooser link is
+    // lblCaption_<index + 3>, after the three headings.
+    int index = 0;
+    // Its place in the chooser: from the left among the buttons, from the top
+    // among the links.
+    int place = 0;
+    // The colour of its chooser link.
+    QColor linkColour;
+    // Its 32 × 32 icon, a picture the build drew and embedded; none when empty.
+    QString icon;
+    // The window that opens it, and every window it has, in the order a switch
+    // to another program closes them.
+    QString firstWindow;
+    QStringList windows;
+
+    QString shownButtonText() const { return buttonText.isEmpty() ? caption : buttonText; }
+};
+
+} // namespace hexaloom

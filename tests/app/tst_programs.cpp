@@ -1,0 +1,113 @@
+// The four programs as their folders register them: the ids their readings are
+// kept under, their buttons, icons and links in the main window, and the order
+// in which a switch closes their windows.
+#include "SuiteFixture.h"
+
+#include "Icons.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace hexaloom;
+using namespace hexaloom::test;
+
+class TestPrograms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachProgramInItsPlace_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("iconBox");
+        QTest::addColumn<int>("iconLeft");
+        QTest::addColumn<int>("buttonLeft");
+        QTest::addColumn<int>("linkTop");
+        QTest::addColumn<QColor>("linkColour");
+
+        // The ids are stored with every reading: they never change.
+        QTest::newRow("I Ching") << 2 << 1 << "IChing Software"
+                                 << "Picture4" << 120 << 720 << 2880 << QColor(0x00, 0xFF, 0x00);
+        QTest::newRow("astrology") << 0 << 3 << "IChing Astrology"
+                                   << "Picture2" << 2760 << 3360 << 3480 << QColor(0xFF, 0xFF, 0x00);
+        QTest::newRow("numerology") << 1 << 4 << "IChing Numerology"
+                                    << "Picture3" << 5400 << 6000 << 4200 << QColor(0xFF, 0x00, 0xFF);
+        QTest::newRow("tarot") << 3 << 2 << "IChing Tarot"
+                               << "Picture5" << 8160 << 8760 << 4800 << QColor(0xFF, 0x00, 0x00);
+    }
+
+    void eachProgramInItsPlace()
+    {
+        QFETCH(int, index);
+        QFETCH(int, id);
+        QFETCH(QString, caption);
+        QFETCH(QString, iconBox);
+        QFETCH(int, iconLeft);
+        QFETCH(int, buttonLeft);
+        QFETCH(int, linkTop);
+        QFETCH(QColor, linkColour);
+
+        SuiteFixture suite;
+        QVERIFY(suite.main);
+        const ProgramDescriptor *program = suite.forms().programs().atIndex(index);
+        QVERIFY(program);
+        QCOMPARE(program->id, id);
+        QCOMPARE(program->caption, caption);
+
+        auto *button = suite.main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(index));
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), QRect(px(buttonLeft), px(188), px(1890), px(495)));
+
+        // The icon stands left of its button: 32 × 32, as the program's folder drew it.
+        auto *icon = suite.main->findChild<QLabel *>(iconBox);
+        QVERIFY(icon);
+        QCOMPARE(icon->parentWidget(), button->parentWidget());
+        QCOMPARE(icon->x(), px(iconLeft));
+        QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+        QCOMPARE(icon->pixmap().toImage(), programIcon(program->icon).toImage());
+
+        auto *link = suite.main->findChild<QLabel *>(QStringLiteral("lblCaption_%1").arg(index + 3));
+        QVERIFY(link);
+        QCOMPARE(link->text(), caption);
+        QCOMPARE(link->y(), px(linkTop));
+        QCOMPARE(link->palette().color(QPalette::WindowText), linkColour);
+    }
+
+    void theIconsAreTheCoinAndThreeLetterings()
+    {
+        SuiteFixture suite;
+        QList<QImage> icons;
+        for (const ProgramDescriptor &program : suite.forms().programs().all()) {
+            const QImage icon = programIcon(program.icon).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!icon.isNull(), qPrintable(program.caption));
+            QVERIFY2(!icons.contains(icon), qPrintable(program.caption + QStringLiteral(" has another's icon")));
+            icons.append(icon);
+        }
+        QCOMPARE(icons.size(), 4);
+        // The I Ching reading's is the coin with the square hole.
+        const QString reading = suite.forms().programs().atIndex(2)->icon;
+        QCOMPARE(programIcon(reading).toImage().convertToFormat(QImage::Format_ARGB32),
+                 coinPixmap(32).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void aSwitchClosesTheWindowsInTheirOrder()
+    {
+        SuiteFixture suite;
+        QCOMPARE(suite.forms().programs().windowNames(),
+                 (QStringList{"frmIChingAstrologyMain", "frmIChingNumerologyMain", "FrmIChingSoftwareMain",
+                              "frmIChingSoftwareStart", "frmIChingTarotDisplay", "FrmIChingTarotMain",
+                              "frmIChingTarotStart"}));
+        // Each program's first window is one of its own, registered by its folder.
+        for (const ProgramDescriptor &program : suite.forms().programs().all()) {
+            QVERIFY2(program.windows.contains(program.firstWindow), qPrintable(program.caption));
+            QVERIFY2(suite.forms().isRegistered(program.firstWindow), qPrintable(program.firstWindow));
+        }
+    }
+};
+
+QTEST_MAIN(TestPrograms)
+#include "tst_programs.moc"

@@ -1,0 +1,92 @@
+#include "SampleProgram.h"
+
+#include "CommonMenus.h"
+#include "Controls.h"
+#include "Forms.h"
+#include "Reading.h"
+#include "ReadingKinds.h"
+#include "Services.h"
+#include "Twips.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUuid>
+
+namespace hexaloom::sample {
+
+frmSampleMain::frmSampleMain(Forms &forms)
+    : ProgramWindow(forms, QStringLiteral("frmSampleMain"))
+{
+    setProgramWindowLook(QStringLiteral("TW Sample Program"));
+    setClientSizeTwips(6000, 2400);
+    CommonMenus::addOneWindowMenus(menuBar(), forms, [this] { cmdExit_Click(); });
+
+    makeLabel(client(), QStringLiteral("lblWord"), QStringLiteral("Word:"), 240, 300, 1200, 300);
+    m_txtWord = new QLineEdit(client());
+    m_txtWord->setObjectName(QStringLiteral("txtWord"));
+    m_txtWord->setAccessibleName(QStringLiteral("Word"));
+    placeTwips(m_txtWord, 1440, 240, 4200, 345);
+
+    QPushButton *keep = makeButton(client(), QStringLiteral("cmdKeep"), QStringLiteral("&Keep"), 3120, 1560, 1200, 375);
+    connect(keep, &QPushButton::clicked, this, &frmSampleMain::cmdKeep_Click);
+    QPushButton *exit = makeButton(client(), QStringLiteral("cmdExit"), QStringLiteral("E&xit"), 4440, 1560, 1200, 375);
+    connect(exit, &QPushButton::clicked, this, &frmSampleMain::cmdExit_Click);
+}
+
+void frmSampleMain::Form_Load()
+{
+    placeTopCentre();
+}
+
+// Its reading is the word typed, kept in its own field.
+void frmSampleMain::cmdKeep_Click()
+{
+    journal::Reading reading;
+    reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    reading.program = journal::Program(sampleProgram().id);
+    reading.created = services().clock.now();
+    reading.fields.insert(QStringLiteral("word"), m_txtWord->text());
+    services().journal.save(reading);
+}
+
+void frmSampleMain::cmdExit_Click()
+{
+    unload(CloseCause::Exit);
+}
+
+const ProgramDescriptor &sampleProgram()
+{
+    static const ProgramDescriptor program = [] {
+        ProgramDescriptor d;
+        d.id = 5;
+        d.caption = QStringLiteral("Sample Program");
+        d.index = 4;
+        d.place = 4;
+        d.linkColour = QColor(0x80, 0xC0, 0xFF);
+        d.icon = QStringLiteral(":/icons/sample.png");
+        d.firstWindow = QStringLiteral("frmSampleMain");
+        d.windows = {d.firstWindow};
+        return d;
+    }();
+    return program;
+}
+
+void registerSampleForms(Forms &forms)
+{
+    forms.registerForm(QStringLiteral("frmSampleMain"), [](Forms &f) { return new frmSampleMain(f); });
+    forms.programs().add(sampleProgram());
+
+    journal::ReadingKind kind;
+    kind.program = sampleProgram().id;
+    kind.caption = sampleProgram().caption;
+    const auto word = [](const journal::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
+    kind.summary = [word](const journal::Reading &r) { return QStringLiteral("The word ") + word(r); };
+    kind.searchText = word;
+    kind.fields = [word](const journal::Reading &r) {
+        return QList<std::pair<QString, QString>>{{QStringLiteral("Word"), word(r)}};
+    };
+    journal::registerReadingKind(kind);
+}
+
+} // namespace hexaloom::sample
