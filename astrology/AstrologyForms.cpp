@@ -1,5 +1,6 @@
 #include "AstrologyForms.h"
 
+#include "AstrologyRecord.h"
 #include "Forms.h"
 #include "frmIChingAstrologyMain.h"
 
@@ -9,8 +10,9 @@ const ProgramDescriptor &astrologyProgram()
 {
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
-        d.id = 3;
-        d.caption = QStringLiteral("IChing Astrology");
+        d.reading = astrologyReadingKind();
+        d.id = d.reading.program;
+        d.caption = d.reading.caption;
         d.index = 0;
         d.place = 1;
         d.linkColour = QColor(0xFF, 0xFF, 0x00);

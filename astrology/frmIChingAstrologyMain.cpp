@@ -1,12 +1,12 @@
 #include "frmIChingAstrologyMain.h"
 
+#include "AstrologyRecord.h"
 #include "AstrologyTexts.h"
 #include "CommonMenus.h"
 #include "Controls.h"
 #include "EnergyChart.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "Reading.h"
 #include "SavedReadingImport.h"
 #include "Services.h"
 #include "Twips.h"
@@ -25,6 +25,9 @@
 namespace hexaloom::astrology {
 
 namespace {
+
+// The name box takes blanks, as a full name has them.
+constexpr core::NameKeyRule kNameKeys{true, false};
 
 const QColor kPageColour(0xC0, 0xFF, 0xC0);
 const QColor kGreen(0x00, 0x80, 0x00);
@@ -204,8 +207,7 @@ void frmIChingAstrologyMain::Form_Load()
 
 void frmIChingAstrologyMain::txtName_KeyPress(int &keyAscii)
 {
-    filterNameKey(keyAscii, core::kAstrologyNameKeys, m_txtName, QStringLiteral("Please enter character only"),
-                  MsgIcon::Critical);
+    filterNameKey(keyAscii, kNameKeys, m_txtName, QStringLiteral("Please enter character only"), MsgIcon::Critical);
 }
 
 bool frmIChingAstrologyMain::Check_Name()
@@ -230,16 +232,16 @@ void frmIChingAstrologyMain::cmdProceed_Click()
 
 void frmIChingAstrologyMain::keepReading()
 {
-    // Kept as the first page shows; the pages of the following years are the same reading.
+    // Kept as the first page shows; the pages of the following years are the same reading,
+    // which the journal rebuilds whole from the year of birth.
     journal::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    reading.program = journal::Program::Astrology;
+    reading.program = kAstrologyProgramId;
     reading.created = services().clock.now();
     reading.name = m_txtName->text().trimmed();
-    reading.birthYear = m_cycle.intChartYear;
-    reading.birthMonth = m_cboMonth->currentIndex() + 1;
-    reading.birthDay = m_cboDate->currentIndex() + 1;
-    reading.baseNumber = m_cycle.intBaseNumber;
+    BirthRecord{m_cycle.intChartYear, m_cboMonth->currentIndex() + 1, m_cboDate->currentIndex() + 1,
+                m_cycle.intBaseNumber}
+        .writeTo(reading);
     services().journal.save(reading);
 }
 

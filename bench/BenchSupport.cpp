@@ -1,6 +1,10 @@
 #include "BenchSupport.h"
 
+#include "AstrologyRecord.h"
+#include "CastRecord.h"
+#include "NumerologyRecord.h"
 #include "Reading.h"
+#include "TarotRecord.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -89,39 +93,39 @@ QuietServices::~QuietServices()
 
 journal::Reading sampleReading(int i)
 {
-    using journal::Program;
     journal::Reading r;
     r.key = QStringLiteral("bench-%1").arg(i);
-    r.program = Program(1 + i % 4);
+    // The four programs in turn.
+    r.program = 1 + i % 4;
     r.created = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 3600);
     r.name = QStringLiteral("Person %1").arg(i % 500);
     const auto word = [i](int n) { return QLatin1String(kWords[(i * 7 + n * 3) % 16]); };
     r.question =
         QStringLiteral("Will the %1 by the %2 bring news of the %3? (%4)").arg(word(0), word(1), word(2)).arg(i);
     r.notes = i % 3 ? QStringLiteral("Thought about the %1 again.").arg(word(3)) : QString();
-    switch (r.program) {
-    case Program::IChing:
-    case Program::Tarot:
-        r.lines = {7, 9, 8, 8, 6, 7};
-        r.first = {41, QStringLiteral("41 Sun Decrease")};
-        r.second = {42, QStringLiteral("42 I Increase")};
-        if (r.program == Program::Tarot)
-            r.cards = {{69, QStringLiteral("Page of Cups")}, {17, QStringLiteral("The Star")}};
-        break;
-    case Program::Astrology:
-        r.birthYear = 1950 + i % 60;
-        r.birthMonth = 1 + i % 12;
-        r.birthDay = 1 + i % 28;
-        r.baseNumber = 1 + i % 9;
-        break;
-    case Program::Numerology:
-        r.firstName = QStringLiteral("Anna");
-        r.lastName = QStringLiteral("Berg%1").arg(i);
+    if (r.program == reading::kIChingProgramId || r.program == tarot::kTarotProgramId) {
+        reading::CastRecord{
+            {7, 9, 8, 8, 6, 7}, {41, QStringLiteral("41 Sun Decrease")}, {42, QStringLiteral("42 I Increase")}}
+            .writeTo(r);
+        if (r.program == tarot::kTarotProgramId)
+            tarot::setReadingCards(r, {{69, QStringLiteral("Page of Cups")}, {17, QStringLiteral("The Star")}});
+    } else if (r.program == astrology::kAstrologyProgramId) {
+        astrology::BirthRecord{1950 + i % 60, 1 + i % 12, 1 + i % 28, 1 + i % 9}.writeTo(r);
+    } else {
+        numerology::NamesRecord names{QStringLiteral("Anna"), QString(), QStringLiteral("Berg%1").arg(i), {}};
         for (int k = 0; k < 9; ++k)
-            r.results << QStringLiteral("Result line %1 of reading %2 is Lucky").arg(k).arg(i);
-        break;
+            names.results << QStringLiteral("Result line %1 of reading %2 is Lucky").arg(k).arg(i);
+        names.writeTo(r);
     }
     return r;
+}
+
+void registerProgramKinds()
+{
+    journal::registerReadingKind(reading::ichingReadingKind());
+    journal::registerReadingKind(tarot::tarotReadingKind());
+    journal::registerReadingKind(astrology::astrologyReadingKind());
+    journal::registerReadingKind(numerology::numerologyReadingKind());
 }
 
 Figures figures(std::vector<double> ms)

@@ -31,6 +31,9 @@ private:
 
 // The i-th of a varied set of readings of all four programs, for a journal of any size.
 journal::Reading sampleReading(int i);
+// Registers the four programs' reading kinds, as the suite does, for a
+// benchmark of the journal alone.
+void registerProgramKinds();
 
 struct Figures {
     double median = 0;

@@ -3,6 +3,7 @@
 // Run: build/default/bin/bench_journal [readings]
 #include "BenchSupport.h"
 #include "Journal.h"
+#include "TarotRecord.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ double pragmaTime(const QString &path, const QString &pragma)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    hexaloom::bench::registerProgramKinds();
     const int total = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 10000;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
@@ -122,7 +124,7 @@ int main(int argc, char *argv[])
         rareSearches << timer.nsecsElapsed();
 
         ReadingFilter tarot;
-        tarot.program = Program::Tarot;
+        tarot.program = hexaloom::tarot::kTarotProgramId;
         tarot.search = QStringLiteral("star");
         tarot.limit = 100;
         timer.start();

@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::registerProgramKinds();
     const int total = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
     const int runs = argc > 2 ? std::max(5, std::atoi(argv[2])) : 30;
 

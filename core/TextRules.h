@@ -12,12 +12,8 @@ struct NameKeyRule {
     bool code127 = false; // Ctrl+Backspace
 };
 
-// The I Ching and Tarot start windows' name boxes.
+// The I Ching and Tarot start windows' name boxes; other windows set their own.
 inline constexpr NameKeyRule kReadingNameKeys{true, true};
-// The astrology window's name box.
-inline constexpr NameKeyRule kAstrologyNameKeys{true, false};
-// The numerology window's three name boxes: one word each.
-inline constexpr NameKeyRule kNumerologyNameKeys{false, false};
 
 bool nameKeyAccepted(NameKeyRule rule, int keyAscii);
 

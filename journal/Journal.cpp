@@ -96,52 +96,24 @@ const QString kColumns = kColumnList.join(QStringLiteral(", "));
 
 QString ownFieldsText(const Reading &reading)
 {
-    return QString::fromUtf8(QJsonDocument(reading.ownFields()).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(reading.fields).toJson(QJsonDocument::Compact));
 }
 
-// The words of the program's own fields that a search finds: the hexagram
-// titles (also without their apostrophes), card names, names and result lines.
+// The words of the program's own fields that a search finds, as its kind gives
+// them, and the hexagram titles' romanisations also without their marks.
 QString searchText(const Reading &reading)
 {
-    QStringList words;
-    const QString titles = reading.first.title + QLatin1Char('\n') + reading.second.title;
-    words << titles;
-    const QString folded = foldedTitles(titles);
+    QString words = readingSearchText(reading);
+    const QString folded = foldedTitles(words);
     if (!folded.isEmpty())
-        words << folded;
-    for (const CardRef &card : reading.cards)
-        words << card.name;
-    words << reading.fullName();
-    words += reading.results;
-    if (const ReadingKind *kind = readingKind(int(reading.program)); kind && kind->searchText)
-        words << kind->searchText(reading);
-    return words.join(QLatin1Char('\n'));
+        words += QLatin1Char('\n') + folded;
+    return words;
 }
 
 QJsonObject ownFieldsFrom(const QVariant &value)
 {
     // A value that does not parse is ignored: the reading keeps its common fields.
     return QJsonDocument::fromJson(value.toString().toUtf8()).object();
-}
-
-// What the table's checks would refuse, found before any write.
-bool isStorable(const Reading &reading)
-{
-    int cast = 0;
-    for (int value : reading.lines) {
-        if (value != 0 && (value < 6 || value > 9))
-            return false;
-        cast += value != 0;
-    }
-    if (cast != 0 && cast != 6)
-        return false;
-    for (const CardRef &card : reading.cards) {
-        if (card.index < 0 || card.index > 77)
-            return false;
-    }
-    return reading.first.number >= 0 && reading.first.number <= 64 && reading.second.number >= 0 &&
-           reading.second.number <= 64 && reading.birthMonth >= 0 && reading.birthMonth <= 12 &&
-           reading.birthDay >= 0 && reading.birthDay <= 31 && reading.baseNumber >= 0 && reading.baseNumber <= 9;
 }
 
 QString asideStamp()
@@ -708,7 +680,7 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
     const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
     const QVariantList values = {keepId ? QVariant(reading.id) : QVariant(),
                                  key,
-                                 int(reading.program),
+                                 reading.program,
                                  created.toUTC().toString(Qt::ISODateWithMs),
                                  text(reading.name),
                                  text(reading.question),
@@ -739,7 +711,7 @@ std::optional<qint64> Journal::save(const Reading &reading)
 {
     if (!m_available)
         return std::nullopt;
-    if (!isStorable(reading)) {
+    if (reading.program <= 0 || !readingAccepted(reading)) {
         m_lastError = QStringLiteral("the reading holds values the journal cannot store");
         return std::nullopt;
     }
@@ -767,14 +739,13 @@ std::optional<QList<Reading>> Journal::readRows(QSqlQuery &query)
         Reading r;
         r.id = query.value(0).toLongLong();
         r.key = query.value(1).toString();
-        const int program = query.value(2).toInt();
-        r.program = isKnownProgram(program) ? Program(program) : Program::IChing;
+        r.program = query.value(2).toInt();
         r.created = QDateTime::fromString(query.value(3).toString(), Qt::ISODateWithMs);
         r.name = query.value(4).toString();
         r.question = query.value(5).toString();
         r.castByHand = query.value(6).toBool();
         r.notes = query.value(7).toString();
-        r.setOwnFields(ownFieldsFrom(query.value(8)));
+        r.fields = ownFieldsFrom(query.value(8));
         readings << r;
     }
     if (query.lastError().isValid()) { // a step that failed part-way through the rows
@@ -792,7 +763,7 @@ QString whereClause(const ReadingFilter &filter, const QString &match, QVariantL
     QStringList conditions;
     if (filter.program) {
         conditions << QStringLiteral("program = ?");
-        *values << int(*filter.program);
+        *values << *filter.program;
     }
     if (!match.isEmpty()) {
         conditions << QStringLiteral("id IN (SELECT rowid FROM readings_fts WHERE readings_fts MATCH ?)");

@@ -37,10 +37,10 @@ enum class NotesSaved { Saved, ChangedElsewhere, Failed };
 
 // Which readings list() and count() take.
 struct ReadingFilter {
-    std::optional<Program> program; // every program when empty
-    QString search;                 // the search box's text as typed; empty for all readings
-    int limit = -1;                 // at most this many; -1 for all
-    int offset = 0;                 // after skipping this many of the newest
+    std::optional<int> program; // the readings of the program of this id; every program when empty
+    QString search;             // the search box's text as typed; empty for all readings
+    int limit = -1;             // at most this many; -1 for all
+    int offset = 0;             // after skipping this many of the newest
 };
 
 // The reading journal: the readings kept in an SQLite file, with a word index over

@@ -1,5 +1,7 @@
 #include "JournalListModel.h"
 
+#include "ReadingKinds.h"
+
 #include <QLocale>
 
 namespace hexaloom::journal {
@@ -68,11 +70,6 @@ QString JournalListModel::listedTime(const Reading &reading)
     return QLocale::c().toString(reading.created.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm"));
 }
 
-QString JournalListModel::listedName(const Reading &reading)
-{
-    return reading.name.isEmpty() ? reading.fullName() : reading.name;
-}
-
 int JournalListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_readings.size());
@@ -91,8 +88,8 @@ QVariant JournalListModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case DateColumn: return listedTime(*reading);
     case ProgramColumn: return programName(reading->program);
-    case NameColumn: return listedName(*reading);
-    case SummaryColumn: return reading->summary();
+    case NameColumn: return readingListedName(*reading);
+    case SummaryColumn: return readingSummary(*reading);
     default: return {};
     }
 }

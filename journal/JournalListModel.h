@@ -32,9 +32,8 @@ public:
     // Every reading the filter takes, reading the pages not read yet.
     QList<Reading> allShown();
 
-    // The list's words for a reading: its date and time, and its name.
+    // The list's words for a reading's date and time.
     static QString listedTime(const Reading &reading);
-    static QString listedName(const Reading &reading);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -33,46 +33,8 @@ Shown shownOf(const Reading &r, const ReadingText &text)
     add(QStringLiteral("Name"), r.name);
     add(QStringLiteral("Question"), r.question);
 
-    if (r.program == Program::IChing || r.program == Program::Tarot) {
-        add(QStringLiteral("Hexagram"), r.first.title);
-        add(QStringLiteral("Changing lines"), joinNumbers(r.changingLines()));
-        add(QStringLiteral("Becomes"), r.second.title);
-        QStringList values;
-        for (int value : r.lines) {
-            if (value != 0)
-                values << QString::number(value);
-        }
-        add(QStringLiteral("Lines, from the bottom"), values.join(QLatin1Char(' ')));
-        if (!values.isEmpty())
-            add(QStringLiteral("Cast"), r.castByHand ? QStringLiteral("by hand") : QStringLiteral("with three coins"));
-    }
-    if (r.program == Program::Tarot) {
-        QStringList names;
-        for (const CardRef &card : r.cards)
-            names << card.name;
-        add(QStringLiteral("Cards"), names.join(QStringLiteral(", ")));
-    }
-    if (r.program == Program::Astrology) {
-        add(QStringLiteral("Date of birth"), r.birthDateText());
-        if (r.baseNumber > 0)
-            add(QStringLiteral("Base number"), QString::number(r.baseNumber));
-    }
-    if (r.program == Program::Numerology) {
-        add(QStringLiteral("First name"), r.firstName);
-        add(QStringLiteral("Middle name"), r.middleName);
-        add(QStringLiteral("Last name"), r.lastName);
-        QStringList lines;
-        for (const QString &line : r.results) {
-            if (!line.isEmpty())
-                lines << line;
-        }
-        if (!lines.isEmpty())
-            shown.sections << TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
-    }
-    if (const ReadingKind *kind = readingKind(int(r.program)); kind && kind->fields) {
-        for (const auto &[label, value] : kind->fields(r))
-            add(label, value);
-    }
+    for (const auto &[label, value] : readingFields(r))
+        add(label, value);
     for (const TextSection &section : text) {
         if (!section.heading.isEmpty() || !section.text.isEmpty())
             shown.sections << section;

@@ -1,27 +1,14 @@
 #pragma once
 
 #include "Reading.h"
+#include "TextSection.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace hexaloom::journal {
-
-// A text the program showed with the reading, under its heading: "The Judgement"
-// and its lines, "The Image", a card's description. The caller supplies them as the
-// program showed them, so that the journal needs none of the programs' tables.
-struct TextSection {
-    QString heading;
-    QString text;         // lines joined with LF or CR LF
-    int depth = 0;        // 0 a section of its own, 1 a part of the section before it
-    QByteArray picture{}; // a PNG shown under the heading, with the heading as its description
-};
-using ReadingText = QList<TextSection>;
-// The texts of each reading of a list.
-using TextResolver = std::function<ReadingText(const Reading &)>;
 
 // A reading, or a list of readings, as a Markdown document. Every user text is
 // escaped, so that a name or a note cannot become a link, a heading or markup.

@@ -2,10 +2,9 @@
 
 #include "Fonts.h"
 #include "Forms.h"
-#include "FullReading.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
-#include "ReadingTexts.h"
+#include "ReadingKinds.h"
 #include "Services.h"
 #include "Twips.h"
 
@@ -46,7 +45,7 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
     m_txtFullReading->setAccessibleName(caption());
     m_txtFullReading->setOpenLinks(false);
     m_txtFullReading->setTabChangesFocus(true);
-    m_txtFullReading->setHtml(textHtml(fullReadingTitle(), readingText(m_reading)));
+    m_txtFullReading->setHtml(textHtml(caption(), readingText(m_reading)));
 
     auto *print = new QPushButton(QStringLiteral("&Print..."), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
@@ -100,7 +99,7 @@ void frmFullReading::done(int result)
 
 QString frmFullReading::plainText() const
 {
-    return textPlain(fullReadingTitle(), readingText(m_reading));
+    return textPlain(caption(), readingText(m_reading));
 }
 
 void frmFullReading::cmdPrint_Click()

@@ -7,7 +7,6 @@
 #include "JournalService.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
-#include "ReadingTexts.h"
 #include "SearchQuery.h"
 #include "Services.h"
 #include "Twips.h"
@@ -99,12 +98,8 @@ void frmJournal::buildControls()
     m_cboProgram->setObjectName(QStringLiteral("cboProgram"));
     m_cboProgram->setAccessibleName(QStringLiteral("Program"));
     m_cboProgram->addItem(QStringLiteral("All programs"), 0);
-    for (Program program : {Program::IChing, Program::Tarot, Program::Astrology, Program::Numerology})
-        m_cboProgram->addItem(programName(program), int(program));
-    for (int program : registeredKinds()) {
-        if (m_cboProgram->findData(program) < 0)
-            m_cboProgram->addItem(programName(Program(program)), program);
-    }
+    for (int program : registeredKinds())
+        m_cboProgram->addItem(programName(program), program);
     m_cboProgram->move(px(7140), px(120));
     m_cboProgram->resize(px(2700), m_cboProgram->sizeHint().height());
     buddyLabel(this, QStringLiteral("lblProgram"), QStringLiteral("Pro&gram:"), m_cboProgram, 6060, 150, 1080);
@@ -235,9 +230,8 @@ bool frmJournal::eventFilter(QObject *watched, QEvent *event)
 ReadingFilter frmJournal::filter() const
 {
     ReadingFilter filter;
-    const int program = m_cboProgram->currentData().toInt();
-    if (isKnownProgram(program))
-        filter.program = Program(program);
+    if (const int program = m_cboProgram->currentData().toInt(); program != 0)
+        filter.program = program;
     filter.search = m_txtSearch->text();
     return filter;
 }
@@ -347,8 +341,7 @@ void frmJournal::updateButtons()
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
-    m_cmdFullReading->setEnabled(m_forms.hasFullReading() && reading &&
-                                 (reading->program == Program::IChing || reading->program == Program::Tarot));
+    m_cmdFullReading->setEnabled(m_forms.hasFullReading() && reading && opensFullReading(*reading));
 }
 
 void frmJournal::cmdFullReading_Click()
@@ -404,7 +397,7 @@ void frmJournal::cmdDelete_Click()
     const Reading *reading = selectedReading();
     if (!reading || !m_journal)
         return;
-    const QString name = JournalListModel::listedName(*reading);
+    const QString name = readingListedName(*reading);
     const QString question =
         QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it, and it "
                        "cannot be brought back.")

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
+#include "NumerologyRecord.h"
 
 namespace hexaloom::numerology {
 
@@ -9,8 +10,9 @@ const ProgramDescriptor &numerologyProgram()
 {
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
-        d.id = 4;
-        d.caption = QStringLiteral("IChing Numerology");
+        d.reading = numerologyReadingKind();
+        d.id = d.reading.program;
+        d.caption = d.reading.caption;
         d.index = 1;
         d.place = 2;
         d.linkColour = QColor(0xFF, 0x00, 0xFF);

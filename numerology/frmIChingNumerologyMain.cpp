@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "Reading.h"
+#include "NumerologyRecord.h"
 #include "SavedReadingImport.h"
 #include "Services.h"
 #include "Twips.h"
@@ -20,6 +20,9 @@
 namespace hexaloom::numerology {
 
 namespace {
+
+// Each of the three name boxes takes one word.
+constexpr core::NameKeyRule kNameKeys{false, false};
 
 const QColor kPageColour(0xFF, 0x80, 0x00);
 const QColor kDarkGreen(0x00, 0x40, 0x00);
@@ -208,8 +211,7 @@ void frmIChingNumerologyMain::txtNameLast_KeyPress(int &keyAscii)
 
 void frmIChingNumerologyMain::refuseNameKey(TextBox *box, int &keyAscii)
 {
-    filterNameKey(keyAscii, core::kNumerologyNameKeys, box, QStringLiteral("Please enter character only"),
-                  MsgIcon::Critical);
+    filterNameKey(keyAscii, kNameKeys, box, QStringLiteral("Please enter character only"), MsgIcon::Critical);
 }
 
 bool frmIChingNumerologyMain::Check_Names()
@@ -247,12 +249,9 @@ void frmIChingNumerologyMain::keepReading(const QStringList &lines)
 {
     journal::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    reading.program = journal::Program::Numerology;
+    reading.program = kNumerologyProgramId;
     reading.created = services().clock.now();
-    reading.firstName = m_reading.strFirstName;
-    reading.middleName = m_reading.strMiddleName;
-    reading.lastName = m_reading.strLastName;
-    reading.results = lines;
+    NamesRecord{m_reading.strFirstName, m_reading.strMiddleName, m_reading.strLastName, lines}.writeTo(reading);
     services().journal.save(reading);
 }
 

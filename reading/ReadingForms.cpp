@@ -1,5 +1,6 @@
 #include "ReadingForms.h"
 
+#include "CastRecord.h"
 #include "Forms.h"
 #include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
@@ -10,8 +11,9 @@ const ProgramDescriptor &readingProgram()
 {
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
-        d.id = 1;
-        d.caption = QStringLiteral("IChing Software");
+        d.reading = ichingReadingKind();
+        d.id = d.reading.program;
+        d.caption = d.reading.caption;
         d.index = 2;
         d.place = 0;
         d.linkColour = QColor(0x00, 0xFF, 0x00);

@@ -1,5 +1,6 @@
 #include "ReadingWindow.h"
 
+#include "CastRecord.h"
 #include "CoinFaces.h"
 #include "CoinPicture.h"
 #include "CommonMenus.h"
@@ -286,7 +287,7 @@ QString ReadingWindow::coinToolTip() const
 
 void ReadingWindow::describeReading(journal::Reading &reading) const
 {
-    reading.program = journal::Program::IChing;
+    reading.program = kIChingProgramId;
 }
 
 void ReadingWindow::keepReading()
@@ -297,15 +298,17 @@ void ReadingWindow::keepReading()
     reading.created = services().clock.now();
     reading.name = m_userName;
     reading.question = m_userQuestion;
-    for (size_t i = 0; i < 6; ++i)
-        reading.lines[i] = m_cast.intLines[i];
     reading.castByHand = m_castByHand;
+    CastRecord cast;
+    for (size_t i = 0; i < 6; ++i)
+        cast.lines[i] = m_cast.intLines[i];
     if (const core::Hexagram *first = core::findHexagram(core::castPattern(m_cast.intLines, false)))
-        reading.first = {core::titleNumber(first->title), first->title};
-    if (!reading.changingLines().isEmpty()) {
+        cast.first = {core::titleNumber(first->title), first->title};
+    if (!cast.changingLines().isEmpty()) {
         if (const core::Hexagram *second = core::findHexagram(core::castPattern(m_cast.intLines, true)))
-            reading.second = {core::titleNumber(second->title), second->title};
+            cast.second = {core::titleNumber(second->title), second->title};
     }
+    cast.writeTo(reading);
     describeReading(reading);
     m_kept = reading;
     // The reading stands whatever becomes of this: the journal tells the user itself.

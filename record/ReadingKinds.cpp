@@ -1,5 +1,7 @@
 #include "ReadingKinds.h"
 
+#include "Reading.h"
+
 #include <QMap>
 
 namespace hexaloom::journal {
@@ -11,6 +13,16 @@ QMap<int, ReadingKind> &kinds()
 {
     static QMap<int, ReadingKind> registered;
     return registered;
+}
+
+// What the kind's function makes of the reading, or the fallback where there is none.
+template <typename Member, typename Result>
+Result askKind(const Reading &reading, Member member, Result fallback)
+{
+    const ReadingKind *kind = readingKind(reading.program);
+    if (!kind || !(kind->*member))
+        return fallback;
+    return (kind->*member)(reading);
 }
 
 } // namespace
@@ -29,6 +41,50 @@ const ReadingKind *readingKind(int program)
 QList<int> registeredKinds()
 {
     return kinds().keys();
+}
+
+QString programName(int program)
+{
+    const ReadingKind *kind = readingKind(program);
+    return kind ? kind->caption : QStringLiteral("Program %1").arg(program);
+}
+
+QString readingSummary(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::summary, QString());
+}
+
+QString readingListedName(const Reading &reading)
+{
+    if (!reading.name.isEmpty())
+        return reading.name;
+    return askKind(reading, &ReadingKind::listedName, QString());
+}
+
+QString readingSearchText(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::searchText, QString());
+}
+
+QList<std::pair<QString, QString>> readingFields(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::fields, QList<std::pair<QString, QString>>());
+}
+
+ReadingText readingText(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::text, ReadingText());
+}
+
+bool readingAccepted(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::accepts, true);
+}
+
+bool opensFullReading(const Reading &reading)
+{
+    const ReadingKind *kind = readingKind(reading.program);
+    return kind && kind->fullReadingWindow;
 }
 
 } // namespace hexaloom::journal

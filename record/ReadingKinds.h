@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextSection.h"
+
 #include <QList>
 #include <QString>
 
@@ -10,19 +12,29 @@ namespace hexaloom::journal {
 
 struct Reading;
 
-// How the journal lists, finds and shows the readings of a program that keeps
-// its own fields in Reading::fields: registered once by the program's folder,
-// looked up by the id its readings are kept under.
+// How the journal lists, finds and shows the readings of one program: registered
+// once by the program's folder, with its descriptor, and looked up by the id its
+// readings are kept under. Every function may be left empty.
 struct ReadingKind {
     int program = 0;
     // Its name in the journal's list, its program filter and its export.
     QString caption;
     // One line for the journal's list.
     std::function<QString(const Reading &)> summary;
-    // The words of its own fields that a search finds.
+    // The name a reading is listed under when it has none of its own (the
+    // names a numerology reading was made of).
+    std::function<QString(const Reading &)> listedName;
+    // The words of its own fields that a search finds, one phrase a line.
     std::function<QString(const Reading &)> searchText;
     // Its own fields as the journal shows and exports them: label and value, in order.
     std::function<QList<std::pair<QString, QString>>(const Reading &)> fields;
+    // The reading in full, as the journal's view, its export and its print show it.
+    std::function<ReadingText(const Reading &)> text;
+    // False for a reading this program could not have made (a cast of five
+    // lines, a card beyond the deck): the journal refuses to keep it.
+    std::function<bool(const Reading &)> accepts;
+    // Its readings open in the full reading window (a cast of the coins).
+    bool fullReadingWindow = false;
 };
 
 // Registers a kind; one registered before under the same id is replaced.
@@ -31,5 +43,18 @@ void registerReadingKind(const ReadingKind &kind);
 const ReadingKind *readingKind(int program);
 // The ids registered, lowest first.
 QList<int> registeredKinds();
+
+// The caption of the program registered under the id; for an id that no
+// program of this build registers, "Program" and its number.
+QString programName(int program);
+// What the registered kind of the reading's program makes of it; empty (or, for
+// readingAccepted, true) where it has no kind or no such function.
+QString readingSummary(const Reading &reading);
+QString readingListedName(const Reading &reading);
+QString readingSearchText(const Reading &reading);
+QList<std::pair<QString, QString>> readingFields(const Reading &reading);
+ReadingText readingText(const Reading &reading);
+bool readingAccepted(const Reading &reading);
+bool opensFullReading(const Reading &reading);
 
 } // namespace hexaloom::journal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadingKinds.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,9 @@ struct ProgramDescriptor {
     // to another program closes them.
     QString firstWindow;
     QStringList windows;
+    // How the journal keeps, lists, finds and shows its readings; its id and
+    // caption are the program's own where left empty.
+    journal::ReadingKind reading;
 
     QString shownButtonText() const { return buttonText.isEmpty() ? caption : buttonText; }
 };

@@ -9,6 +9,13 @@ namespace hexaloom {
 
 void Programs::add(const ProgramDescriptor &program)
 {
+    // Its readings are known to the journal from now on.
+    journal::ReadingKind kind = program.reading;
+    kind.program = program.id;
+    if (kind.caption.isEmpty())
+        kind.caption = program.caption;
+    journal::registerReadingKind(kind);
+
     const auto at = std::lower_bound(m_programs.begin(), m_programs.end(), program.index,
                                      [](const ProgramDescriptor &p, int index) { return p.index < index; });
     if (at != m_programs.end() && at->index == program.index)

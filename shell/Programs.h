@@ -19,7 +19,8 @@ public:
         : m_forms(forms)
     {}
 
-    // Registers a program; one registered before with the same index is replaced.
+    // Registers a program, and the kind of its readings with the journal; one
+    // registered before with the same index is replaced.
     void add(const ProgramDescriptor &program);
     // By index.
     const QList<ProgramDescriptor> &all() const { return m_programs; }

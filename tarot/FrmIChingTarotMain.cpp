@@ -8,6 +8,7 @@
 #include "modTarotIChing.h"
 #include "Reading.h"
 #include "TarotReading.h"
+#include "TarotRecord.h"
 #include "Twips.h"
 
 #include <QPushButton>
@@ -96,13 +97,15 @@ QWidget *FrmIChingTarotMain::focusReading() const
 
 void FrmIChingTarotMain::describeReading(journal::Reading &reading) const
 {
-    reading.program = journal::Program::Tarot;
+    reading.program = kTarotProgramId;
     if (!m_castHasCards)
         return;
     // The list holds the cards and a closing 0: its upper bound is the number of cards.
     const TarotCardArray &cards = modTarotIChing::TarotCards;
+    QList<CardRef> chosen;
     for (int i = 0; i < cards.upperBound(); ++i)
-        reading.cards << journal::CardRef{cards.at(i), catalogueName(cards.at(i))};
+        chosen << CardRef{cards.at(i), catalogueName(cards.at(i))};
+    setReadingCards(reading, chosen);
 }
 
 void FrmIChingTarotMain::cmdTarotIChing_Click()

@@ -4,6 +4,7 @@
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 #include "TarotCorrelation.h"
+#include "TarotRecord.h"
 
 namespace hexaloom::tarot {
 
@@ -11,8 +12,9 @@ const ProgramDescriptor &tarotProgram()
 {
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
-        d.id = 2;
-        d.caption = QStringLiteral("IChing Tarot");
+        d.reading = tarotReadingKind();
+        d.id = d.reading.program;
+        d.caption = d.reading.caption;
         d.index = 3;
         d.place = 3;
         d.linkColour = QColor(0xFF, 0x00, 0x00);

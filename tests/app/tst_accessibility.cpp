@@ -1,5 +1,6 @@
 // What a screen reader finds in every window: the window named by its caption,
 // and every control that takes input named so that it can be spoken.
+#include "AstrologyRecord.h"
 #include "SuiteFixture.h"
 #include "TestHelpers.h"
 
@@ -191,9 +192,9 @@ private slots:
     {
         SuiteFixture suite;
         journal::Reading kept;
-        kept.program = journal::Program::Astrology;
+        kept.program = astrology::kAstrologyProgramId;
         kept.name = QStringLiteral("Ann");
-        kept.birthYear = 1975;
+        astrology::BirthRecord{1975, 0, 0, 0}.writeTo(kept);
         QVERIFY(suite.fakes.journal.journal()->save(kept));
         journal::frmJournal window(suite.forms());
         window.show();

@@ -4,6 +4,7 @@
 // changes nothing. The walk finds the boxes itself, so that a box added later is
 // tried too. It also runs on an X display, where the middle button pastes the
 // selection and "nobody owns it" is the real thing.
+#include "NumerologyRecord.h"
 #include "SuiteFixture.h"
 
 #include "Journal.h"
@@ -154,8 +155,8 @@ private slots:
         if (window == Journal) {
             // A reading to select, so that its notes box takes input.
             journal::Reading kept;
-            kept.program = journal::Program::Numerology;
-            kept.firstName = QStringLiteral("Ann");
+            kept.program = numerology::kNumerologyProgramId;
+            numerology::NamesRecord{QStringLiteral("Ann"), QString(), QString(), {}}.writeTo(kept);
             kept.notes = QStringLiteral("Read it again in spring.");
             QVERIFY(suite.fakes.journal.journal()->save(kept));
             QStringList boxes;
@@ -193,8 +194,8 @@ private slots:
     {
         SuiteFixture suite;
         journal::Reading kept;
-        kept.program = journal::Program::Numerology;
-        kept.firstName = QStringLiteral("Ann");
+        kept.program = numerology::kNumerologyProgramId;
+        numerology::NamesRecord{QStringLiteral("Ann"), QString(), QString(), {}}.writeTo(kept);
         QVERIFY(suite.fakes.journal.journal()->save(kept));
         suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
             dialog.show();

@@ -1,22 +1,36 @@
 #include "JournalSamples.h"
 
+#include "ReadingKinds.h"
+
+#include <QJsonDocument>
 #include <QStringList>
 
 namespace journalsamples {
 
 using namespace hexaloom::journal;
+using hexaloom::astrology::BirthRecord;
+using hexaloom::numerology::NamesRecord;
+using hexaloom::reading::CastRecord;
+using hexaloom::tarot::setReadingCards;
+
+void registerProgramKinds()
+{
+    registerReadingKind(hexaloom::reading::ichingReadingKind());
+    registerReadingKind(hexaloom::tarot::tarotReadingKind());
+    registerReadingKind(hexaloom::astrology::astrologyReadingKind());
+    registerReadingKind(hexaloom::numerology::numerologyReadingKind());
+}
 
 Reading iching()
 {
     Reading r;
     r.key = QStringLiteral("5d0c1f52-7d4b-4a0e-9a51-0c8b7a1f0001");
-    r.program = Program::IChing;
+    r.program = hexaloom::reading::kIChingProgramId;
     r.created = QDateTime(QDate(2026, 12, 16), QTime(14, 30), Qt::UTC);
     r.name = QStringLiteral("Zoë Haddad");
     r.question = QStringLiteral("Should I take the new post in Lisbon?");
-    r.lines = {7, 9, 8, 8, 6, 7};
-    r.first = {41, QStringLiteral("41 Sun Decrease")};
-    r.second = {42, QStringLiteral("42 I Increase")};
+    CastRecord{{7, 9, 8, 8, 6, 7}, {41, QStringLiteral("41 Sun Decrease")}, {42, QStringLiteral("42 I Increase")}}
+        .writeTo(r);
     r.notes = QStringLiteral("Asked on the train home.\nRead it again in spring.");
     return r;
 }
@@ -25,16 +39,15 @@ Reading tarot()
 {
     Reading r;
     r.key = QStringLiteral("5d0c1f52-7d4b-4a0e-9a51-0c8b7a1f0002");
-    r.program = Program::Tarot;
+    r.program = hexaloom::tarot::kTarotProgramId;
     r.created = QDateTime(QDate(2026, 12, 17), QTime(9, 5, 12, 345), Qt::UTC);
     r.name = QStringLiteral("Lin Wei");
     r.question = QStringLiteral("What does the coming year hold for the shop?");
-    r.lines = {7, 7, 7, 7, 7, 7};
     r.castByHand = true;
-    r.first = {1, QStringLiteral("1 Ch'ien The Creative")};
-    r.cards = {{15, QStringLiteral("The Magician")},
-               {59, QStringLiteral("Ace of Swords")},
-               {67, QStringLiteral("Knight of Swords")}};
+    CastRecord{{7, 7, 7, 7, 7, 7}, {1, QStringLiteral("1 Ch'ien The Creative")}, {}}.writeTo(r);
+    setReadingCards(r, {{15, QStringLiteral("The Magician")},
+                        {59, QStringLiteral("Ace of Swords")},
+                        {67, QStringLiteral("Knight of Swords")}});
     return r;
 }
 
@@ -42,13 +55,10 @@ Reading astrology()
 {
     Reading r;
     r.key = QStringLiteral("5d0c1f52-7d4b-4a0e-9a51-0c8b7a1f0003");
-    r.program = Program::Astrology;
+    r.program = hexaloom::astrology::kAstrologyProgramId;
     r.created = QDateTime(QDate(2026, 12, 18), QTime(20, 0), Qt::UTC);
     r.name = QStringLiteral("Amara Okafor");
-    r.birthYear = 1975;
-    r.birthMonth = 3;
-    r.birthDay = 7;
-    r.baseNumber = 7;
+    BirthRecord{1975, 3, 7, 7}.writeTo(r);
     return r;
 }
 
@@ -56,21 +66,19 @@ Reading numerology()
 {
     Reading r;
     r.key = QStringLiteral("5d0c1f52-7d4b-4a0e-9a51-0c8b7a1f0004");
-    r.program = Program::Numerology;
+    r.program = hexaloom::numerology::kNumerologyProgramId;
     r.created = QDateTime(QDate(2026, 12, 19), QTime(7, 45), Qt::UTC);
-    r.firstName = QStringLiteral("John");
-    r.middleName = QStringLiteral("Ronald");
-    r.lastName = QStringLiteral("Tolkien");
-    r.results = {QStringLiteral("First Name is JOHN Not Very Lucky"),
-                 QStringLiteral("Middle Name is RONALD Lucky"),
-                 QStringLiteral("Last Name is TOLKIEN Lucky"),
-                 QStringLiteral("First Name + 1 is Lucky"),
-                 QStringLiteral("First Name + Last Name is Lucky"),
-                 QStringLiteral("Middle Name + Last Name is Lucky"),
+    NamesRecord{QStringLiteral("John"),
+                QStringLiteral("Ronald"),
+                QStringLiteral("Tolkien"),
+                {QStringLiteral("First Name is JOHN Not Very Lucky"), QStringLiteral("Middle Name is RONALD Lucky"),
+                 QStringLiteral("Last Name is TOLKIEN Lucky"), QStringLiteral("First Name + 1 is Lucky"),
+                 QStringLiteral("First Name + Last Name is Lucky"), QStringLiteral("Middle Name + Last Name is Lucky"),
                  QStringLiteral("First Name + Middle Name + Last Name is Lucky"),
                  QStringLiteral("Probable Lucky Number for First Name are  1 3 5 6 7 8 11 13 15 16 17 18 21 23 24 "
                                 "25 29 31 32 33 35 37 39"),
-                 QString()};
+                 QString()}}
+        .writeTo(r);
     return r;
 }
 
@@ -82,36 +90,34 @@ Reading numbered(int i)
     r.created = QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64(i) * 61);
     r.name = r.name.isEmpty() ? QString() : r.name + QStringLiteral(" %1").arg(i);
     r.notes = QStringLiteral("Reading number %1 of the run.").arg(i);
-    if (r.program == Program::Numerology)
-        r.results[0] = QStringLiteral("First Name is JOHN%1 Not Very Lucky").arg(i);
+    if (r.program == hexaloom::numerology::kNumerologyProgramId) {
+        NamesRecord names = NamesRecord::of(r);
+        names.results[0] = QStringLiteral("First Name is JOHN%1 Not Very Lucky").arg(i);
+        names.writeTo(r);
+    }
     return r;
 }
 
 namespace {
 
-template <typename T>
-QString show(const T &value)
+QString show(const QString &value)
 {
-    if constexpr (std::is_same_v<T, QString>)
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    else if constexpr (std::is_same_v<T, QDateTime>)
-        return value.toUTC().toString(Qt::ISODateWithMs);
-    else if constexpr (std::is_same_v<T, QStringList>)
-        return QLatin1Char('[') + value.join(QStringLiteral("|")) + QLatin1Char(']');
-    else if constexpr (std::is_same_v<T, HexagramRef>)
-        return QString::number(value.number) + QLatin1Char(' ') + value.title;
-    else if constexpr (std::is_same_v<T, QList<CardRef>>) {
-        QStringList cards;
-        for (const CardRef &card : value)
-            cards << QString::number(card.index) + QLatin1Char(' ') + card.name;
-        return QLatin1Char('[') + cards.join(QStringLiteral("|")) + QLatin1Char(']');
-    } else if constexpr (std::is_same_v<T, std::array<int, 6>>) {
-        QString digits;
-        for (int v : value)
-            digits += QString::number(v);
-        return digits;
-    } else
-        return QString::number(value);
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+QString show(const QDateTime &value)
+{
+    return value.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString show(const QJsonObject &value)
+{
+    return QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact));
+}
+
+QString show(qint64 value)
+{
+    return QString::number(value);
 }
 
 } // namespace
@@ -126,23 +132,19 @@ QString differences(const Reading &e, const Reading &a)
     };
     field("id", e.id, a.id);
     field("key", e.key, a.key);
-    field("program", int(e.program), int(a.program));
+    field("program", qint64(e.program), qint64(a.program));
     field("created", e.created, a.created);
     field("name", e.name, a.name);
     field("question", e.question, a.question);
-    field("lines", e.lines, a.lines);
-    field("castByHand", int(e.castByHand), int(a.castByHand));
-    field("first", e.first, a.first);
-    field("second", e.second, a.second);
-    field("cards", e.cards, a.cards);
-    field("birthYear", e.birthYear, a.birthYear);
-    field("birthMonth", e.birthMonth, a.birthMonth);
-    field("birthDay", e.birthDay, a.birthDay);
-    field("baseNumber", e.baseNumber, a.baseNumber);
-    field("firstName", e.firstName, a.firstName);
-    field("middleName", e.middleName, a.middleName);
-    field("lastName", e.lastName, a.lastName);
-    field("results", e.results, a.results);
+    field("castByHand", qint64(e.castByHand), qint64(a.castByHand));
+    // Member by member, so that a message names the field of the program that differs.
+    for (const QString &member : (e.fields.keys() + a.fields.keys())) {
+        const QJsonValue expected = e.fields.value(member);
+        const QJsonValue actual = a.fields.value(member);
+        if (expected != actual)
+            out << QStringLiteral("fields.%1: expected %2, got %3")
+                       .arg(member, show(QJsonObject{{member, expected}}), show(QJsonObject{{member, actual}}));
+    }
     field("notes", e.notes, a.notes);
     return out.join(QLatin1Char('\n'));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "AstrologyRecord.h"
+#include "CastRecord.h"
 #include "Journal.h"
+#include "NumerologyRecord.h"
 #include "Reading.h"
+#include "TarotRecord.h"
 
 #include <QMetaType>
 #include <QString>
@@ -10,6 +14,16 @@
 namespace journalsamples {
 
 using hexaloom::journal::Reading;
+
+// The ids of the four programs, as their folders give them.
+inline constexpr int kIChing = hexaloom::reading::kIChingProgramId;
+inline constexpr int kTarot = hexaloom::tarot::kTarotProgramId;
+inline constexpr int kAstrology = hexaloom::astrology::kAstrologyProgramId;
+inline constexpr int kNumerology = hexaloom::numerology::kNumerologyProgramId;
+
+// Registers the reading kinds of the suite's four programs, as the suite does
+// when it registers the programs, for tests that use the journal alone.
+void registerProgramKinds();
 
 // 41 Sun Decrease with lines 2 and 5 changing, becoming 42 I Increase.
 Reading iching();

@@ -1,9 +1,12 @@
 // The full reading of a cast as one document: its sections in order for every
 // kind of cast, a known cast word for word against a fixture, and trigram
 // pictures that show the right trigram wherever the document is shown or printed.
-#include "FullReading.h"
+#include "CastRecord.h"
 #include "HexagramNames.h"
+#include "JournalSamples.h"
 #include "ReadingExport.h"
+#include "ReadingKinds.h"
+#include "TarotRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +46,25 @@ QString trigramShown(const QImage &picture)
     return code;
 }
 
+// The full reading as the journal and the full reading window show it: of an
+// I Ching reading of the cast, or of a Tarot reading with these cards.
+ReadingText fullReading(const core::LineValues &lines, const QList<int> &cards = {})
+{
+    Reading reading;
+    reading.program = cards.isEmpty() ? reading::kIChingProgramId : tarot::kTarotProgramId;
+    reading::CastRecord cast;
+    for (size_t i = 0; i < 6; ++i)
+        cast.lines[i] = lines[i];
+    cast.writeTo(reading);
+    QList<tarot::CardRef> chosen;
+    for (int card : cards)
+        chosen << tarot::CardRef{card, QString()};
+    tarot::setReadingCards(reading, chosen);
+    return readingText(reading);
+}
+
+const QString kTitle = QStringLiteral("Full Reading");
+
 QString fixture(const QString &name)
 {
     QFile file(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/") + name);
@@ -55,6 +77,8 @@ class TestFullReadingText : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { journalsamples::registerProgramKinds(); }
+
     void sectionsInOrder_data()
     {
         QTest::addColumn<core::LineValues>("lines");
@@ -145,7 +169,7 @@ private slots:
         QFETCH(core::LineValues, lines);
         QFETCH(QList<int>, cards);
         QFETCH(QString, name);
-        const QString made = textPlain(fullReadingTitle(), fullReading(lines, cards));
+        const QString made = textPlain(kTitle, fullReading(lines, cards));
         if (made != fixture(name)) {
             const QString out = QDir::temp().filePath(name);
             QFile file(out);
@@ -161,7 +185,7 @@ private slots:
     {
         const ReadingText text = fullReading(core::LineValues{7, 9, 8, 8, 6, 7});
         QTextDocument document;
-        document.setHtml(textHtml(fullReadingTitle(), text));
+        document.setHtml(textHtml(kTitle, text));
         QStringList shown;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -41,6 +41,8 @@ class TestFullReadingWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { samples::registerProgramKinds(); }
+
     void init() { QApplication::clipboard()->clear(); }
 
     void readsAsOneTextWithItsHeadingsInOrder()

@@ -2,6 +2,7 @@
 #include "Journal.h"
 #include "JournalSamples.h"
 #include "JournalSchema.h"
+#include "ReadingKinds.h"
 #include "SearchQuery.h"
 
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <QTest>
 
 using namespace hexaloom::journal;
+using hexaloom::astrology::BirthRecord;
+using hexaloom::numerology::NamesRecord;
+using hexaloom::reading::CastRecord;
 namespace samples = journalsamples;
 
 namespace {
@@ -71,6 +75,8 @@ private:
     QString path() const { return m_dir.filePath(QStringLiteral("journal.sqlite")); }
 
 private slots:
+    void initTestCase() { samples::registerProgramKinds(); }
+
     void theDriversSqliteHasFts5()
     {
         // The Qt driver links the system's SQLite; the word index needs its FTS5.
@@ -158,15 +164,12 @@ private slots:
     {
         Reading r = samples::astrology();
         r.key = QStringLiteral("thirty-first-of-february");
-        r.birthYear = 1980;
-        r.birthMonth = 2;
-        r.birthDay = 31;
-        r.baseNumber = 2;
+        BirthRecord{1980, 2, 31, 2}.writeTo(r);
         const std::optional<qint64> id = m_journal->save(r);
         QVERIFY(id);
         const std::optional<Reading> back = m_journal->reading(*id);
         QVERIFY(back);
-        QCOMPARE(back->summary(), QStringLiteral("Born 31 February 1980, base number 2"));
+        QCOMPARE(readingSummary(*back), QStringLiteral("Born 31 February 1980, base number 2"));
     }
 
     void summaries_data()
@@ -176,16 +179,22 @@ private slots:
         QTest::newRow("I Ching, two changing lines")
             << samples::iching() << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 2 and 5");
         Reading one = samples::iching();
-        one.lines = {7, 7, 6, 7, 7, 7};
-        one.second = {15, QStringLiteral("15 Ch'ien Modesty")};
+        CastRecord cast = CastRecord::of(one);
+        cast.lines = {7, 7, 6, 7, 7, 7};
+        cast.second = {15, QStringLiteral("15 Ch'ien Modesty")};
+        cast.writeTo(one);
         QTest::newRow("one changing line") << one << QStringLiteral("41 Sun Decrease \u2192 15 Ch'ien Modesty, line 3");
         Reading three = samples::iching();
-        three.lines = {9, 7, 7, 6, 7, 9};
+        cast = CastRecord::of(three);
+        cast.lines = {9, 7, 7, 6, 7, 9};
+        cast.writeTo(three);
         QTest::newRow("three changing lines")
             << three << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 1, 4 and 6");
         Reading still = samples::iching();
-        still.lines = {7, 7, 8, 8, 8, 7};
-        still.second = {};
+        cast = CastRecord::of(still);
+        cast.lines = {7, 7, 8, 8, 8, 7};
+        cast.second = {};
+        cast.writeTo(still);
         QTest::newRow("no changing lines: the hexagram alone") << still << QStringLiteral("41 Sun Decrease");
         QTest::newRow("Tarot adds the cards")
             << samples::tarot()
@@ -194,7 +203,9 @@ private slots:
         QTest::newRow("numerology: the first verdict")
             << samples::numerology() << QStringLiteral("First Name is JOHN Not Very Lucky");
         Reading names = samples::numerology();
-        names.results.clear();
+        NamesRecord record = NamesRecord::of(names);
+        record.results.clear();
+        record.writeTo(names);
         QTest::newRow("numerology without results: the names") << names << QStringLiteral("John Ronald Tolkien");
     }
 
@@ -202,7 +213,7 @@ private slots:
     {
         QFETCH(Reading, reading);
         QFETCH(QString, summary);
-        QCOMPARE(reading.summary(), summary);
+        QCOMPARE(readingSummary(reading), summary);
     }
 
     void search_data()
@@ -309,16 +320,16 @@ private slots:
         QVERIFY(m_journal->save(second));
 
         ReadingFilter filter;
-        filter.program = Program::IChing;
+        filter.program = samples::kIChing;
         QCOMPARE(keys(m_journal->list(filter)), (QStringList{second.key, samples::iching().key}));
         QCOMPARE(m_journal->count(filter), std::optional<qint64>(2));
-        filter.program = Program::Tarot;
+        filter.program = samples::kTarot;
         QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
 
         // "shop" is in the Tarot question and in the second I Ching question.
         filter.search = QStringLiteral("shop");
         QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::tarot().key});
-        filter.program = Program::IChing;
+        filter.program = samples::kIChing;
         QCOMPARE(keys(m_journal->list(filter)), QStringList{second.key});
         filter.program.reset();
         QCOMPARE(keys(m_journal->list(filter)), (QStringList{second.key, samples::tarot().key}));
@@ -434,21 +445,28 @@ private slots:
     void valuesTheStoreCannotHoldAreRefused_data()
     {
         QTest::addColumn<Reading>("reading");
-        Reading partial = samples::iching();
-        partial.lines = {7, 8, 9, 0, 0, 0};
-        QTest::newRow("three lines of six") << partial;
-        Reading five = samples::iching();
-        five.lines[2] = 5;
-        QTest::newRow("a line value of 5") << five;
+        const auto cast = [](std::array<int, 6> lines, int second) {
+            Reading r = samples::iching();
+            CastRecord record = CastRecord::of(r);
+            record.lines = lines;
+            record.second.number = second;
+            record.writeTo(r);
+            return r;
+        };
+        QTest::newRow("three lines of six") << cast({7, 8, 9, 0, 0, 0}, 42);
+        QTest::newRow("a line value of 5") << cast({7, 9, 5, 8, 6, 7}, 42);
+        QTest::newRow("hexagram 65") << cast({7, 9, 8, 8, 6, 7}, 65);
         Reading card = samples::tarot();
-        card.cards << CardRef{78, QStringLiteral("No such card")};
+        QList<hexaloom::tarot::CardRef> cards = hexaloom::tarot::readingCards(card);
+        cards << hexaloom::tarot::CardRef{78, QStringLiteral("No such card")};
+        hexaloom::tarot::setReadingCards(card, cards);
         QTest::newRow("card 78") << card;
-        Reading hexagram = samples::iching();
-        hexagram.second.number = 65;
-        QTest::newRow("hexagram 65") << hexagram;
         Reading month = samples::astrology();
-        month.birthMonth = 13;
+        BirthRecord{1975, 13, 7, 7}.writeTo(month);
         QTest::newRow("month 13") << month;
+        Reading none = samples::iching();
+        none.program = 0;
+        QTest::newRow("no program") << none;
     }
 
     void valuesTheStoreCannotHoldAreRefused()
@@ -504,7 +522,7 @@ private slots:
         QCOMPARE(found(QStringLiteral("tolkien")), (QList<qint64>{3, 7}));
         QCOMPARE(found(QStringLiteral("RONALD lucky")), (QList<qint64>{3, 7}));
         ReadingFilter astrologyOnly;
-        astrologyOnly.program = Program::Astrology;
+        astrologyOnly.program = samples::kAstrology;
         QCOMPARE(m_journal->count(astrologyOnly), std::optional<qint64>(2));
 
         // It is a journal of this version now: it takes new readings and notes.

@@ -1,6 +1,7 @@
 // Readings exported as Markdown and as a printable HTML document.
 #include "JournalSamples.h"
 #include "ReadingExport.h"
+#include "ReadingKinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,11 +37,12 @@ ReadingText tarotText()
 
 ReadingText textFor(const Reading &reading)
 {
-    if (reading.program == Program::IChing)
+    if (reading.program == samples::kIChing)
         return ichingText();
-    if (reading.program == Program::Tarot)
+    if (reading.program == samples::kTarot)
         return tarotText();
-    return {};
+    // The others as their programs make them: the astrology's whole cycle, the numerology's results.
+    return readingText(reading);
 }
 
 QList<Reading> allFour()
@@ -83,6 +85,7 @@ private:
 private slots:
     void initTestCase()
     {
+        samples::registerProgramKinds();
         // Central European time, written out so that no time zone files are needed:
         // the exports show local time, an hour or two after the UTC kept.
         qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");

@@ -96,7 +96,7 @@ void checkWorks(Journal &journal)
     QVERIFY2(id, qPrintable(journal.lastError()));
     const std::optional<Reading> back = journal.reading(*id);
     QVERIFY(back);
-    QCOMPARE(back->cards.size(), 3);
+    QCOMPARE(hexaloom::tarot::readingCards(*back).size(), 3);
     ReadingFilter filter;
     filter.search = QStringLiteral("Magician");
     QCOMPARE(journal.count(filter), std::optional<qint64>(1));
@@ -111,6 +111,8 @@ private:
     QString writerPath() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/journal_writer"); }
 
 private slots:
+    void initTestCase() { samples::registerProgramKinds(); }
+
     void aFileThatIsNoJournalIsKeptAsideAndANewOneStarted_data()
     {
         QTest::addColumn<QString>("kind");

@@ -1,8 +1,9 @@
 // What the journal shows with a reading, from the programs' own tables.
 #include "CardCatalogue.h"
+#include "CastRecord.h"
 #include "HexagramTable.h"
 #include "JournalSamples.h"
-#include "ReadingTexts.h"
+#include "ReadingKinds.h"
 
 #include <QTest>
 
@@ -35,6 +36,8 @@ class TestJournalTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { samples::registerProgramKinds(); }
+
     void headings_data()
     {
         QTest::addColumn<Reading>("reading");
@@ -65,17 +68,29 @@ private slots:
                                                                                   "The Magician",
                                                                                   "Ace of Swords",
                                                                                   "Knight of Swords"};
-        QTest::newRow("astrology: the first page")
-            << samples::astrology() << QStringList{"Base Year Chart", "Base Year Number 7", "The Base Years"};
-        QTest::newRow("numerology keeps its own lines") << samples::numerology() << QStringList{};
+        // Born 1975, base number 7: the base number walks the chart one place a year.
+        QStringList cycle{"1975: Base Year Number 7", "The Chart", "The Base Year"};
+        for (int year = 1976; year <= 1983; ++year)
+            cycle << QStringLiteral("%1: Energy Cycle Chart %2").arg(year).arg(year - 1974) << "The Chart"
+                  << "Years Of";
+        QTest::newRow("astrology: the whole cycle of nine years") << samples::astrology() << cycle;
+        QTest::newRow("numerology: its result lines")
+            << samples::numerology() << QStringList{QStringLiteral("Results")};
         // The lines kept make the reading, whatever titles an older version kept with them.
         Reading renamed = samples::iching();
-        renamed.first.title = QStringLiteral("41 A title from another version");
-        renamed.second = {0, QStringLiteral("No such hexagram")};
+        reading::CastRecord cast = reading::CastRecord::of(renamed);
+        cast.first.title = QStringLiteral("41 A title from another version");
+        cast.second = {0, QStringLiteral("No such hexagram")};
+        cast.writeTo(renamed);
         QTest::newRow("the lines decide, not the titles kept") << renamed << increase;
         Reading uncast = samples::iching();
-        uncast.lines = {7, 9, 8, 0, 0, 0};
+        cast = reading::CastRecord::of(uncast);
+        cast.lines = {7, 9, 8, 0, 0, 0};
+        cast.writeTo(uncast);
         QTest::newRow("no complete cast: nothing") << uncast << QStringList{};
+        Reading unknown = samples::iching();
+        unknown.program = 99;
+        QTest::newRow("a program this build does not know: nothing") << unknown << QStringList{};
     }
 
     void headings()
@@ -96,13 +111,23 @@ private slots:
         const ReadingText tarot = readingText(samples::tarot());
         QCOMPARE(tarot.at(7).text, tarot::cardTexts()[15].description);
 
-        // Born 1975: base number 7 in the centre; the chart's rows from north-west to south-east.
+        // Born 1975: base number 7 in the centre; the chart's rows from north-west
+        // to south-east; the base year lists ten years, each later year nine.
         const ReadingText chart = readingText(samples::astrology());
-        QCOMPARE(chart.at(0).text, QStringLiteral("North-west 8, North 3, North-east 1\n"
+        QCOMPARE(chart.size(), 27);
+        QCOMPARE(chart.at(1).text, QStringLiteral("North-west 8, North 3, North-east 1\n"
                                                   "West 9, Centre 7, East 5\n"
                                                   "South-west 4, South 2, South-east 6"));
-        QVERIFY(chart.at(1).text.startsWith(QStringLiteral("Base Number is Present in ")));
+        QVERIFY(chart.at(0).text.startsWith(QStringLiteral("Base Number is Present in The Center Year\n\n")));
+        QCOMPARE(chart.at(2).text.split(QLatin1Char('\n')).size(), 10);
         QVERIFY(chart.at(2).text.startsWith(QStringLiteral("1975\n1984\n")));
+        // The last year: the base number in the wind's place, the south-east.
+        QVERIFY(chart.at(24).text.startsWith(QStringLiteral("Base Number is Present in Wind Year\n\n")));
+        QCOMPARE(chart.at(25).text, QStringLiteral("North-west 9, North 4, North-east 2\n"
+                                                   "West 1, Centre 8, East 6\n"
+                                                   "South-west 5, South 3, South-east 7"));
+        QCOMPARE(chart.at(26).text.split(QLatin1Char('\n')).first(), QStringLiteral("1983"));
+        QCOMPARE(chart.at(26).text.split(QLatin1Char('\n')).size(), 9);
     }
 };
 

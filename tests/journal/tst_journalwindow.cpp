@@ -11,7 +11,7 @@
 #include "PagedPrint.h"
 #include "ProgramWindow.h"
 #include "ReadingExport.h"
-#include "ReadingTexts.h"
+#include "ReadingKinds.h"
 #include "TestHelpers.h"
 
 #include <QBuffer>
@@ -41,7 +41,6 @@
 using namespace hexaloom;
 using namespace hexaloom::test;
 using journal::frmJournal;
-using journal::Program;
 using journal::Reading;
 namespace samples = journalsamples;
 
@@ -145,9 +144,9 @@ QList<Reading> keepSamples(SuiteFixture &suite)
     return kept;
 }
 
-QList<Program> listedPrograms(const frmJournal &window)
+QList<int> listedPrograms(const frmJournal &window)
 {
-    QList<Program> programs;
+    QList<int> programs;
     for (int row = 0; row < window.model()->rowCount(); ++row)
         programs << window.model()->readingAt(row)->program;
     return programs;
@@ -262,51 +261,49 @@ private slots:
         ProgramWindow *window = nullptr;
         if (button == IChingButton || button == TarotButton) {
             const bool tarot = button == TarotButton;
-            expected.program = tarot ? Program::Tarot : Program::IChing;
+            expected.program = tarot ? samples::kTarot : samples::kIChing;
             expected.name = tarot ? QStringLiteral("Lin Wei") : QStringLiteral("Ann Lee");
             expected.question = QStringLiteral("Should I move to the coast?");
             const QList<int> lines = tarot ? QList<int>{7, 7, 7, 7, 7, 7} : QList<int>{7, 9, 8, 8, 6, 7};
             window = castReading(suite, button, expected.name, expected.question, lines);
+            reading::CastRecord cast;
             for (int i = 0; i < 6; ++i)
-                expected.lines[i] = lines.at(i);
+                cast.lines[static_cast<size_t>(i)] = lines.at(i);
             if (tarot) {
-                expected.first = {1, QStringLiteral("1 Ch'ien The Creative")};
-                expected.cards = {{15, QStringLiteral("The Magician")},
-                                  {59, QStringLiteral("Ace of Swords")},
-                                  {67, QStringLiteral("Knight of Swords")}};
+                cast.first = {1, QStringLiteral("1 Ch'ien The Creative")};
+                tarot::setReadingCards(expected, {{15, QStringLiteral("The Magician")},
+                                                  {59, QStringLiteral("Ace of Swords")},
+                                                  {67, QStringLiteral("Knight of Swords")}});
             } else {
-                expected.first = {41, QStringLiteral("41 Sun Decrease")};
-                expected.second = {42, QStringLiteral("42 I Increase")};
+                cast.first = {41, QStringLiteral("41 Sun Decrease")};
+                cast.second = {42, QStringLiteral("42 I Increase")};
             }
+            cast.writeTo(expected);
             QVERIFY(window);
             // What the window showed is the hexagram kept.
-            const Reading &kept = expected;
             QCOMPARE(control<QLabel>(window, "lblJudgement")->text(),
-                     kept.second.isEmpty() ? kept.first.title : kept.second.title);
+                     cast.second.isEmpty() ? cast.first.title : cast.second.title);
         } else if (button == AstrologyButton) {
-            expected.program = Program::Astrology;
+            expected.program = samples::kAstrology;
             expected.name = QStringLiteral("Amara");
-            expected.birthYear = 1975;
-            expected.birthMonth = 3;
-            expected.birthDay = 7;
-            expected.baseNumber = 7;
+            astrology::BirthRecord{1975, 3, 7, 7}.writeTo(expected);
             window = astrologyReading(suite, expected.name, 1975, 3, 7);
             QVERIFY(window);
             // Later pages belong to the same reading: nothing more is kept.
             PRESS(window, QStringLiteral("cmdNext"));
             PRESS(window, QStringLiteral("cmdNext"));
         } else {
-            expected.program = Program::Numerology;
-            expected.firstName = QStringLiteral("John");
-            expected.middleName = QStringLiteral("Ronald");
-            expected.lastName = QStringLiteral("Tolkien");
-            window = numerologyReading(suite, expected.firstName, expected.middleName, expected.lastName);
+            expected.program = samples::kNumerology;
+            numerology::NamesRecord names{
+                QStringLiteral("John"), QStringLiteral("Ronald"), QStringLiteral("Tolkien"), {}};
+            window = numerologyReading(suite, names.firstName, names.middleName, names.lastName);
             QVERIFY(window);
             for (int k = 0; k < 9; ++k)
-                expected.results << control<QLabel>(window, QStringLiteral("lblResult_%1").arg(k).toLatin1())->text();
-            QVERIFY(expected.results.at(0).startsWith(QStringLiteral("First Name is ")));
-            listed.replace(QStringLiteral("{result 0}"), expected.results.at(0));
-            shown.replace(QStringLiteral("{result 1}"), expected.results.at(1));
+                names.results << control<QLabel>(window, QStringLiteral("lblResult_%1").arg(k).toLatin1())->text();
+            QVERIFY(names.results.at(0).startsWith(QStringLiteral("First Name is ")));
+            listed.replace(QStringLiteral("{result 0}"), names.results.at(0));
+            shown.replace(QStringLiteral("{result 1}"), names.results.at(1));
+            names.writeTo(expected);
         }
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
         QCOMPARE(store(suite)->count().value_or(-1), 1);
@@ -345,28 +342,28 @@ private slots:
         const std::optional<QList<Reading>> kept = store(suite)->list();
         QVERIFY(kept);
         QCOMPARE(kept->size(), 2);
-        QCOMPARE(kept->at(0).firstName, QStringLiteral("Bo"));
+        QCOMPARE(numerology::NamesRecord::of(kept->at(0)).firstName, QStringLiteral("Bo"));
         QVERIFY(kept->at(0).key != kept->at(1).key);
     }
 
     void search_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QList<Program>>("found");
-        QTest::newRow("a word of a question") << "lisbon" << QList<Program>{Program::IChing};
-        QTest::newRow("a hexagram title") << "Decrease" << QList<Program>{Program::IChing};
-        QTest::newRow("a title without its apostrophe") << "Chien" << QList<Program>{Program::Tarot};
-        QTest::newRow("a card name") << "Magician" << QList<Program>{Program::Tarot};
-        QTest::newRow("the start of a name") << "Okaf" << QList<Program>{Program::Astrology};
-        QTest::newRow("a word of the notes") << "spring" << QList<Program>{Program::IChing};
-        QTest::newRow("a numerology name") << "Tolkien" << QList<Program>{Program::Numerology};
-        QTest::newRow("nothing matches") << "zebra" << QList<Program>{};
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("a word of a question") << "lisbon" << QList<int>{samples::kIChing};
+        QTest::newRow("a hexagram title") << "Decrease" << QList<int>{samples::kIChing};
+        QTest::newRow("a title without its apostrophe") << "Chien" << QList<int>{samples::kTarot};
+        QTest::newRow("a card name") << "Magician" << QList<int>{samples::kTarot};
+        QTest::newRow("the start of a name") << "Okaf" << QList<int>{samples::kAstrology};
+        QTest::newRow("a word of the notes") << "spring" << QList<int>{samples::kIChing};
+        QTest::newRow("a numerology name") << "Tolkien" << QList<int>{samples::kNumerology};
+        QTest::newRow("nothing matches") << "zebra" << QList<int>{};
     }
 
     void search()
     {
         QFETCH(QString, typed);
-        QFETCH(QList<Program>, found);
+        QFETCH(QList<int>, found);
         SuiteFixture suite;
         keepSamples(suite);
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
@@ -429,7 +426,7 @@ private slots:
             QCOMPARE(programs->count(), 5);
             QCOMPARE(programs->currentText(), QStringLiteral("All programs"));
             programs->setCurrentIndex(programs->findText(QStringLiteral("IChing Software")));
-            QCOMPARE(listedPrograms(journal), (QList<Program>{Program::IChing, Program::IChing}));
+            QCOMPARE(listedPrograms(journal), (QList<int>{samples::kIChing, samples::kIChing}));
             QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("2 readings found"));
             // With a search: both must hold.
             QTest::keyClicks(control<QLineEdit>(&journal, "txtSearch"), QStringLiteral("harbour"));

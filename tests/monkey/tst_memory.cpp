@@ -6,6 +6,7 @@
 // About window (a new icon each time), and then 16 KiB an About window painted
 // (its black palette: the same pictures again, until the toolkit's cache of them
 // was full at 10 MiB).
+#include "NumerologyRecord.h"
 #include "SuiteFixture.h"
 
 #include "Journal.h"
@@ -110,12 +111,12 @@ void fillJournal(SuiteFixture &suite, int readings)
     for (int i = 0; i < readings; ++i) {
         journal::Reading r;
         r.key = QStringLiteral("earlier-%1").arg(i);
-        r.program = journal::Program::Numerology;
+        r.program = numerology::kNumerologyProgramId;
         r.created = QDateTime(QDate(2025, 1, 1), QTime(12, 0)).addSecs(qint64(i) * 60);
-        r.firstName = QStringLiteral("Earlier%1").arg(i);
-        r.lastName = QStringLiteral("Reader");
+        numerology::NamesRecord names{QStringLiteral("Earlier%1").arg(i), QString(), QStringLiteral("Reader"), {}};
         for (int k = 0; k < 9; ++k)
-            r.results << QStringLiteral("Line %1 of an earlier reading, number %2: Lucky").arg(k).arg(i);
+            names.results << QStringLiteral("Line %1 of an earlier reading, number %2: Lucky").arg(k).arg(i);
+        names.writeTo(r);
         kept->save(r);
     }
 }

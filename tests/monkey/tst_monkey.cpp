@@ -10,6 +10,8 @@
 // seed and count replay the run exactly.
 #include "MonkeyServices.h"
 
+#include "AstrologyRecord.h"
+#include "CastRecord.h"
 #include "Controls.h"
 #include "Forms.h"
 #include "frmJournal.h"
@@ -17,6 +19,7 @@
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "modHelp.h"
+#include "NumerologyRecord.h"
 #include "ProgramWindow.h"
 #include "Reading.h"
 #include "Startup.h"
@@ -272,26 +275,25 @@ private:
             r.notes = chance(50) ? QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]) : QString();
             switch (i % 3) {
             case 0:
-                r.program = journal::Program::IChing;
+                r.program = reading::kIChingProgramId;
                 r.name = QStringLiteral("Ann");
                 r.question = QStringLiteral("Which way?");
-                r.lines = {7, 9, 8, 8, 6, 7};
-                r.first = {42, QStringLiteral("42 I Increase")};
-                r.second = {41, QStringLiteral("41 Sun Decrease")};
+                reading::CastRecord{
+                    {7, 9, 8, 8, 6, 7}, {42, QStringLiteral("42 I Increase")}, {41, QStringLiteral("41 Sun Decrease")}}
+                    .writeTo(r);
                 break;
             case 1:
-                r.program = journal::Program::Astrology;
+                r.program = astrology::kAstrologyProgramId;
                 r.name = QStringLiteral("Bo");
-                r.birthYear = 1975;
-                r.birthMonth = 3;
-                r.birthDay = 7;
-                r.baseNumber = 7;
+                astrology::BirthRecord{1975, 3, 7, 7}.writeTo(r);
                 break;
             default:
-                r.program = journal::Program::Numerology;
-                r.firstName = QStringLiteral("Mary");
-                r.lastName = QStringLiteral("Lee");
-                r.results = {QStringLiteral("First Name is MARY Lucky")};
+                r.program = numerology::kNumerologyProgramId;
+                numerology::NamesRecord{QStringLiteral("Mary"),
+                                        QString(),
+                                        QStringLiteral("Lee"),
+                                        {QStringLiteral("First Name is MARY Lucky")}}
+                    .writeTo(r);
                 break;
             }
             journal.save(r);

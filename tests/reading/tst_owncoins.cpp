@@ -3,6 +3,7 @@
 // "Record My Coins" casting the line by the same rule as a toss; the journal
 // marks the reading cast by hand. Left unused, the reading windows are as they
 // were, and a click on a coin or Alt with its number changes nothing.
+#include "CastRecord.h"
 #include "SuiteFixture.h"
 
 #include "Controls.h"
@@ -174,9 +175,10 @@ private slots:
         const std::optional<QList<journal::Reading>> kept = suite.fakes.journal.journal()->list();
         QVERIFY(kept && kept->size() == 1);
         QVERIFY(kept->first().castByHand);
+        const reading::CastRecord cast = reading::CastRecord::of(kept->first());
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(kept->first().lines[size_t(i)], lines.at(i));
-        QCOMPARE(kept->first().second.isEmpty() ? kept->first().first.title : kept->first().second.title, title);
+            QCOMPARE(cast.lines[size_t(i)], lines.at(i));
+        QCOMPARE(cast.second.isEmpty() ? cast.first.title : cast.second.title, title);
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Forms.h"
 #include "Reading.h"
-#include "ReadingKinds.h"
 #include "Services.h"
 #include "Twips.h"
 
@@ -44,7 +43,7 @@ void frmSampleMain::cmdKeep_Click()
 {
     journal::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    reading.program = journal::Program(sampleProgram().id);
+    reading.program = sampleProgram().id;
     reading.created = services().clock.now();
     reading.fields.insert(QStringLiteral("word"), m_txtWord->text());
     services().journal.save(reading);
@@ -67,6 +66,13 @@ const ProgramDescriptor &sampleProgram()
         d.icon = QStringLiteral(":/icons/sample.png");
         d.firstWindow = QStringLiteral("frmSampleMain");
         d.windows = {d.firstWindow};
+        // Its readings as the journal lists, finds and shows them.
+        const auto word = [](const journal::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
+        d.reading.summary = [word](const journal::Reading &r) { return QStringLiteral("The word ") + word(r); };
+        d.reading.searchText = word;
+        d.reading.fields = [word](const journal::Reading &r) {
+            return QList<std::pair<QString, QString>>{{QStringLiteral("Word"), word(r)}};
+        };
         return d;
     }();
     return program;
@@ -76,17 +82,6 @@ void registerSampleForms(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmSampleMain"), [](Forms &f) { return new frmSampleMain(f); });
     forms.programs().add(sampleProgram());
-
-    journal::ReadingKind kind;
-    kind.program = sampleProgram().id;
-    kind.caption = sampleProgram().caption;
-    const auto word = [](const journal::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
-    kind.summary = [word](const journal::Reading &r) { return QStringLiteral("The word ") + word(r); };
-    kind.searchText = word;
-    kind.fields = [word](const journal::Reading &r) {
-        return QList<std::pair<QString, QString>>{{QStringLiteral("Word"), word(r)}};
-    };
-    journal::registerReadingKind(kind);
 }
 
 } // namespace hexaloom::sample

@@ -2,6 +2,7 @@
 // own folder: it gets its button, icon and link after theirs, opens and closes
 // as they do, takes its turn in a switch of programs, and its readings are kept,
 // listed, found and exported by the journal.
+#include "CastRecord.h"
 #include "SampleProgram.h"
 
 #include "FakeServices.h"
@@ -199,9 +200,9 @@ private slots:
         // A reading of the I Ching beside it, which its filter and search leave out.
         journal::Reading other;
         other.key = QStringLiteral("other");
-        other.program = journal::Program::IChing;
+        other.program = reading::kIChingProgramId;
         other.created = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
-        other.first = {1, QStringLiteral("1 Ch'ien The Creative")};
+        reading::CastRecord{{}, {1, QStringLiteral("1 Ch'ien The Creative")}, {}}.writeTo(other);
         QVERIFY(suite.fakes.journal.journal()->save(other));
 
         PRESS(suite.main, QStringLiteral("cmdSelectOption_4"));

@@ -1,7 +1,9 @@
 // The Tarot program's three windows, opened the way the main window opens them.
+#include "CastRecord.h"
 #include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
+#include "TarotRecord.h"
 
 #include "CardPictures.h"
 #include "Controls.h"
@@ -637,8 +639,8 @@ void TestTarotWindows::aHexagramWithoutCardsSaysSo()
     // Nor does the journal keep another reading's cards with it.
     const std::optional<QList<journal::Reading>> kept = t.fakes.journal.journal()->list();
     QVERIFY(kept && !kept->isEmpty());
-    QCOMPARE(kept->first().first.title, QStringLiteral("2 K'un The Receptive"));
-    QVERIFY(kept->first().cards.isEmpty());
+    QCOMPARE(reading::CastRecord::of(kept->first()).first.title, QStringLiteral("2 K'un The Receptive"));
+    QVERIFY(readingCards(kept->first()).isEmpty());
 }
 
 void TestTarotWindows::aDamagedCardTableIsToldAtStartUp()

@@ -1,6 +1,5 @@
 #include "FullReading.h"
 
-#include "CardCatalogue.h"
 #include "FullReadingPlan.h"
 #include "HexagramNames.h"
 #include "HexagramTable.h"
@@ -8,7 +7,10 @@
 
 #include <QHash>
 
-namespace hexaloom::journal {
+namespace hexaloom::reading {
+
+using journal::ReadingText;
+using journal::TextSection;
 
 namespace {
 
@@ -65,12 +67,7 @@ void addHexagram(ReadingText &text, const QString &heading, const QString &patte
 
 } // namespace
 
-QString fullReadingTitle()
-{
-    return QStringLiteral("Full Reading");
-}
-
-ReadingText fullReading(const core::LineValues &cast, const QList<int> &cards)
+ReadingText fullReading(const core::LineValues &cast)
 {
     ReadingText text;
     if (const std::optional<core::FullReadingPlan> plan = core::planFullReading(cast)) {
@@ -88,19 +85,7 @@ ReadingText fullReading(const core::LineValues &cast, const QList<int> &cards)
             addHexagram(text, QStringLiteral("Becomes: "), plan->relatingPattern);
         }
     }
-
-    QList<int> known;
-    for (int card : cards) {
-        if (card >= 0 && card < tarot::kCardCount)
-            known << card;
-    }
-    if (!known.isEmpty()) {
-        text << TextSection{QStringLiteral("The Cards"), QString()};
-        for (int card : known)
-            text << TextSection{tarot::catalogueName(card), tarot::cardTexts()[static_cast<size_t>(card)].description,
-                                1};
-    }
     return text;
 }
 
-} // namespace hexaloom::journal
+} // namespace hexaloom::reading

@@ -1,0 +1,80 @@
+#include "NumerologyRecord.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace hexaloom::numerology {
+
+NamesRecord NamesRecord::of(const journal::Reading &reading)
+{
+    NamesRecord record;
+    const QJsonObject names = reading.fields.value(QStringLiteral("names")).toObject();
+    record.firstName = names.value(QStringLiteral("first")).toString();
+    record.middleName = names.value(QStringLiteral("middle")).toString();
+    record.lastName = names.value(QStringLiteral("last")).toString();
+    for (const QJsonValue &line : reading.fields.value(QStringLiteral("results")).toArray())
+        record.results << line.toString();
+    return record;
+}
+
+void NamesRecord::writeTo(journal::Reading &reading) const
+{
+    if (!firstName.isEmpty() || !middleName.isEmpty() || !lastName.isEmpty())
+        reading.fields.insert(QStringLiteral("names"), QJsonObject{{QStringLiteral("first"), firstName},
+                                                                   {QStringLiteral("middle"), middleName},
+                                                                   {QStringLiteral("last"), lastName}});
+    else
+        reading.fields.remove(QStringLiteral("names"));
+    if (!results.isEmpty())
+        reading.fields.insert(QStringLiteral("results"), QJsonArray::fromStringList(results));
+    else
+        reading.fields.remove(QStringLiteral("results"));
+}
+
+QString NamesRecord::fullName() const
+{
+    QStringList parts;
+    for (const QString &part : {firstName, middleName, lastName}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+journal::ReadingKind numerologyReadingKind()
+{
+    journal::ReadingKind kind;
+    kind.program = kNumerologyProgramId;
+    kind.caption = QStringLiteral("IChing Numerology");
+    kind.summary = [](const journal::Reading &reading) {
+        const NamesRecord names = NamesRecord::of(reading);
+        if (!names.results.isEmpty() && !names.results.first().isEmpty())
+            return names.results.first();
+        return names.fullName();
+    };
+    kind.listedName = [](const journal::Reading &reading) { return NamesRecord::of(reading).fullName(); };
+    kind.searchText = [](const journal::Reading &reading) {
+        const NamesRecord names = NamesRecord::of(reading);
+        return (QStringList{names.fullName()} + names.results).join(QLatin1Char('\n'));
+    };
+    kind.fields = [](const journal::Reading &reading) {
+        const NamesRecord names = NamesRecord::of(reading);
+        return QList<std::pair<QString, QString>>{{QStringLiteral("First name"), names.firstName},
+                                                  {QStringLiteral("Middle name"), names.middleName},
+                                                  {QStringLiteral("Last name"), names.lastName}};
+    };
+    kind.text = [](const journal::Reading &reading) {
+        QStringList lines;
+        for (const QString &line : NamesRecord::of(reading).results) {
+            if (!line.isEmpty())
+                lines << line;
+        }
+        journal::ReadingText text;
+        if (!lines.isEmpty())
+            text << journal::TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
+        return text;
+    };
+    return kind;
+}
+
+} // namespace hexaloom::numerology

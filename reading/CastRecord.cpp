@@ -1,0 +1,146 @@
+#include "CastRecord.h"
+
+#include "FullReading.h"
+
+#include <QJsonObject>
+
+namespace hexaloom::reading {
+
+namespace {
+
+QJsonObject hexagramObject(const HexagramRef &hexagram)
+{
+    return {{QStringLiteral("number"), hexagram.number}, {QStringLiteral("title"), hexagram.title}};
+}
+
+HexagramRef hexagramFrom(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    return {object.value(QStringLiteral("number")).toInt(), object.value(QStringLiteral("title")).toString()};
+}
+
+void putOrRemove(QJsonObject &fields, const QString &member, const QJsonValue &value, bool empty)
+{
+    if (empty)
+        fields.remove(member);
+    else
+        fields.insert(member, value);
+}
+
+} // namespace
+
+CastRecord CastRecord::of(const journal::Reading &reading)
+{
+    CastRecord cast;
+    const QString digits = reading.fields.value(QStringLiteral("lines")).toString();
+    for (int i = 0; i < 6 && i < digits.size(); ++i) {
+        const int value = digits.at(i).digitValue();
+        cast.lines[static_cast<size_t>(i)] = value < 0 ? 0 : value;
+    }
+    cast.first = hexagramFrom(reading.fields.value(QStringLiteral("first")));
+    cast.second = hexagramFrom(reading.fields.value(QStringLiteral("second")));
+    return cast;
+}
+
+void CastRecord::writeTo(journal::Reading &reading) const
+{
+    QString digits;
+    for (int value : lines) {
+        if (value != 0)
+            digits += QString::number(value);
+    }
+    putOrRemove(reading.fields, QStringLiteral("lines"), digits, digits.isEmpty());
+    putOrRemove(reading.fields, QStringLiteral("first"), hexagramObject(first), first.isEmpty());
+    putOrRemove(reading.fields, QStringLiteral("second"), hexagramObject(second), second.isEmpty());
+}
+
+QList<int> CastRecord::changingLines() const
+{
+    QList<int> numbers;
+    for (int i = 0; i < 6; ++i) {
+        if (lines[static_cast<size_t>(i)] == 6 || lines[static_cast<size_t>(i)] == 9)
+            numbers << i + 1;
+    }
+    return numbers;
+}
+
+QString CastRecord::changingLinesText() const
+{
+    const QList<int> numbers = changingLines();
+    if (numbers.isEmpty())
+        return QString();
+    return (numbers.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + journal::joinNumbers(numbers);
+}
+
+core::LineValues CastRecord::lineValues() const
+{
+    core::LineValues values{};
+    for (size_t i = 0; i < 6; ++i)
+        values[i] = static_cast<qint16>(lines[i]);
+    return values;
+}
+
+bool CastRecord::isWhole() const
+{
+    int cast = 0;
+    for (int value : lines) {
+        if (value != 0 && (value < 6 || value > 9))
+            return false;
+        cast += value != 0;
+    }
+    return (cast == 0 || cast == 6) && first.number >= 0 && first.number <= 64 && second.number >= 0 &&
+           second.number <= 64;
+}
+
+QString castSummary(const journal::Reading &reading)
+{
+    const CastRecord cast = CastRecord::of(reading);
+    QString text = cast.first.title;
+    if (!cast.second.isEmpty())
+        text += QStringLiteral(" \u2192 ") + cast.second.title;
+    const QString changes = cast.changingLinesText();
+    if (!changes.isEmpty())
+        text += QStringLiteral(", ") + changes;
+    return text;
+}
+
+QString castSearchText(const journal::Reading &reading)
+{
+    const CastRecord cast = CastRecord::of(reading);
+    return cast.first.title + QLatin1Char('\n') + cast.second.title;
+}
+
+QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)
+{
+    const CastRecord cast = CastRecord::of(reading);
+    QList<std::pair<QString, QString>> fields;
+    fields.append({QStringLiteral("Hexagram"), cast.first.title});
+    fields.append({QStringLiteral("Changing lines"), journal::joinNumbers(cast.changingLines())});
+    fields.append({QStringLiteral("Becomes"), cast.second.title});
+    QStringList values;
+    for (int value : cast.lines) {
+        if (value != 0)
+            values << QString::number(value);
+    }
+    fields.append({QStringLiteral("Lines, from the bottom"), values.join(QLatin1Char(' '))});
+    if (!values.isEmpty())
+        fields.append({QStringLiteral("Cast"),
+                       reading.castByHand ? QStringLiteral("by hand") : QStringLiteral("with three coins")});
+    return fields;
+}
+
+journal::ReadingKind ichingReadingKind()
+{
+    journal::ReadingKind kind;
+    kind.program = kIChingProgramId;
+    kind.caption = QStringLiteral("IChing Software");
+    kind.summary = castSummary;
+    kind.searchText = castSearchText;
+    kind.fields = castFields;
+    kind.text = [](const journal::Reading &reading) { return fullReading(CastRecord::of(reading).lineValues()); };
+    kind.accepts = [](const journal::Reading &reading) { return CastRecord::of(reading).isWhole(); };
+    kind.fullReadingWindow = true;
+    return kind;
+}
+
+} // namespace hexaloom::reading
