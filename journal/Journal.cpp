@@ -678,7 +678,15 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
 {
     const QString key = reading.key.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : reading.key;
     const QDateTime created = reading.created.isValid() ? reading.created : QDateTime::currentDateTimeUtc();
-    const QVariantList values = {keepId ? QVariant(reading.id) : QVariant(),
+    // A reading put back keeps its id unless another reading has taken it meanwhile.
+    bool idFree = false;
+    if (keepId && reading.id > 0) {
+        QSqlQuery taken = prepared(m_connection, QStringLiteral("SELECT 1 FROM readings WHERE id = ?"), {reading.id});
+        if (!exec(taken))
+            return 0;
+        idFree = !taken.next();
+    }
+    const QVariantList values = {idFree ? QVariant(reading.id) : QVariant(),
                                  key,
                                  reading.program,
                                  created.toUTC().toString(Qt::ISODateWithMs),
@@ -894,6 +902,54 @@ bool Journal::remove(qint64 id)
                 return exec(index);
             },
             &m_lastError);
+    });
+}
+
+bool Journal::remove(const QList<qint64> &ids, QList<Reading> *removed)
+{
+    QList<Reading> taken;
+    const bool done = withRecovery([&] {
+        taken.clear();
+        return inTransaction(
+            [this](const QString &sql) { return exec(m_connection, sql); },
+            [&] {
+                for (qint64 id : ids) {
+                    QSqlQuery row = prepared(
+                        m_connection, QStringLiteral("SELECT %1 FROM readings WHERE id = ?").arg(kColumns), {id});
+                    const std::optional<QList<Reading>> found = readRows(row);
+                    if (!found)
+                        return false;
+                    if (found->isEmpty())
+                        continue;
+                    QSqlQuery reading =
+                        prepared(m_connection, QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
+                    QSqlQuery index =
+                        prepared(m_connection, QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
+                    if (!exec(reading) || !exec(index))
+                        return false;
+                    taken << found->first();
+                }
+                return true;
+            },
+            &m_lastError);
+    });
+    if (done && removed)
+        *removed = taken;
+    return done;
+}
+
+bool Journal::restore(const QList<Reading> &readings)
+{
+    return withRecovery([&] {
+        return inTransaction([this](const QString &sql) { return exec(m_connection, sql); },
+                             [&] {
+                                 for (const Reading &reading : readings) {
+                                     if (insertReading(reading, true) == 0)
+                                         return false;
+                                 }
+                                 return true;
+                             },
+                             &m_lastError);
     });
 }
 

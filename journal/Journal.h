@@ -85,6 +85,13 @@ public:
     // *stored gets the notes as they are now.
     NotesSaved setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored);
     bool remove(qint64 id);
+    // Deletes these readings, their notes and their index rows in one step, all
+    // or none; *removed gets them as they were, notes included, so that
+    // restore() can bring them back. An id no longer in the journal is passed over.
+    bool remove(const QList<qint64> &ids, QList<Reading> *removed);
+    // Puts deleted readings back as they were, under their ids and keys, in one
+    // step; one whose key is in the journal again is left as it is.
+    bool restore(const QList<Reading> &readings);
 
 private:
     enum class Found { Sound, Damaged, NotAJournal, TooNew, CannotOpen };
