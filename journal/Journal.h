@@ -1,39 +1,28 @@
 #pragma once
 
+#include "JournalFile.h"
 #include "Reading.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QVariant>
 
 #include <functional>
 #include <optional>
 
-class QSqlError;
 class QSqlQuery;
 
 namespace hexaloom::journal {
 
-// What opening the journal found.
-enum class JournalStatus {
-    Closed,      // not opened yet, or closed
-    Opened,      // the journal was there and is sound
-    Created,     // there was no journal yet: a new, empty one was started
-    Damaged,     // the file was damaged or not a journal: it was put aside and a new journal started
-    TooNew,      // the file was written by a newer version: it was put aside and a new journal started
-    Repaired,    // the word index was found damaged in use: the readings were carried into a new
-                 // journal, and the old file was put aside
-    Unavailable, // no journal can be kept at the path: every call fails and changes nothing
-};
-
-struct OpenResult {
-    JournalStatus status = JournalStatus::Closed;
-    QString message;      // plain words naming the file, for the user; empty when all is well
-    QString setAsidePath; // where a damaged or newer file was kept
-};
-
 // How saving notes that another copy may have written too went.
 enum class NotesSaved { Saved, ChangedElsewhere, Failed };
+
+// Where a page of the list starts: after the reading of this time and id, in
+// the list's order (newest first).
+struct ListPosition {
+    QDateTime created;
+    qint64 id = 0;
+};
 
 // Which readings list() and count() take.
 struct ReadingFilter {
@@ -41,34 +30,47 @@ struct ReadingFilter {
     QString search;             // the search box's text as typed; empty for all readings
     int limit = -1;             // at most this many; -1 for all
     int offset = 0;             // after skipping this many of the newest
+    // Only those after this reading (the last of the page before): a page read
+    // so costs the same wherever it is in the list, which an offset does not.
+    std::optional<ListPosition> after;
 };
 
-// The reading journal: the readings kept in an SQLite file, with a word index over
-// their texts. A damaged or unopenable file never stops a reading: it is put aside
-// and a new journal is started, or the journal stays unavailable and every call
-// fails harmlessly. One Journal per file; use it from one thread.
+// The reading journal: the readings kept in an SQLite file (JournalFile), with a
+// word index over their texts. A damaged or unopenable file never stops a
+// reading: it is put aside and a new journal is started, or the journal stays
+// unavailable and every call fails harmlessly. One Journal per file; use it
+// from one thread.
 class Journal {
 public:
     explicit Journal(const QString &path);
-    ~Journal();
-    Journal(const Journal &) = delete;
-    Journal &operator=(const Journal &) = delete;
 
-    // Opens the file, creating the folder and the journal when they are missing.
+    // Opens the file, creating the folder and the journal when they are missing;
+    // a word index made by an earlier version is made again.
     OpenResult open();
-    void close();
+    void close() { m_file.close(); }
 
-    bool isAvailable() const { return m_available; }
+    bool isAvailable() const { return m_file.isAvailable(); }
     // The result of open(), or of a later recovery from damage found while in use.
-    const OpenResult &status() const { return m_status; }
-    QString path() const { return m_path; }
+    const OpenResult &status() const { return m_file.status(); }
+    QString path() const { return m_file.path(); }
     // What made the last call fail, in plain words ("the disk is full") where
     // the database says it plainly, else in the database's own.
-    QString lastError() const { return m_lastError; }
+    QString lastError() const { return m_file.lastError(); }
 
     // Called when damage found while the journal is in use made it put the file
     // aside (or become unavailable), so that the window can tell the user.
-    void setProblemHandler(std::function<void(const OpenResult &)> handler);
+    void setProblemHandler(std::function<void(const OpenResult &)> handler)
+    {
+        m_file.setProblemHandler(std::move(handler));
+    }
+
+    // The check of the whole file, due when the last session did not close it
+    // or none has passed for a day; each step takes a few milliseconds, so that
+    // the caller can run them while the window waits for the user. A damaged
+    // file found is put aside, its readings carried over where they can still
+    // be read. True while more steps are due.
+    bool checkDue() const { return m_file.checkDue(); }
+    bool checkStep();
 
     // Saves a completed reading and returns its id. A reading whose key is already
     // stored is not stored again: the id of the stored one is returned and it is
@@ -89,37 +91,16 @@ public:
     // or none; *removed gets them as they were, notes included, so that
     // restore() can bring them back. An id no longer in the journal is passed over.
     bool remove(const QList<qint64> &ids, QList<Reading> *removed);
-    // Puts deleted readings back as they were, under their ids and keys, in one
-    // step; one whose key is in the journal again is left as it is.
+    // Puts deleted readings back as they were, under their keys and (unless
+    // another reading has taken it since) their ids, in one step; one whose key
+    // is in the journal again is left as it is.
     bool restore(const QList<Reading> &readings);
 
 private:
-    enum class Found { Sound, Damaged, NotAJournal, TooNew, CannotOpen };
-
-    bool connectTo(const QString &connection, const QString &file, bool readOnly = false);
-    void disconnect(const QString &connection);
-    void noteError(const QSqlError &error);
-    QSqlQuery prepared(const QString &connection, const QString &sql, const QVariantList &values = {});
-    bool exec(QSqlQuery &query);
-    bool exec(const QString &connection, const QString &sql);
-    Found inspectExisting();
-    // The file's schema version, or nothing when it cannot be read.
-    std::optional<int> readVersion();
-    Found checkStructure();
-    bool migrate(const QString &connection, int fromVersion);
-    bool setPragmas();
-    enum class Made { Created, AlreadyThere, Failed };
-    // A new, empty journal at the path, unless another copy put one there first.
-    Made createFresh();
-    Made placeNew(const QString &temporary);
-    void removeStaleTemporaries();
-    bool setAside(const QString &kind, QString *asidePath);
-    void setAsideOrphans();
-    OpenResult replaceFile(Found found, const QList<Reading> *carried = nullptr);
-    OpenResult unavailable(const QString &reason);
-
     qint64 insertReading(const Reading &reading, bool keepId);
     bool writeIndexRow(qint64 id, const Reading &reading);
+    bool indexNotes(qint64 id, const QString &notes);
+    bool rebuildIndex();
     std::optional<QList<Reading>> readRows(QSqlQuery &query);
     // Runs op; when it failed because the file turned out damaged, starts a new
     // journal (with the readings, when they can still be read) and runs op once more.
@@ -127,13 +108,7 @@ private:
     auto withRecovery(Op op) -> decltype(op());
     bool recover();
 
-    QString m_path;
-    QString m_connection;
-    bool m_available = false;
-    bool m_damageSeen = false;
-    OpenResult m_status;
-    QString m_lastError;
-    std::function<void(const OpenResult &)> m_problemHandler;
+    JournalFile m_file;
 };
 
 } // namespace hexaloom::journal

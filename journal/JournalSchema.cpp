@@ -121,11 +121,26 @@ SELECT rowid, names, question, hexagrams || char(10) || cards || char(10) || res
     };
 }
 
+// Version 3: the journal's notes about itself (when its file was last checked
+// whole, whether a session has it open, which version of the word index its
+// rows were made by), so that opening it reads no more than its header and the
+// check runs only when it is due. The word index is made again from the
+// readings on the first opening, its words folded as searches fold them.
+QStringList version3()
+{
+    return {
+        QStringLiteral(R"(CREATE TABLE journal_state (
+    name   TEXT PRIMARY KEY,
+    value  TEXT NOT NULL
+) WITHOUT ROWID)"),
+    };
+}
+
 } // namespace
 
 const QList<QStringList> &schemaSteps()
 {
-    static const QList<QStringList> steps{version1(), version2()};
+    static const QList<QStringList> steps{version1(), version2(), version3()};
     return steps;
 }
 

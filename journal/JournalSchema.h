@@ -14,7 +14,7 @@ const QList<QStringList> &schemaSteps();
 // The version this build writes and reads: the number of steps.
 int schemaVersion();
 
-// The tables and the full-text index an opened journal must have.
+// The tables and the full-text index a journal of any version must have.
 QStringList requiredTables();
 
 } // namespace hexaloom::journal

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace hexaloom {
 
@@ -15,6 +16,28 @@ JournalService::JournalService(QString path, Dialogs &dialogs)
 
 JournalService::~JournalService() = default;
 
+void JournalService::startCheck()
+{
+    if (!m_journal || !m_journal->checkDue())
+        return;
+    if (!m_check) {
+        m_check = std::make_unique<QTimer>();
+        // Each step waits until the events before it are handled: a window
+        // opened meanwhile paints and answers between them.
+        m_check->setInterval(0);
+        QObject::connect(m_check.get(), &QTimer::timeout, [this] {
+            if (!m_journal || !m_journal->checkStep())
+                m_check->stop();
+        });
+    }
+    m_check->start();
+}
+
+bool JournalService::checking() const
+{
+    return m_check && m_check->isActive();
+}
+
 bool JournalService::ensureOpen()
 {
     if (!m_journal) {
@@ -23,8 +46,10 @@ bool JournalService::ensureOpen()
     }
     // A journal that was unavailable is tried again: the folder may have been
     // made writable since. Opening a sound journal again costs a check of it.
-    if (!m_journal->isAvailable())
+    if (!m_journal->isAvailable()) {
         tell(m_journal->open());
+        startCheck();
+    }
     return m_journal->isAvailable();
 }
 
@@ -69,6 +94,8 @@ journal::Journal *JournalService::journal()
 
 void JournalService::close()
 {
+    if (m_check)
+        m_check->stop();
     m_journal.reset();
 }
 

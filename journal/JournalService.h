@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QTimer;
+
 namespace hexaloom::journal {
 class Journal;
 struct OpenResult;
@@ -19,7 +21,8 @@ class Forms;
 // The reading journal kept in one journal file: the suite's own in the user's
 // data folder, a test's in a temporary folder. The file is opened when the first
 // reading is kept or the journal window first asks for it; what became of a file
-// that could not be used is told through the dialogs service, once.
+// that could not be used is told through the dialogs service, once. When the
+// file's check is due, it runs a step at a time whenever the event loop waits.
 class JournalService : public ReadingJournal {
 public:
     JournalService(QString path, Dialogs &dialogs);
@@ -32,14 +35,20 @@ public:
     QString path() const { return m_path; }
     // Closes the journal file, its last readings written into it; the next use opens it again.
     void close();
+    // Whether the check of the journal file is still running, a step at a time
+    // while the event loop waits.
+    bool checking() const;
 
 private:
     bool ensureOpen();
     void tell(const journal::OpenResult &result);
+    // Runs the check of the whole file in steps, when it is due.
+    void startCheck();
 
     QString m_path;
     Dialogs &m_dialogs;
     std::unique_ptr<journal::Journal> m_journal;
+    std::unique_ptr<QTimer> m_check;
     bool m_toldUnavailable = false;
     bool m_toldNotSaved = false;
     QSet<QString> m_toldSetAside;

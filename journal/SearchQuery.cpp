@@ -62,6 +62,9 @@ QString ftsQuery(const QString &searchText)
 {
     QStringList phrases;
     for (QString quoted : searchWords(searchText).words) {
+        quoted = searchFold(quoted);
+        if (!hasWordCharacter(quoted))
+            continue;
         // Inside a quoted phrase the only special character is the quote itself,
         // written twice; the star after the closing quote is ours.
         quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -75,12 +78,24 @@ bool searchIsCut(const QString &searchText)
     return searchWords(searchText).cut;
 }
 
-QString foldedTitles(const QString &titles)
+QString searchFold(const QString &text)
 {
-    QString folded = titles;
-    folded.remove(QLatin1Char('\''));
-    folded.remove(QLatin1Char('^'));
-    return folded == titles ? QString() : folded;
+    // The hexagram titles write ê as o'^e' ("Cho'^e'n" for Chên).
+    QString spelled = text;
+    spelled.replace(QStringLiteral("o'^e'"), QStringLiteral("e"), Qt::CaseInsensitive);
+    const QString decomposed = spelled.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        // Apostrophes of every kind, and a caret or backtick left over.
+        if (c == QLatin1Char('\'') || c == QChar(0x2019) || c == QChar(0x2018) || c == QChar(0x02BC) ||
+            c == QLatin1Char('^') || c == QLatin1Char('`'))
+            continue;
+        folded += c;
+    }
+    return folded.toCaseFolded();
 }
 
 } // namespace hexaloom::journal

@@ -22,9 +22,11 @@ constexpr int kSearchMaxWordLength = 64;
 // so that the search was cut short.
 bool searchIsCut(const QString &searchText);
 
-// What is stored for the hexagram titles besides the titles themselves: the titles
-// with the apostrophes and carets of their romanisations removed, so that "Kun"
-// finds "K'un" and "Choen" finds "Cho'^e'n".
-QString foldedTitles(const QString &titles);
+// A text as the word index keeps it and a search looks for it: marks taken off
+// the letters ("Fēng" and "Zoë" as "Feng" and "Zoe"), the romanisations'
+// circumflex written out ("Fo'^e'ng", Fêng, as "Feng"), apostrophes left out
+// ("Ch'ien" as "Chien"), and lower case. The same fold on both sides makes
+// "feng", "Fêng" and "Fo'^e'ng" one word.
+QString searchFold(const QString &text);
 
 } // namespace hexaloom::journal

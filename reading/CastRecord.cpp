@@ -1,6 +1,8 @@
 #include "CastRecord.h"
 
 #include "FullReading.h"
+#include "HexagramNames.h"
+#include "LineModel.h"
 
 #include <QJsonObject>
 
@@ -107,7 +109,23 @@ QString castSummary(const journal::Reading &reading)
 QString castSearchText(const journal::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
-    return cast.first.title + QLatin1Char('\n') + cast.second.title;
+    QStringList words{cast.first.title, cast.second.title};
+    // Both hexagrams also by their Chinese names, in characters (each on its
+    // own as well, so that one character finds the name) and in pinyin.
+    if (cast.isWhole() && cast.lines[0] != 0) {
+        QStringList patterns{core::castPattern(cast.lineValues(), false)};
+        if (!cast.changingLines().isEmpty())
+            patterns << core::castPattern(cast.lineValues(), true);
+        for (const QString &pattern : patterns) {
+            if (const core::HexagramName *name = core::findHexagramName(pattern)) {
+                QStringList characters;
+                for (const QChar c : name->characters)
+                    characters << QString(c);
+                words << name->characters << characters.join(QLatin1Char(' ')) << name->pinyin;
+            }
+        }
+    }
+    return words.join(QLatin1Char('\n'));
 }
 
 QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)

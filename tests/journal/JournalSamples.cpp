@@ -1,5 +1,7 @@
 #include "JournalSamples.h"
 
+#include "HexagramTable.h"
+#include "LineModel.h"
 #include "ReadingKinds.h"
 
 #include <QJsonDocument>
@@ -80,6 +82,31 @@ Reading numerology()
                  QString()}}
         .writeTo(r);
     return r;
+}
+
+Reading ichingOf(int number)
+{
+    // The six unchanging lines whose figure is that hexagram.
+    for (int bits = 0; bits < 64; ++bits) {
+        hexaloom::core::LineValues values{};
+        for (size_t i = 0; i < 6; ++i)
+            values[i] = (bits >> i) & 1 ? 7 : 8;
+        const hexaloom::core::Hexagram *row =
+            hexaloom::core::findHexagram(hexaloom::core::castPattern(values, false));
+        if (!row || hexaloom::core::titleNumber(row->title) != number)
+            continue;
+        Reading r = iching();
+        r.key = QStringLiteral("hexagram-%1").arg(number);
+        r.question = QString();
+        r.notes = QString();
+        CastRecord cast;
+        for (size_t i = 0; i < 6; ++i)
+            cast.lines[i] = values[i];
+        cast.first = {number, row->title};
+        cast.writeTo(r);
+        return r;
+    }
+    return {};
 }
 
 Reading numbered(int i)

@@ -34,6 +34,10 @@ Reading astrology();
 // John Ronald Tolkien, nine result lines, the last one empty as the window leaves it.
 Reading numerology();
 
+// An I Ching reading of the hexagram of this number (1 to 64), cast without a
+// changing line, under its own key.
+Reading ichingOf(int number);
+
 // The i-th reading of a long run: every program in turn, each with its own key,
 // time and texts, so that a reading read back shows which one it is.
 Reading numbered(int i);

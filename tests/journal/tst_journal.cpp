@@ -311,6 +311,59 @@ private slots:
         QCOMPARE(m_journal->count(), std::optional<qint64>(4));
     }
 
+    // Every name a reading goes by finds it as people type it: the romanised
+    // titles without their marks, the Chinese names in characters and in
+    // pinyin with or without tones, card names, the date of birth.
+    void searchFindsEveryName_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected"); // keys, newest first
+        const QString abundance = samples::ichingOf(55).key;
+        const QString arousing = samples::ichingOf(51).key;
+        const QString folly = samples::ichingOf(4).key;
+        const QString duration = samples::ichingOf(32).key;
+        const QString modesty = samples::ichingOf(15).key;
+        const QString iching = samples::iching().key;
+        const QString tarot = samples::tarot().key;
+        const QString astrology = samples::astrology().key;
+        QTest::newRow("Feng, as typed") << "Feng" << QStringList{abundance};
+        QTest::newRow("Fêng, with its circumflex") << "Fêng" << QStringList{abundance};
+        QTest::newRow("Fēng, in pinyin with its tone") << "Fēng" << QStringList{abundance};
+        QTest::newRow("fo'^e'ng, as the title writes it") << "fo'^e'ng" << QStringList{abundance};
+        QTest::newRow("Chen") << "Chen" << QStringList{arousing};
+        QTest::newRow("Zhen, its pinyin") << "zhen" << QStringList{arousing};
+        QTest::newRow("Meng") << "Meng" << QStringList{folly};
+        QTest::newRow("Heng") << "HENG" << QStringList{duration};
+        QTest::newRow("Chien: two hexagrams") << "Chien" << QStringList{modesty, tarot};
+        QTest::newRow("Ch’ien with a curly apostrophe") << "Ch’ien" << QStringList{modesty, tarot};
+        QTest::newRow("Sun, the hexagram cast") << "Sun" << QStringList{iching};
+        QTest::newRow("Yi, the pinyin of the one it becomes") << "yi" << QStringList{iching};
+        QTest::newRow("its Chinese name") << "損" << QStringList{iching};
+        QTest::newRow("one character of a name of two") << "濟" << QStringList{};
+        QTest::newRow("a name in characters") << "豐" << QStringList{abundance};
+        QTest::newRow("a card's whole name") << "Ace of Swords" << QStringList{tarot};
+        QTest::newRow("a year of birth") << "1975" << QStringList{astrology};
+        QTest::newRow("a date of birth written out") << "7 March 1975" << QStringList{astrology};
+        QTest::newRow("a date of birth as numbers") << "1975-03-07" << QStringList{astrology};
+        QTest::newRow("another year") << "1976" << QStringList{};
+    }
+
+    void searchFindsEveryName()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, expected);
+        int day = 0;
+        for (int number : {55, 51, 4, 32, 15}) {
+            Reading r = samples::ichingOf(number);
+            r.created = QDateTime(QDate(2027, 1, 1), QTime(9, 0), Qt::UTC).addDays(++day);
+            QVERIFY(m_journal->save(r));
+        }
+        ReadingFilter filter;
+        filter.search = search;
+        QCOMPARE(keys(m_journal->list(filter)), expected);
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(expected.size()));
+    }
+
     void theProgramFilterAndTheSearchTogether()
     {
         Reading second = samples::iching();

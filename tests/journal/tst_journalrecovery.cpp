@@ -119,7 +119,6 @@ private slots:
         QTest::addColumn<JournalStatus>("status");
         QTest::newRow("random bytes") << "random" << JournalStatus::Damaged;
         QTest::newRow("a truncated copy of a real journal") << "truncated" << JournalStatus::Damaged;
-        QTest::newRow("a real journal with a page overwritten") << "overwritten" << JournalStatus::Damaged;
         QTest::newRow("a zero-length file") << "empty" << JournalStatus::Damaged;
         QTest::newRow("an SQLite file of another program") << "foreign" << JournalStatus::Damaged;
         QTest::newRow("a journal of a newer version") << "newer" << JournalStatus::TooNew;
@@ -140,13 +139,6 @@ private slots:
             const QByteArray whole = contents(real);
             QVERIFY(whole.size() > 64 * 1024);
             QVERIFY(write(path, whole.left(whole.size() / 2)));
-        } else if (kind == QLatin1String("overwritten")) {
-            const QString real = dir.filePath(QStringLiteral("real.sqlite"));
-            makeJournal(real, 200);
-            QByteArray whole = contents(real);
-            // The third page onward: the header stays good, a b-tree page does not.
-            whole.replace(2 * 4096, 4096, randomBytes(4096));
-            QVERIFY(write(path, whole));
         } else if (kind == QLatin1String("empty")) {
             QVERIFY(write(path, QByteArray()));
         } else if (kind == QLatin1String("foreign")) {
@@ -178,6 +170,93 @@ private slots:
         Journal again(path);
         QCOMPARE(again.open().status, JournalStatus::Opened);
         QCOMPARE(again.count(), std::optional<qint64>(1));
+    }
+
+    // Opening reads the header and the list of tables only; every page is read
+    // by the check, which runs in steps after opening when it is due: after a
+    // session that did not close the file, or a day after the last check.
+    void aDamagedPageIsFoundByTheCheckWhenItIsDue_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("the last session did not close the file")
+            << "UPDATE journal_state SET value = 'open' WHERE name = 'session'" << true;
+        QTest::newRow("the last check two days ago")
+            << "UPDATE journal_state SET value = strftime('%Y-%m-%dT%H:%M:%SZ', 'now', '-2 days') "
+               "WHERE name = 'checked'"
+            << true;
+        QTest::newRow("never checked") << "DELETE FROM journal_state WHERE name = 'checked'" << true;
+        QTest::newRow("a check in the future: the clock was put back")
+            << "UPDATE journal_state SET value = '2999-01-01T00:00:00Z' WHERE name = 'checked'" << true;
+        QTest::newRow("closed by its session and checked today: nothing to do") << QString() << false;
+    }
+
+    void aDamagedPageIsFoundByTheCheckWhenItIsDue()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, due);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        makeJournal(path, 300);
+        if (!state.isEmpty())
+            QCOMPARE(runSql(path, {state}), QStringList{QString()});
+        // The page of the readings' table that holds the highest ids: the header,
+        // the list of tables and the journal's notes stay good.
+        const QStringList pages =
+            runSql(path, {QStringLiteral("SELECT max(pageno) FROM dbstat WHERE name = 'readings'")});
+        const int page = pages.first().toInt();
+        QVERIFY2(page > 2, qPrintable(pages.first()));
+        QByteArray whole = contents(path);
+        whole.replace((page - 1) * 4096, 4096, randomBytes(4096));
+        QVERIFY(write(path, whole));
+        const QByteArray before = contents(path);
+
+        Journal journal(path);
+        QList<OpenResult> problems;
+        journal.setProblemHandler([&problems](const OpenResult &result) { problems << result; });
+        QCOMPARE(journal.open().status, JournalStatus::Opened);
+        QCOMPARE(journal.checkDue(), due);
+        int steps = 0;
+        while (journal.checkStep())
+            ++steps;
+        QVERIFY(!journal.checkDue());
+        if (!due) {
+            QCOMPARE(steps, 0);
+            QVERIFY(problems.isEmpty());
+            QCOMPARE(journal.status().status, JournalStatus::Opened);
+            return;
+        }
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().status, JournalStatus::Damaged);
+        // Kept with its damage: this session's own notes may have gone into it since.
+        QCOMPARE(contents(problems.first().setAsidePath).mid((page - 1) * 4096, 4096),
+                 before.mid((page - 1) * 4096, 4096));
+        checkWorks(journal);
+    }
+
+    // The check of a sound journal passes, a table with its indexes a step (the
+    // readings, the word index's five, the journal's notes), so that no step reads
+    // the whole file; it is not due again on the next opening.
+    void aSoundJournalPassesItsCheck()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        makeJournal(path, 50);
+        runSql(path, {QStringLiteral("UPDATE journal_state SET value = 'open' WHERE name = 'session'")});
+        {
+            Journal journal(path);
+            QCOMPARE(journal.open().status, JournalStatus::Opened);
+            QVERIFY(journal.checkDue());
+            int steps = 1;
+            while (journal.checkStep())
+                ++steps;
+            QCOMPARE(steps, 7);
+            QCOMPARE(journal.status().status, JournalStatus::Opened);
+            QCOMPARE(journal.count(), std::optional<qint64>(50));
+        }
+        Journal again(path);
+        QCOMPARE(again.open().status, JournalStatus::Opened);
+        QVERIFY(!again.checkDue());
     }
 
     void aFolderAtThePathIsKeptAsideWithItsFiles()
