@@ -102,6 +102,10 @@ private:
     bool indexNotes(qint64 id, const QString &notes);
     bool rebuildIndex();
     std::optional<QList<Reading>> readRows(QSqlQuery &query);
+    // How many readings the word index finds for a query.
+    std::optional<qint64> matchCount(const QString &match);
+    // Forgets what was counted, before any change.
+    void changed();
     // Runs op; when it failed because the file turned out damaged, starts a new
     // journal (with the readings, when they can still be read) and runs op once more.
     template <typename Op>
@@ -109,6 +113,11 @@ private:
     bool recover();
 
     JournalFile m_file;
+    // The last query's count of matches, until the next change here or in
+    // another copy: a search asks for it for its list, its count and its next page.
+    QString m_countedMatch;
+    qint64 m_countedVersion = -1;
+    qint64 m_matchCount = -1;
 };
 
 } // namespace hexaloom::journal

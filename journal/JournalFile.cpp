@@ -73,8 +73,6 @@ QSqlDatabase database(const QString &connection)
     return QSqlDatabase::database(connection, false);
 }
 
-
-
 QString asideStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -387,8 +385,7 @@ JournalFile::Found JournalFile::checkStructure()
     if (fileVersion == 0)
         return Found::NotAJournal;
     for (const QString &table : requiredTables()) {
-        QSqlQuery exists =
-            prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {table});
+        QSqlQuery exists = prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {table});
         if (!exec(exists))
             return m_damageSeen ? Found::Damaged : Found::CannotOpen;
         if (!exists.next())
@@ -426,8 +423,7 @@ bool JournalFile::setPragmas()
     if (!exec(mode))
         return false;
     mode.finish();
-    return exec(QStringLiteral("PRAGMA synchronous = NORMAL")) &&
-           exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return exec(QStringLiteral("PRAGMA synchronous = NORMAL")) && exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 JournalFile::Made JournalFile::createFresh()
@@ -563,12 +559,13 @@ OpenResult JournalFile::replaceFile(Found found, const std::function<bool()> &ca
 
     // The readings keep their ids, so that a window showing one still finds it.
     if (carryNew && inTransaction(carryNew)) {
-        m_status = {JournalStatus::Repaired,
-                    QStringLiteral("The journal file \"%1\" was found damaged, but its readings could still be read. They have "
-                                   "been carried into a new journal file, and the old file has been kept, "
-                                   "unchanged, as \"%2\".")
-                        .arg(file, kept),
-                    aside};
+        m_status = {
+            JournalStatus::Repaired,
+            QStringLiteral("The journal file \"%1\" was found damaged, but its readings could still be read. They have "
+                           "been carried into a new journal file, and the old file has been kept, "
+                           "unchanged, as \"%2\".")
+                .arg(file, kept),
+            aside};
         return m_status;
     }
 

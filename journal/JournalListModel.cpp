@@ -17,20 +17,23 @@ void JournalListModel::setSource(Journal *journal, const ReadingFilter &filter)
     reload();
 }
 
-QList<Reading> JournalListModel::page(int offset, int limit) const
+QList<Reading> JournalListModel::page(int limit) const
 {
     if (!m_journal)
         return {};
     ReadingFilter filter = m_filter;
-    filter.offset = offset;
     filter.limit = limit;
+    // The next page starts after the last reading read, wherever the list is.
+    if (!m_readings.isEmpty())
+        filter.after = ListPosition{m_readings.last().created, m_readings.last().id};
     return m_journal->list(filter).value_or(QList<Reading>());
 }
 
 void JournalListModel::reload()
 {
     beginResetModel();
-    m_readings = page(0, kPage);
+    m_readings.clear();
+    m_readings = page(kPage);
     m_total = m_journal ? m_journal->count(m_filter).value_or(0) : 0;
     // A journal that failed half-way shows what it did give.
     m_total = qMax<qint64>(m_total, m_readings.size());
@@ -116,7 +119,7 @@ void JournalListModel::fetchMore(const QModelIndex &parent)
 {
     if (!canFetchMore(parent))
         return;
-    const QList<Reading> more = page(int(m_readings.size()), kPage);
+    const QList<Reading> more = page(kPage);
     if (more.isEmpty()) {
         // The journal holds fewer than it counted (or failed): the list ends here.
         m_total = m_readings.size();

@@ -43,7 +43,8 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    QList<Reading> page(int offset, int limit) const;
+    // The next page of at most limit readings after those read so far.
+    QList<Reading> page(int limit) const;
 
     Journal *m_journal = nullptr;
     ReadingFilter m_filter;

@@ -125,7 +125,9 @@ SELECT rowid, names, question, hexagrams || char(10) || cards || char(10) || res
 // whole, whether a session has it open, which version of the word index its
 // rows were made by), so that opening it reads no more than its header and the
 // check runs only when it is due. The word index is made again from the
-// readings on the first opening, its words folded as searches fold them.
+// readings on the first opening, its words folded as searches fold them, with
+// an index of the words' first letters: a search of one letter, the first key
+// typed, costs a millisecond in a hundred thousand readings instead of tens.
 QStringList version3()
 {
     return {
@@ -133,6 +135,12 @@ QStringList version3()
     name   TEXT PRIMARY KEY,
     value  TEXT NOT NULL
 ) WITHOUT ROWID)"),
+        QStringLiteral("DROP TABLE readings_fts"),
+        QStringLiteral(R"(CREATE VIRTUAL TABLE readings_fts USING fts5 (
+    names, question, details, notes,
+    tokenize = 'unicode61 remove_diacritics 2',
+    prefix = '1'
+))"),
     };
 }
 

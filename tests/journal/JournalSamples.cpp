@@ -91,8 +91,7 @@ Reading ichingOf(int number)
         hexaloom::core::LineValues values{};
         for (size_t i = 0; i < 6; ++i)
             values[i] = (bits >> i) & 1 ? 7 : 8;
-        const hexaloom::core::Hexagram *row =
-            hexaloom::core::findHexagram(hexaloom::core::castPattern(values, false));
+        const hexaloom::core::Hexagram *row = hexaloom::core::findHexagram(hexaloom::core::castPattern(values, false));
         if (!row || hexaloom::core::titleNumber(row->title) != number)
             continue;
         Reading r = iching();

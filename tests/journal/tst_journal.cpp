@@ -399,6 +399,68 @@ private slots:
         QCOMPARE(keys(m_journal->list(filter)), QStringList{});
     }
 
+    // Page after page, each starting after the last reading of the one before,
+    // the list is the whole list newest first, whichever way it is read: for a
+    // word in few readings (the list follows the word index) and for one in
+    // more than a thousand (it follows the time and tests each reading), with
+    // readings saved out of the order of their times, and a program's filter.
+    void pagesAfterTheLastReadingShowTheWholeListInOrder_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("program");
+        QTest::newRow("no search") << QString() << 0;
+        QTest::newRow("a word in a few readings") << QStringLiteral("rare") << 0;
+        QTest::newRow("a word in more than a thousand") << QStringLiteral("common") << 0;
+        QTest::newRow("a common word in one program's readings") << QStringLiteral("common") << samples::kTarot;
+        QTest::newRow("a rare word in one program's readings") << QStringLiteral("rare") << samples::kIChing;
+    }
+
+    void pagesAfterTheLastReadingShowTheWholeListInOrder()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, program);
+        // 1,300 readings, saved in an order that is not the order of their
+        // times, some of them at the same moment; the four of every test go first.
+        QVERIFY(m_journal->remove(QList<qint64>(m_ids.values()), nullptr));
+        QList<std::pair<Reading, qint64>> expected;
+        for (int i = 0; i < 1300; ++i) {
+            Reading r = samples::numbered(i);
+            r.key = QStringLiteral("paged-%1").arg(i);
+            r.created = QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC).addSecs(qint64((i * 7919) % 1300 / 2) * 60);
+            r.question = i % 13 == 0 ? QStringLiteral("a rare question") : QStringLiteral("a common question");
+            const std::optional<qint64> id = m_journal->save(r);
+            QVERIFY(id);
+            if ((search.isEmpty() || r.question.contains(search)) && (program == 0 || r.program == program))
+                expected.append({r, *id});
+        }
+        // Newest first; of two at the same moment, the one saved later.
+        std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) {
+            return a.first.created != b.first.created ? a.first.created > b.first.created : a.second > b.second;
+        });
+        QStringList expectedKeys;
+        for (const auto &[reading, id] : expected)
+            expectedKeys << reading.key;
+
+        ReadingFilter filter;
+        filter.search = search;
+        if (program != 0)
+            filter.program = program;
+        filter.limit = 100;
+        QStringList listed;
+        for (int pages = 0; pages < 20; ++pages) {
+            const std::optional<QList<Reading>> page = m_journal->list(filter);
+            QVERIFY(page);
+            if (page->isEmpty())
+                break;
+            listed += keys(page);
+            filter.after = ListPosition{page->last().created, page->last().id};
+        }
+        QCOMPARE(listed.size(), expectedKeys.size());
+        QCOMPARE(listed, expectedKeys);
+        filter.after.reset();
+        QCOMPARE(m_journal->count(filter), std::optional<qint64>(expected.size()));
+    }
+
     void notesAreSavedAndFound()
     {
         const qint64 id = m_ids.value(samples::tarot().key);
