@@ -222,19 +222,17 @@ void Label::setHandPointer()
 // and the container would see every move over the label.
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_click.press(event);
     QLabel::mousePressEvent(event);
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
+    const bool click = m_click.release(this, event);
     QLabel::mouseReleaseEvent(event);
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (click)
         emit clicked();
 }
 

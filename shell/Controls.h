@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MouseClick.h"
+
 #include <functional>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +80,7 @@ private:
     void refit();
     void fitText();
     bool m_fitPending = false;
-    bool m_pressed = false;
+    MouseClick m_click;
     bool m_shrinkToFit = false;
     double m_designPoints = 0;
 };
