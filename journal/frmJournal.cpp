@@ -1,6 +1,6 @@
 #include "frmJournal.h"
 
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "JournalListModel.h"
@@ -10,6 +10,7 @@
 #include "ReadingTexts.h"
 #include "SearchQuery.h"
 #include "Services.h"
+#include "TextBoxKeys.h"
 #include "Twips.h"
 #include "WholeFile.h"
 

@@ -1,10 +1,10 @@
 #include "frmMDI.h"
 
 #include "CommonMenus.h"
-#include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "MouseClick.h"
 #include "ProgramWindow.h"

@@ -2,9 +2,10 @@
 
 #include "CardPictures.h"
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Label.h"
 #include "modTarotIChing.h"
 #include "Services.h"
 #include "TarotReading.h"

@@ -10,12 +10,12 @@
 // seed and count replay the run exactly.
 #include "MonkeyServices.h"
 
-#include "Controls.h"
 #include "Forms.h"
 #include "frmJournal.h"
 #include "frmMDI.h"
 #include "Journal.h"
 #include "JournalListModel.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "ProgramWindow.h"
 #include "Reading.h"

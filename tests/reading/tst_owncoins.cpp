@@ -5,8 +5,8 @@
 // were, and a click on a coin or Alt with its number changes nothing.
 #include "SuiteFixture.h"
 
-#include "Controls.h"
 #include "Journal.h"
+#include "MultiLineTextBox.h"
 #include "ReadingTestSupport.h"
 #include "ReadingWindow.h"
 #include "TestHelpers.h"

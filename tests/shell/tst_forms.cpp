@@ -3,7 +3,11 @@
 #include "FakeServices.h"
 #include "StandInForms.h"
 
-#include "Controls.h"
+#include "AccessKeys.h"
+#include "Label.h"
+#include "MultiLineTextBox.h"
+#include "TextBox.h"
+#include "TextBoxKeys.h"
 #include "Twips.h"
 
 #include <QMdiArea>
