@@ -6,8 +6,8 @@
 #include "JournalForms.h"
 #include "JournalService.h"
 #include "NumerologyForms.h"
-#include "QtServices.h"
 #include "ReadingForms.h"
+#include "RealServices.h"
 #include "Startup.h"
 #include "TarotForms.h"
 

@@ -1,14 +1,18 @@
 #include "frmIChingAstrologyMain.h"
 
+#include "AccessKeys.h"
 #include "AstrologyRecord.h"
 #include "AstrologyTexts.h"
+#include "BackgroundPainter.h"
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "EnergyChart.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "SavedReadingImport.h"
 #include "Services.h"
+#include "ShowPage.h"
+#include "TextBox.h"
 #include "Twips.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "frmFullReading.h"
 
-#include "Fonts.h"
+#include "DialogSetUp.h"
 #include "Forms.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
@@ -33,12 +33,7 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
     , m_reading(reading)
 {
     setObjectName(QStringLiteral("frmFullReading"));
-    setWindowTitle(caption());
-    setAccessibleName(caption());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFont(verdana(8.25));
+    setUpDialog(*this, caption(), DialogFrame::CloseAndMaximize);
 
     m_txtFullReading = new QTextBrowser(this);
     m_txtFullReading->setObjectName(QStringLiteral("txtFullReading"));

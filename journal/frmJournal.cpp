@@ -1,7 +1,7 @@
 #include "frmJournal.h"
 
-#include "Controls.h"
-#include "Fonts.h"
+#include "ControlFactories.h"
+#include "DialogSetUp.h"
 #include "Forms.h"
 #include "JournalListModel.h"
 #include "JournalService.h"
@@ -9,6 +9,7 @@
 #include "ReadingKinds.h"
 #include "SearchQuery.h"
 #include "Services.h"
+#include "TextBoxKeys.h"
 #include "Twips.h"
 #include "WholeFile.h"
 
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTreeView>
@@ -59,12 +59,7 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     , m_forms(forms)
 {
     setObjectName(QStringLiteral("frmJournal"));
-    setWindowTitle(caption());
-    setAccessibleName(caption());
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFont(verdana(8.25));
+    setUpDialog(*this, caption());
     setFixedSize(px(kClientWidth), px(kClientHeight));
     buildControls();
 
@@ -78,7 +73,7 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     }
     refresh(0, 0);
     m_txtSearch->setFocus();
-    placeCentred();
+    centreOnScreen(*this);
 }
 
 void frmJournal::buildControls()
@@ -186,15 +181,6 @@ void frmJournal::buildControls()
     setTabOrder(m_cmdPrint, m_chkAllShown);
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
-}
-
-void frmJournal::placeCentred()
-{
-    const QScreen *shownOn = screen();
-    if (!shownOn)
-        return;
-    const QRect area = shownOn->availableGeometry();
-    move(area.x() + qMax(0, (area.width() - width()) / 2), area.y() + qMax(0, (area.height() - height()) / 2));
 }
 
 bool frmJournal::eventFilter(QObject *watched, QEvent *event)

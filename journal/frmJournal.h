@@ -62,7 +62,6 @@ private:
     void updateButtons();
     // The readings export and print act on: the selected one, or all shown.
     QList<Reading> chosenReadings();
-    void placeCentred();
 
     Forms &m_forms;
     Journal *m_journal = nullptr;

@@ -1,12 +1,17 @@
 #include "frmIChingNumerologyMain.h"
 
+#include "AccessKeys.h"
+#include "BackgroundPainter.h"
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Label.h"
 #include "NumerologyRecord.h"
 #include "SavedReadingImport.h"
 #include "Services.h"
+#include "ShowPage.h"
+#include "TextBox.h"
 #include "Twips.h"
 
 #include <QAction>

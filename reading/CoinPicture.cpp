@@ -24,16 +24,14 @@ void CoinPicture::setSettable(bool on)
 
 void CoinPicture::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(event);
     event->accept();
 }
 
 void CoinPicture::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_click.release(this, event))
         emit clicked();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MouseClick.h"
+
 #include <QLabel>
 
 namespace hexaloom::reading {
@@ -26,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    MouseClick m_click;
 };
 
 } // namespace hexaloom::reading

@@ -1,13 +1,16 @@
 #include "ReadingStartWindow.h"
 
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
+#include "MultiLineTextBox.h"
 #include "ReadingWindow.h"
 #include "Services.h"
+#include "TextBox.h"
 #include "TextRules.h"
 #include "Twips.h"
 

@@ -1,8 +1,8 @@
 #include "CommonMenus.h"
 
-#include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "Services.h"
 #include "Twips.h"

@@ -1,6 +1,6 @@
 #include "Forms.h"
 
-#include "Controls.h"
+#include "PasteGuard.h"
 
 #include "ProgramFrame.h"
 #include "ProgramWindow.h"

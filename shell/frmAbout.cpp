@@ -1,9 +1,10 @@
 #include "frmAbout.h"
 
-#include "Controls.h"
+#include "BackgroundPainter.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "Twips.h"
 #include "Version.h"

@@ -1,11 +1,12 @@
 #include "frmMDI.h"
 
 #include "CommonMenus.h"
-#include "Controls.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
+#include "MouseClick.h"
 #include "ProgramWindow.h"
 #include "Services.h"
 #include "Twips.h"
@@ -46,15 +47,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        m_pressed = event->button() == Qt::LeftButton;
+        m_click.press(event);
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        const bool wasPressed = m_pressed;
-        m_pressed = false;
         event->accept();
-        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+        if (m_click.release(this, event) && onClick)
             onClick();
     }
     void mouseMoveEvent(QMouseEvent *event) override
@@ -65,7 +64,7 @@ protected:
     }
 
 private:
-    bool m_pressed = false;
+    MouseClick m_click;
 };
 
 QPalette withColour(QPalette pal, QPalette::ColorRole role, const QColor &colour)

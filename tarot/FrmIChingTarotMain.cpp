@@ -1,10 +1,11 @@
 #include "FrmIChingTarotMain.h"
 
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Fonts.h"
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
 #include "HexagramTable.h"
+#include "Label.h"
 #include "modTarotIChing.h"
 #include "Reading.h"
 #include "TarotReading.h"

@@ -2,9 +2,11 @@
 
 #include "CardPictures.h"
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
+#include "DialogSetUp.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "Label.h"
 #include "modTarotIChing.h"
 #include "Services.h"
 #include "TarotReading.h"
@@ -44,13 +46,8 @@ frmIChingTarotDisplay::frmIChingTarotDisplay(Forms &forms, QWidget *parent)
     , m_forms(forms)
 {
     setObjectName(QStringLiteral("frmIChingTarotDisplay"));
-    setWindowTitle(kTarotReading.caption);
-    setAccessibleName(kTarotReading.caption);
     // A close box only: no minimize, no maximize, no resizing, no menu.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFont(verdana(8.25));
+    setUpDialog(*this, kTarotReading.caption);
     setFixedSize(px(kClientWidth), px(kClientHeight));
     buildControls();
     addJournalKey();
@@ -125,11 +122,9 @@ void frmIChingTarotDisplay::placeCentred()
 {
     // Centred on the screen, across by the suite's screen width and down by the
     // screen the window stands on.
-    const int left = centredLeft(m_forms.services().environment.screenWidthTwips(), twips(width()));
     const QScreen *shownOn = screen();
-    const int screenHeight = shownOn ? twips(shownOn->geometry().height()) : 0;
-    const int top = qMax(0, (screenHeight - twips(height())) / 2);
-    move(px(left), px(top));
+    centreIn(*this, QRect(0, 0, px(m_forms.services().environment.screenWidthTwips()),
+                          shownOn ? shownOn->geometry().height() : 0));
 }
 
 void frmIChingTarotDisplay::Form_Load()

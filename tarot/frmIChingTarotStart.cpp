@@ -1,6 +1,6 @@
 #include "frmIChingTarotStart.h"
 
-#include "Controls.h"
+#include "Label.h"
 #include "TarotReading.h"
 #include "Twips.h"
 

@@ -8,7 +8,7 @@
 #include "frmJournal.h"
 #include "Journal.h"
 #include "ProgramWindow.h"
-#include "QtServices.h"
+#include "QtDialogs.h"
 #include "Reading.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 
 #include "frmMDI.h"
 #include "modHelp.h"
-#include "QtServices.h"
+#include "QtDialogs.h"
 #include "Suite.h"
 #include "TestHelpers.h"
 

@@ -12,12 +12,12 @@
 
 #include "AstrologyRecord.h"
 #include "CastRecord.h"
-#include "Controls.h"
 #include "Forms.h"
 #include "frmJournal.h"
 #include "frmMDI.h"
 #include "Journal.h"
 #include "JournalListModel.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "NumerologyRecord.h"
 #include "ProgramWindow.h"

@@ -1,7 +1,7 @@
 // The hexagram lines as drawn, and the reading boxes' whole lines.
-#include "Controls.h"
 #include "LineFigureLabel.h"
 #include "LineModel.h"
+#include "MultiLineTextBox.h"
 
 #include <QImage>
 #include <QScrollBar>

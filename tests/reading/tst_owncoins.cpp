@@ -6,8 +6,8 @@
 #include "CastRecord.h"
 #include "SuiteFixture.h"
 
-#include "Controls.h"
 #include "Journal.h"
+#include "MultiLineTextBox.h"
 #include "ReadingTestSupport.h"
 #include "ReadingWindow.h"
 #include "TestHelpers.h"

@@ -3,9 +3,9 @@
 #include "frmIChingSoftwareStart.h"
 #include "ReadingForms.h"
 
-#include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
+#include "MultiLineTextBox.h"
 #include "ReadingTestSupport.h"
 #include "Startup.h"
 #include "TestHelpers.h"

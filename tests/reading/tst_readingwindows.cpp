@@ -3,11 +3,12 @@
 #include "frmIChingSoftwareStart.h"
 #include "ReadingForms.h"
 
-#include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
+#include "MultiLineTextBox.h"
 #include "ReadingTestSupport.h"
 #include "TestHelpers.h"
 #include "TextRules.h"

@@ -1,7 +1,7 @@
 #include "SampleProgram.h"
 
 #include "CommonMenus.h"
-#include "Controls.h"
+#include "ControlFactories.h"
 #include "Forms.h"
 #include "Reading.h"
 #include "Services.h"

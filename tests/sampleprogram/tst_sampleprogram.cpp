@@ -8,12 +8,12 @@
 #include "FakeServices.h"
 #include "TestHelpers.h"
 
-#include "Controls.h"
 #include "frmJournal.h"
 #include "frmMDI.h"
 #include "Icons.h"
 #include "Journal.h"
 #include "JournalListModel.h"
+#include "Label.h"
 #include "Suite.h"
 #include "Twips.h"
 

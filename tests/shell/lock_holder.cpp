@@ -3,7 +3,8 @@
 // environment), says "locked" or "refused", then holds it until killed, or
 // with --end ends the way the suite ends (EndProgram's end of the process).
 // With --no-write the process may write no byte to any file, as on a full disk.
-#include "QtServices.h"
+#include "LockFileInstanceGuard.h"
+#include "RealServices.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,11 @@
 #include "FakeServices.h"
 #include "StandInForms.h"
 
-#include "Controls.h"
+#include "AccessKeys.h"
+#include "Label.h"
+#include "MultiLineTextBox.h"
+#include "TextBox.h"
+#include "TextBoxKeys.h"
 #include "Twips.h"
 
 #include <QMdiArea>
@@ -233,6 +237,38 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         QCOMPARE(captionText(caption), shown);
+    }
+
+    void labelsClickOnTheLeftButtonsReleaseOverThem_data()
+    {
+        QTest::addColumn<int>("pressed");  // the button pressed over the label, 0 for none
+        QTest::addColumn<int>("released"); // the button released
+        QTest::addColumn<bool>("over");    // whether the release comes over the label
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("click") << int(Qt::LeftButton) << int(Qt::LeftButton) << true << 1;
+        QTest::newRow("dragged off") << int(Qt::LeftButton) << int(Qt::LeftButton) << false << 0;
+        QTest::newRow("right button") << int(Qt::RightButton) << int(Qt::RightButton) << true << 0;
+        QTest::newRow("pressed elsewhere") << 0 << int(Qt::LeftButton) << true << 0;
+    }
+
+    void labelsClickOnTheLeftButtonsReleaseOverThem()
+    {
+        QFETCH(int, pressed);
+        QFETCH(int, released);
+        QFETCH(bool, over);
+        QFETCH(int, clicks);
+        Label label(QStringLiteral("link"));
+        label.resize(80, 20);
+        int clicked = 0;
+        connect(&label, &Label::clicked, this, [&clicked] { ++clicked; });
+        const QPoint inside(10, 10);
+        if (pressed)
+            QTest::mousePress(&label, Qt::MouseButton(pressed), Qt::NoModifier, inside);
+        QTest::mouseRelease(&label, Qt::MouseButton(released), Qt::NoModifier, over ? inside : QPoint(100, 10));
+        QCOMPARE(clicked, clicks);
+        // The next press and release over it is a click, whatever came before.
+        QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(clicked, clicks + 1);
     }
 };
 

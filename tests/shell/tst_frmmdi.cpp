@@ -4,8 +4,8 @@
 #include "StandInForms.h"
 #include "TestHelpers.h"
 
-#include "Controls.h"
 #include "frmMDI.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "Startup.h"
 

@@ -4,11 +4,13 @@
 #include "StandInForms.h"
 #include "TestHelpers.h"
 
-#include "Controls.h"
 #include "frmNagScreen2.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
+#include "MultiLineTextBox.h"
 #include "Startup.h"
+#include "TextBox.h"
 #include "Twips.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The single-instance lock against real second processes, and against what a
 // crash, a full disk or a stray file leaves at the lock's place.
-#include "QtServices.h"
+#include "LockFileInstanceGuard.h"
 
 #include <QDir>
 #include <QFile>

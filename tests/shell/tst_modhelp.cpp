@@ -2,9 +2,9 @@
 #include "FakeServices.h"
 #include "StandInForms.h"
 
-#include "Controls.h"
 #include "frmAbout.h"
 #include "Icons.h"
+#include "Label.h"
 #include "modHelp.h"
 #include "Startup.h"
 #include "Twips.h"

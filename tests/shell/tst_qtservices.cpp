@@ -1,5 +1,8 @@
 // The real services where a test can watch them: the browser launch and the settings store.
-#include "QtServices.h"
+#include "ClockSeededRandom.h"
+#include "QtBrowser.h"
+#include "QtDialogs.h"
+#include "QtSettingsStore.h"
 
 #include "Casting.h"
 #include "TestHelpers.h"

@@ -1,7 +1,8 @@
 // What the suite's text boxes take from the clipboard: nothing from an empty
 // or text-less clipboard, a single line in a single-line box, and no more than a
 // multi-line box's limit.
-#include "Controls.h"
+#include "MultiLineTextBox.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QClipboard>

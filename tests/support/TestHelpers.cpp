@@ -1,6 +1,6 @@
 #include "TestHelpers.h"
 
-#include "Controls.h"
+#include "MultiLineTextBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 
-#include "Controls.h"
 #include "FakeServices.h"
 #include "modTarotIChing.h"
 #include "TarotTestSupport.h"

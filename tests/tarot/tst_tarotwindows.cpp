@@ -6,12 +6,12 @@
 #include "TarotRecord.h"
 
 #include "CardPictures.h"
-#include "Controls.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
 #include "Journal.h"
 #include "modHelp.h"
 #include "modTarotIChing.h"
+#include "MultiLineTextBox.h"
 #include "Reading.h"
 #include "Startup.h"
 #include "TarotCorrelation.h"
@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "Shots.h"
 
-#include "Controls.h"
 #include "FakeServices.h"
 #include "Form.h"
+#include "MultiLineTextBox.h"
 
 #include <cstdio>
 #include <QAbstractButton>

@@ -12,7 +12,7 @@
 #include "Shots.h"
 #include "Suite.h"
 
-#include "Controls.h"
+#include "MultiLineTextBox.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The shell's windows: the main window with its chooser, About and the farewell window.
-#include "Controls.h"
 #include "FakeServices.h"
 #include "Form.h"
+#include "MultiLineTextBox.h"
 #include "Shots.h"
 #include "Startup.h"
 #include "Suite.h"

@@ -1,0 +1,177 @@
+#include "QtDialogs.h"
+
+#include "PagedPrint.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QWindow>
+
+namespace hexaloom {
+
+MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+{
+    QMessageBox box;
+    // The box stands above the window that asks, even one that stays on top of
+    // the desktop (the farewell window); it does not belong to it, so closing
+    // that window can never delete the box.
+    if (QWidget *asking = QApplication::activeWindow()) {
+        if (asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        box.winId();
+        if (box.windowHandle() && asking->windowHandle())
+            box.windowHandle()->setTransientParent(asking->windowHandle());
+    }
+    prepare(box, text, icon, buttons, title);
+    if (buttons == MsgButtons::YesNo)
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    box.exec();
+    return MsgAnswer::Ok;
+}
+
+void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+{
+    // A lone CR is the old line break of these messages; the text is never read as markup.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown);
+    // A text can be selected and copied (a page address that would not open, say).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    // A screen reader names the box by its title, and reads its text.
+    box.setAccessibleName(box.windowTitle());
+    box.setAccessibleDescription(shown);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+}
+
+namespace {
+// The open-file dialog with the options the suite asks for: a read-only file is
+// refused with a word to the user, and the dialog stays open for another choice.
+class OpenFileDialog : public QFileDialog {
+public:
+    OpenFileDialog(const QString &title, const QString &filter, int flags)
+        : QFileDialog(nullptr, title, QString(), filter)
+        , m_flags(flags)
+    {
+        setOption(QFileDialog::DontUseNativeDialog); // so that accept() below decides
+        setOption(QFileDialog::ReadOnly, false);
+        setFileMode((flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+    }
+
+    void accept() override
+    {
+        if ((m_flags & NoReadOnlyReturn) && !selectedFiles().isEmpty()) {
+            const QFileInfo chosen(selectedFiles().constFirst());
+            if (chosen.isFile() && (!chosen.isWritable() || !QFileInfo(chosen.absolutePath()).isWritable())) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nThis file is read-only or in a write-protected folder.\n"
+                                                    "Please choose another file.")
+                                         .arg(chosen.fileName()));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    int m_flags;
+};
+} // namespace
+
+std::optional<QString> QtDialogs::openFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                           int flags)
+{
+    OpenFileDialog dialog(title, filter, flags);
+    dialog.setDefaultSuffix(defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtDialogs::execModal(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                           const QString &suggestedName)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultExtension);
+    // A name typed without an extension takes the one of the kind of file chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        static const QRegularExpression firstPattern(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch match = firstPattern.match(chosen);
+        if (match.hasMatch())
+            dialog.setDefaultSuffix(match.captured(1));
+    });
+    // The toolkit asks before a file is overwritten.
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+PrintResult QtDialogs::print(const PrintJob &job)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.title);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(job.title);
+    if (dialog.exec() != QDialog::Accepted)
+        return {PrintOutcome::Cancelled, QString()};
+
+    // A long job shows how far it has come and can be stopped; it runs in this
+    // thread, and the progress window lets the toolkit draw and take the click.
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("&Stop"), 0, job.parts,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(job.title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const PrintProgress goOn = [&](int done) {
+        progress.setLabelText(QStringLiteral("Printing %1 of %2...").arg(done + 1).arg(job.parts));
+        progress.setValue(done);
+        if (!progress.wasCanceled())
+            return true;
+        // The pages made so far are not sent to the printer.
+        if (!toFile)
+            printer.abort();
+        return false;
+    };
+
+    if (toFile)
+        return printToPdf(job, printer.outputFileName(), printer.pageLayout(), goOn);
+    const PrintOutcome printed = printParts(printer, job, goOn);
+    if (printed == PrintOutcome::Cancelled)
+        return {PrintOutcome::Cancelled, QString()};
+    if (printed == PrintOutcome::Failed || printer.printerState() == QPrinter::Error)
+        return {PrintOutcome::Failed,
+                QStringLiteral("the printer \"%1\" did not take the pages").arg(printer.printerName())};
+    return {PrintOutcome::Printed, QString()};
+}
+
+} // namespace hexaloom

@@ -1,0 +1,14 @@
+#include "ShowPage.h"
+
+#include <QWidget>
+
+namespace hexaloom {
+
+void showPage(QWidget *page, QWidget *behind)
+{
+    page->show();
+    page->raise();
+    behind->hide();
+}
+
+} // namespace hexaloom

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""No two folders of the product include each other's headers.
+
+Every header of the tree belongs to the folder that holds it (tarot/cards is a
+folder of its own, apart from tarot). The #include "..." lines of the product
+folders' sources say which folder uses which; a folder that includes another
+that includes it back has no order in which the two can be understood, built
+or moved apart, so the check fails with both folders and the files on each
+side. Tests and benchmarks may include anything: they are read for no edge.
+
+  folder_dependencies.py <source root>    checks the tree
+  folder_dependencies.py --self-test      checks the checker on trees it writes
+"""
+
+import os
+import re
+import sys
+import tempfile
+
+# The product folders; each folder of tools/ counts on its own.
+PRODUCT = ["core", "record", "reading", "tarot", "tarot/cards", "astrology", "numerology",
+           "savedreading", "journal", "shell", "app", "tools/*"]
+SOURCE_ENDINGS = (".h", ".cpp")
+# A header the build writes from a template is the template's folder's header.
+HEADER_ENDINGS = (".h", ".h.in")
+SKIPPED_TOP = {"build", ".git"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def product_folders(root):
+    folders = []
+    for name in PRODUCT:
+        if name.endswith("/*"):
+            parent = name[:-2]
+            base = os.path.join(root, parent)
+            if os.path.isdir(base):
+                folders += sorted(parent + "/" + entry for entry in os.listdir(base)
+                                  if os.path.isdir(os.path.join(base, entry)))
+        elif os.path.isdir(os.path.join(root, name)):
+            folders.append(name)
+    return folders
+
+
+def folder_files(root, folder):
+    """The files directly in one folder, as paths from the root."""
+    base = os.path.join(root, folder)
+    return sorted(folder + "/" + entry for entry in os.listdir(base)
+                  if os.path.isfile(os.path.join(base, entry)))
+
+
+def all_headers(root):
+    """Every header of the tree by its path from the root, its template's name made a header's."""
+    headers = []
+    for here, dirs, files in os.walk(root):
+        relative = os.path.relpath(here, root).replace(os.sep, "/")
+        if relative == ".":
+            dirs[:] = [d for d in dirs if d not in SKIPPED_TOP and not d.startswith(".")]
+            relative = ""
+        for name in files:
+            if name.endswith(HEADER_ENDINGS):
+                header = name[:-3] if name.endswith(".in") else name
+                headers.append(((relative + "/") if relative else "") + header)
+    return headers
+
+
+def includes(path):
+    with open(path, encoding="utf-8", errors="replace") as source:
+        for number, line in enumerate(source, 1):
+            found = INCLUDE.match(line)
+            if found:
+                yield number, found.group(1)
+
+
+def folder_of(path):
+    return path.rsplit("/", 1)[0] if "/" in path else ""
+
+
+def resolve(included, including, by_name):
+    """The folders whose header an include names: beside the including file
+    first, as the compiler looks, else every header whose path ends so."""
+    name = included.rsplit("/", 1)[-1]
+    candidates = by_name.get(name, [])
+    beside = os.path.normpath(folder_of(including) + "/" + included).replace(os.sep, "/")
+    if beside in candidates:
+        return [folder_of(beside)]
+    return sorted({folder_of(c) for c in candidates if ("/" + c).endswith("/" + included)})
+
+
+def check(root):
+    """Returns (report lines, files read, whether no two folders include each other)."""
+    folders = product_folders(root)
+    by_name = {}
+    for header in all_headers(root):
+        by_name.setdefault(header.rsplit("/", 1)[-1], []).append(header)
+
+    lines = []
+    uses = {}  # (from folder, to folder) -> ["file:line includes header"]
+    read = 0
+    for folder in folders:
+        for path in folder_files(root, folder):
+            if not path.endswith(SOURCE_ENDINGS):
+                continue
+            read += 1
+            for number, included in includes(os.path.join(root, path)):
+                targets = resolve(included, path, by_name)
+                if len(targets) > 1:
+                    lines.append(f"{path}:{number}: \"{included}\" could be the header of any of "
+                                 f"{', '.join(targets)}: name it by its folder or rename one")
+                for target in targets:
+                    if target != folder:
+                        uses.setdefault((folder, target), []).append(f"{path}:{number} includes {included}")
+
+    ambiguous = bool(lines)
+    mutual = sorted((a, b) for (a, b) in uses if a < b and (b, a) in uses)
+    for a, b in mutual:
+        lines.append(f"{a} and {b} include each other's headers:")
+        lines += ["  " + use for use in uses[(a, b)]]
+        lines += ["  " + use for use in uses[(b, a)]]
+    ok = not mutual and not ambiguous
+    if ok:
+        lines.append(f"{read} files in {len(folders)} folders read: {len(uses)} folder uses, "
+                     f"no two folders include each other")
+    return lines, read, ok
+
+
+def write(root, path, text):
+    full = os.path.join(root, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def self_test():
+    failures = []
+
+    def expect(what, condition):
+        if not condition:
+            failures.append(what)
+
+    with tempfile.TemporaryDirectory() as root:
+        # tarot/cards below tarot is its own folder; a test may include anything.
+        write(root, "tarot/Catalogue.h", "#pragma once\n")
+        write(root, "tarot/Viewer.cpp", '#include "Catalogue.h"\n#include "Pictures.h"\n')
+        write(root, "tarot/cards/Pictures.h", "#pragma once\n")
+        write(root, "tarot/cards/Art.cpp", '  #  include "Catalogue.h"\n')
+        write(root, "shell/Version.h.in", "#pragma once\n")
+        write(root, "core/Cast.cpp", '#include "Version.h"\n#include <vector>\n')
+        write(root, "shell/Form.cpp", '#include "Cast.h"\n')
+        write(root, "core/Cast.h", "#pragma once\n")
+        write(root, "tests/core/tst_cast.cpp", '#include "Form.h"\n#include "Cast.h"\n')
+        write(root, "shell/Form.h", "#pragma once\n")
+        lines, read, ok = check(root)
+        text = "\n".join(lines)
+        expect("a cycle through a subfolder fails", not ok)
+        expect("the pair is named", "tarot and tarot/cards include each other's headers:" in text)
+        expect("both sides' files are named", "tarot/Viewer.cpp:2 includes Pictures.h" in text
+               and "tarot/cards/Art.cpp:1 includes Catalogue.h" in text)
+        expect("a generated header counts as its template's folder's",
+               "core and shell include each other's headers:" in text
+               and "core/Cast.cpp:1 includes Version.h" in text)
+        expect("tests are not read", "tst_cast" not in text and read == 8)
+
+        os.remove(os.path.join(root, "tarot/cards/Art.cpp"))
+        os.remove(os.path.join(root, "shell/Form.cpp"))
+        lines, read, ok = check(root)
+        expect("one-way uses pass: " + " / ".join(lines), ok)
+
+        write(root, "journal/Pictures.h", "#pragma once\n")
+        lines, read, ok = check(root)
+        expect("a header name two folders hold fails", not ok and any("could be the header of any of" in l
+                                                                       for l in lines))
+        write(root, "tarot/Viewer.cpp", '#include "Catalogue.h"\n#include "cards/Pictures.h"\n')
+        lines, read, ok = check(root)
+        expect("an include by path finds its folder: " + " / ".join(lines), ok)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print("self-test:", "failed" if failures else "passed")
+    return 1 if failures else 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    if len(argv) != 2 or not os.path.isdir(argv[1]):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    lines, _, ok = check(argv[1])
+    print("\n".join(lines))
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
