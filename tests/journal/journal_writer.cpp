@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc < 3)
         return 2;
+    journalsamples::registerProgramKinds();
     hexaloom::journal::Journal journal(QString::fromLocal8Bit(argv[1]));
     // The first line says how the file was found: "open 1" for a journal opened whole.
     std::printf("open %d\n", int(journal.open().status));

@@ -593,14 +593,25 @@ private slots:
         QVERIFY(m_journal->isAvailable());
     }
 
-    void aFirstVersionJournalKeepsEveryReadingAndNote()
+    // Journals written by earlier versions, each with the same eight readings.
+    void anEarlierJournalKeepsEveryReadingAndNote_data()
     {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("version");
+        QTest::newRow("the first version: a column a field") << QStringLiteral("schema1.sqlite") << 1;
+        QTest::newRow("the second: a program's fields as JSON") << QStringLiteral("schema2.sqlite") << 2;
+    }
+
+    void anEarlierJournalKeepsEveryReadingAndNote()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, version);
         cleanup();
-        QVERIFY(QFile::copy(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/schema1.sqlite"), path()));
+        QVERIFY(QFile::copy(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/") + fixture, path()));
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
         {
             RawFile raw(path());
-            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 1);
+            QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), version);
         }
         m_journal = std::make_unique<Journal>(path());
         QCOMPARE(m_journal->open().status, JournalStatus::Opened);
@@ -619,8 +630,8 @@ private slots:
             QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("reading %1: ").arg(stored.id) + differences));
         }
 
-        // The word index came over: notes, card names, folded titles, names and
-        // result lines are found; the program's filter still sorts them.
+        // The word index was made again: notes, card names, folded titles, names,
+        // result lines and dates of birth are found; the program's filter still sorts them.
         const auto found = [this](const QString &words) {
             ReadingFilter filter;
             filter.search = words;
@@ -636,6 +647,8 @@ private slots:
         QCOMPARE(found(QStringLiteral("Chien")), (QList<qint64>{1, 5}));
         QCOMPARE(found(QStringLiteral("tolkien")), (QList<qint64>{3, 7}));
         QCOMPARE(found(QStringLiteral("RONALD lucky")), (QList<qint64>{3, 7}));
+        QCOMPARE(found(QStringLiteral("1975-03-07")), (QList<qint64>{2, 6}));
+        QCOMPARE(found(QStringLiteral("損")), (QList<qint64>{4, 8}));
         ReadingFilter astrologyOnly;
         astrologyOnly.program = samples::kAstrology;
         QCOMPARE(m_journal->count(astrologyOnly), std::optional<qint64>(2));
