@@ -143,12 +143,41 @@ int main(int argc, char *argv[])
         if (!found || !rare)
             return 1;
     }
-    print("open (checks included)", figures(openOnly), 100);
+    print("open (the header and the list of tables)", figures(openOnly), 100);
     print("open + first 100, newest first", figures(opens), 100);
     print("search, 2 words, first 100 + count", figures(searches), 100);
     print("search, a word in one reading", figures(rareSearches), 100);
     print("Tarot only + search, first 100", figures(filtered), 100);
     print("list all readings (not a budget)", figures(everything), 1e9);
+
+    // The check of the whole file, when it is due, a step at a time after the
+    // journal has opened: the longest step is what the window waits at most.
+    {
+        Journal journal(path);
+        journal.open();
+        journal.close();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-state"));
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("UPDATE journal_state SET value = 'open' WHERE name = 'session'"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-state"));
+        journal.open();
+        QList<qint64> steps;
+        QElapsedTimer timer;
+        for (bool more = journal.checkDue(); more;) {
+            timer.start();
+            more = journal.checkStep();
+            steps << timer.nsecsElapsed();
+        }
+        double allSteps = 0;
+        for (qint64 step : steps)
+            allSteps += ms(step);
+        std::printf("check of the whole file, when due: %lld steps, %.1f ms in all, the longest %.1f ms\n",
+                    static_cast<long long>(steps.size()), allSteps,
+                    steps.isEmpty() ? 0.0 : ms(*std::max_element(steps.begin(), steps.end())));
+    }
 
     std::printf("PRAGMA quick_check: %.1f ms, PRAGMA integrity_check: %.1f ms\n",
                 pragmaTime(path, QStringLiteral("PRAGMA quick_check")),
