@@ -318,6 +318,16 @@ std::optional<qint64> Journal::matchCount(const QString &match)
     return m_matchCount;
 }
 
+std::optional<bool> Journal::isCommon(const QString &match)
+{
+    if (match.isEmpty())
+        return false;
+    const std::optional<qint64> matches = matchCount(match);
+    if (!matches)
+        return std::nullopt;
+    return *matches > kCommonMatches;
+}
+
 void Journal::changed()
 {
     m_matchCount = -1;
@@ -328,14 +338,10 @@ std::optional<QList<Reading>> Journal::list(const ReadingFilter &filter)
     return withRecovery([&]() -> std::optional<QList<Reading>> {
         QVariantList values;
         const QString match = ftsQuery(filter.search);
-        bool common = false;
-        if (!match.isEmpty()) {
-            const std::optional<qint64> matches = matchCount(match);
-            if (!matches)
-                return std::nullopt;
-            common = *matches > kCommonMatches;
-        }
-        const QString where = whereClause(filter, match, &values, common);
+        const std::optional<bool> common = isCommon(match);
+        if (!common)
+            return std::nullopt;
+        const QString where = whereClause(filter, match, &values, *common);
         values << filter.limit << qMax(0, filter.offset);
         QSqlQuery query = m_file.prepared(QStringLiteral("SELECT %1 FROM readings%2 ORDER BY created_utc DESC, id DESC "
                                                          "LIMIT ? OFFSET ?")
@@ -361,18 +367,14 @@ std::optional<qint64> Journal::count(const ReadingFilter &filter)
     return withRecovery([&]() -> std::optional<qint64> {
         QVariantList values;
         const QString match = ftsQuery(filter.search);
-        QString sql;
         if (!match.isEmpty() && !filter.program && !filter.after)
             return matchCount(match); // the word index counts its own matches without reading a reading
-        bool common = false;
-        if (!match.isEmpty()) {
-            const std::optional<qint64> matches = matchCount(match);
-            if (!matches)
-                return std::nullopt;
-            common = *matches > kCommonMatches;
-        }
-        sql = QStringLiteral("SELECT count(*) FROM readings%1").arg(whereClause(filter, match, &values, common));
-        QSqlQuery query = m_file.prepared(sql, values);
+        const std::optional<bool> common = isCommon(match);
+        if (!common)
+            return std::nullopt;
+        QSqlQuery query = m_file.prepared(
+            QStringLiteral("SELECT count(*) FROM readings%1").arg(whereClause(filter, match, &values, *common)),
+            values);
         if (!m_file.exec(query) || !query.next())
             return std::nullopt;
         return query.value(0).toLongLong();

@@ -104,6 +104,8 @@ private:
     std::optional<QList<Reading>> readRows(QSqlQuery &query);
     // How many readings the word index finds for a query.
     std::optional<qint64> matchCount(const QString &match);
+    // Whether a query matches so many readings that the list is best read in time order.
+    std::optional<bool> isCommon(const QString &match);
     // Forgets what was counted, before any change.
     void changed();
     // Runs op; when it failed because the file turned out damaged, starts a new
