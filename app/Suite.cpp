@@ -9,6 +9,7 @@
 #include "ReadingForms.h"
 #include "RealServices.h"
 #include "Startup.h"
+#include "StyleIcons.h"
 #include "TarotForms.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ void registerSuiteForms(Forms &forms)
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown)
 {
     QApplication app(argc, argv);
+    // Before any window is made: the menu bar's overflow arrow waits until it is drawn.
+    deferStyleIcons();
     QApplication::setApplicationName(QStringLiteral("TWFreeHexaloom"));
     QApplication::setOrganizationName(QStringLiteral("TW Hexaloom"));
     QApplication::setWindowIcon(suiteIcon());

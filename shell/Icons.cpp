@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <QStyle>
@@ -42,7 +43,15 @@ QPixmap programIcon(const QString &file, int size)
 {
     if (file.isEmpty())
         return QPixmap();
-    QPixmap icon(file);
+    // The icons are drawn as PNG: read as such, without asking every image
+    // format plug-in of the toolkit whether it knows the file, which loads them
+    // all while the main window is being built. A file of another kind is
+    // still read, by whichever reader knows it.
+    QImageReader png(file, "png");
+    png.setAutoDetectImageFormat(false);
+    QPixmap icon = QPixmap::fromImage(png.read());
+    if (icon.isNull())
+        icon = QPixmap(file);
     if (!icon.isNull() && icon.width() != size)
         icon = icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return icon;

@@ -75,19 +75,13 @@ void Label::fitText()
         const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 100000), flags, text());
         return need.height() <= box.height() && need.width() <= box.width();
     };
-    // The largest size in quarter points from 6 up to the design size that fits.
-    int low = 24, high = qRound(m_designPoints * 4);
-    if (fits(high / 4.0)) {
-        low = high;
-    } else {
-        while (high - low > 1) {
-            const int mid = (low + high) / 2;
-            if (fits(mid / 4.0))
-                low = mid;
-            else
-                high = mid;
-        }
-    }
+    // The largest size in quarter points from 6 up to the design size that fits,
+    // tried from the design size down: each size of its own in pixels loads a
+    // font, and the size that fits is mostly the design size or a step or two
+    // below it, so this loads fewer fonts than halving the range.
+    int low = qRound(m_designPoints * 4);
+    while (low > 24 && !fits(low / 4.0))
+        --low;
     f.setPointSizeF(low / 4.0);
     if (f != font())
         setFont(f);
