@@ -1,7 +1,7 @@
 // A label that shrinks to fit takes, as it shows, the largest size in quarter
 // points from 6 up to its design size at which its whole text fits its box:
 // the design size when that fits, and never a quarter point less than needed.
-#include "Controls.h"
+#include "Label.h"
 #include "Fonts.h"
 
 #include <QFontMetrics>
