@@ -66,7 +66,8 @@ QString readingsText(qint64 count)
 QPushButton *layoutButton(QWidget *parent, const QString &name, const QString &caption)
 {
     QPushButton *button = makeButton(parent, name, caption, 0, 0, 1500, 375);
-    button->setMinimumWidth(px(1200));
+    // Never narrower than its caption.
+    button->setMinimumWidth(qMax(px(1200), button->sizeHint().width()));
     return button;
 }
 
@@ -237,7 +238,7 @@ void frmJournal::buildControls()
     m_txtNotes->setAccessibleName(QStringLiteral("Notes"));
     m_txtNotes->setPlaceholderText(QStringLiteral("What happened since, what the reading meant to you..."));
     m_txtNotes->setTabChangesFocus(true);
-    m_txtNotes->setMinimumSize(px(3600), px(900));
+    m_txtNotes->setMinimumSize(px(3600), px(1200));
     QLabel *lblNotes = buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes);
     connect(m_txtNotes, &QPlainTextEdit::textChanged, this, &frmJournal::txtNotes_Change);
     new TextBoxKeys(m_txtNotes);

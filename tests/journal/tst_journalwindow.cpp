@@ -15,6 +15,7 @@
 #include "ReadingKinds.h"
 #include "TestHelpers.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1180,6 +1181,31 @@ private slots:
                 QTest::keyClick(&journal, key, Qt::AltModifier);
                 QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
             }
+            // No two controls share an access key.
+            QMap<QChar, QString> taken;
+            const auto accessKey = [](const QString &caption) {
+                for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
+                     at = caption.indexOf(QLatin1Char('&'), at + 2)) {
+                    if (caption.at(at + 1) != QLatin1Char('&'))
+                        return caption.at(at + 1).toLower();
+                }
+                return QChar();
+            };
+            QList<std::pair<QString, QString>> captions;
+            for (const QAbstractButton *button : journal.findChildren<QAbstractButton *>())
+                captions.append({button->objectName(), button->text()});
+            for (const QLabel *label : journal.findChildren<QLabel *>())
+                captions.append({label->objectName(), label->buddy() ? label->text() : QString()});
+            for (const auto &[name, caption] : captions) {
+                const QChar key = accessKey(caption);
+                if (key.isNull())
+                    continue;
+                QVERIFY2(
+                    !taken.contains(key),
+                    qPrintable(QStringLiteral("%1 and %2 both take Alt+%3").arg(taken.value(key), name, QString(key))));
+                taken.insert(key, name);
+            }
+            QCOMPARE(taken.size(), 11);
             // Alt with a key that is no access key types nothing into the boxes.
             const QString searched = search->text();
             const QString noted = notes->toPlainText();
