@@ -189,12 +189,12 @@ void frmJournal::buildControls()
     m_lstReadings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstReadings->setModel(m_model);
     m_lstReadings->setMinimumWidth(px(4500));
-    // The date and the program as wide as their longest words; the name a share;
-    // the reading's summary takes what is left, and the list scrolls sideways
-    // rather than squeeze the others.
+    // The date and the program as wide as their longest words; the name a share
+    // of the rest (fitColumns); the reading's summary takes what is left, and the
+    // list scrolls sideways rather than squeeze them below their least.
     QHeaderView *header = m_lstReadings->header();
     header->setStretchLastSection(true);
-    header->setMinimumSectionSize(px(900));
+    header->setMinimumSectionSize(px(750));
     const QFontMetrics metrics(m_lstReadings->font());
     const int padding = 2 * metrics.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
     m_lstReadings->setColumnWidth(JournalListModel::DateColumn,
@@ -204,6 +204,11 @@ void frmJournal::buildControls()
         programWidth = qMax(programWidth, metrics.horizontalAdvance(programName(program)));
     m_lstReadings->setColumnWidth(JournalListModel::ProgramColumn, programWidth + padding);
     m_lstReadings->setColumnWidth(JournalListModel::NameColumn, px(1800));
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == JournalListModel::NameColumn && !m_fittingColumns)
+            m_nameSetByHand = true;
+    });
+    m_lstReadings->viewport()->installEventFilter(this);
     m_lstReadings->installEventFilter(this);
     QLabel *lblReadings = buddyLabel(this, QStringLiteral("lblReadings"), QStringLiteral("R&eadings:"), m_lstReadings);
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -404,8 +409,24 @@ void frmJournal::placeCentred()
          area.y() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
+void frmJournal::fitColumns()
+{
+    // The name takes two fifths of what the date and the program leave, within
+    // bounds, until the user sets it by hand; the summary takes the rest.
+    if (m_nameSetByHand)
+        return;
+    QHeaderView *header = m_lstReadings->header();
+    const int room = m_lstReadings->viewport()->width() - header->sectionSize(JournalListModel::DateColumn) -
+                     header->sectionSize(JournalListModel::ProgramColumn);
+    m_fittingColumns = true;
+    header->resizeSection(JournalListModel::NameColumn, qBound(px(900), room * 2 / 5, px(2700)));
+    m_fittingColumns = false;
+}
+
 bool frmJournal::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && m_lstReadings && watched == m_lstReadings->viewport())
+        fitColumns();
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->modifiers() != Qt::NoModifier)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();

@@ -93,6 +93,8 @@ private:
     void keepSizes();
     // Never larger than the screen it shows on, its frame included.
     void fitScreen();
+    // The list's columns shared out as the list is made wider or narrower.
+    void fitColumns();
 
     Forms &m_forms;
     Journal *m_journal = nullptr;
@@ -118,7 +120,9 @@ private:
     bool m_filling = false;    // the box is being filled, not typed in
     bool m_refreshing = false; // the list is being read again
     bool m_fitted = false;     // fitScreen() has run on the first show
-    QList<Deleted> m_deleted;  // the deletes Undo Delete can put back, the last one last
+    bool m_fittingColumns = false;
+    bool m_nameSetByHand = false; // the user has set the name column's width
+    QList<Deleted> m_deleted;     // the deletes Undo Delete can put back, the last one last
 };
 
 } // namespace hexaloom::journal

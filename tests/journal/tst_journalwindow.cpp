@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -799,6 +800,41 @@ private slots:
         again.layout()->activate();
         QCOMPARE(control<QSplitter>(&again, "splList")->sizes(), list);
         QCOMPARE(control<QSplitter>(&again, "splNotes")->sizes(), notes);
+    }
+
+    void columnsFollowTheListsWidth_data()
+    {
+        QTest::addColumn<int>("listWidth");
+        QTest::newRow("narrow") << 420;
+        QTest::newRow("wide") << 900;
+    }
+
+    // The columns fill the list without a sideways scroll while they can, the
+    // summary keeping the most room; a name column set by hand keeps its width.
+    void columnsFollowTheListsWidth()
+    {
+        QFETCH(int, listWidth);
+        SuiteFixture suite;
+        keepSamples(suite);
+        frmJournal window(suite.forms());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1200, 640);
+        QTRY_COMPARE(window.width(), 1200);
+        auto *splitter = control<QSplitter>(&window, "splList");
+        const int room = splitter->sizes().at(0) + splitter->sizes().at(1);
+        splitter->setSizes({listWidth, room - listWidth});
+        auto *list = control<QTreeView>(&window, "lstReadings");
+        QTRY_COMPARE(list->header()->length(), list->viewport()->width());
+        const int name = list->columnWidth(journal::JournalListModel::NameColumn);
+        const int summary = list->columnWidth(journal::JournalListModel::SummaryColumn);
+        QVERIFY2(summary > name, qPrintable(QStringLiteral("name %1, summary %2").arg(name).arg(summary)));
+        QVERIFY(name >= list->header()->minimumSectionSize());
+
+        list->header()->resizeSection(journal::JournalListModel::NameColumn, 150);
+        splitter->setSizes({listWidth + 100, room - listWidth - 100});
+        QTRY_COMPARE(list->header()->length(), list->viewport()->width());
+        QCOMPARE(list->columnWidth(journal::JournalListModel::NameColumn), 150);
     }
 
     void sizesThatCannotBeUsedAreLeftAside_data()
