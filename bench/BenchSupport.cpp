@@ -18,7 +18,10 @@ namespace {
 
 class QuietDialogs : public Dialogs {
 public:
-    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &) override { return MsgAnswer::Ok; }
+    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &, MsgAnswer) override
+    {
+        return MsgAnswer::Ok;
+    }
     std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override
     {
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "JournalListModel.h"
 #include "JournalService.h"
+#include "modHelp.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
 #include "SearchQuery.h"
@@ -18,16 +19,23 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTreeView>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -35,21 +43,79 @@ namespace hexaloom::journal {
 
 namespace {
 
+const QString kSizeKey = QStringLiteral("Size");
+const QString kMaximizedKey = QStringLiteral("Maximized");
+const QString kListSplitKey = QStringLiteral("List Splitter");
+const QString kNotesSplitKey = QStringLiteral("Notes Splitter");
+
 // A label for a control, whose access key takes the focus to it.
-QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy, int left, int top,
-                   int width)
+QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(buddy);
-    placeTwips(label, left, top, width, 300);
     return label;
 }
 
 QString readingsText(qint64 count)
 {
     return count == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(count);
+}
+
+// A button of the suite's kind, named by its caption, that the layout places.
+QPushButton *layoutButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    QPushButton *button = makeButton(parent, name, caption, 0, 0, 1500, 375);
+    // Never narrower than its caption.
+    button->setMinimumWidth(qMax(px(1200), button->sizeHint().width()));
+    return button;
+}
+
+// A control and its label above it, as one pane of a splitter.
+QWidget *labelledPane(QWidget *label, QWidget *control, QWidget *besideLabel = nullptr)
+{
+    auto *pane = new QWidget;
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(60));
+    auto *top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addStretch(1);
+    if (besideLabel)
+        top->addWidget(besideLabel);
+    layout->addLayout(top);
+    layout->addWidget(control, 1);
+    return pane;
+}
+
+// "544,408": the sizes of a splitter's panes, as kept.
+QString splitText(const QSplitter *splitter)
+{
+    QStringList sizes;
+    for (int size : splitter->sizes())
+        sizes << QString::number(size);
+    return sizes.join(QLatin1Char(','));
+}
+
+// Gives the splitter the sizes kept, when they are sizes for its panes.
+void restoreSplit(QSplitter *splitter, const QString &kept)
+{
+    const QStringList parts = kept.split(QLatin1Char(','));
+    if (parts.size() != splitter->count())
+        return;
+    QList<int> sizes;
+    qint64 total = 0;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int size = part.trimmed().toInt(&ok);
+        if (!ok || size < 0 || size > 100000)
+            return;
+        sizes << size;
+        total += size;
+    }
+    if (total > 0)
+        splitter->setSizes(sizes);
 }
 
 } // namespace
@@ -59,8 +125,7 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     , m_forms(forms)
 {
     setObjectName(QStringLiteral("frmJournal"));
-    setUpDialog(*this, caption());
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setUpDialog(*this, caption(), DialogFrame::CloseAndMaximize);
     buildControls();
 
     // Opened here, not before: a suite that never shows its journal never reads it.
@@ -71,8 +136,9 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
                                  static_cast<QWidget *>(m_lstReadings), static_cast<QWidget *>(m_chkAllShown)})
             control->setEnabled(false);
     }
-    refresh(0, 0);
+    refresh({}, {}, 0);
     m_txtSearch->setFocus();
+    restoreSizes();
     centreOnScreen(*this);
 }
 
@@ -83,8 +149,8 @@ void frmJournal::buildControls()
     m_txtSearch->setAccessibleName(QStringLiteral("Search"));
     m_txtSearch->setPlaceholderText(QStringLiteral("Names, questions, hexagrams, cards, notes"));
     m_txtSearch->setClearButtonEnabled(true);
-    placeTwips(m_txtSearch, 1020, 120, 4800, 345);
-    buddyLabel(this, QStringLiteral("lblSearch"), QStringLiteral("&Search:"), m_txtSearch, 120, 150, 900);
+    m_txtSearch->setMinimumWidth(px(2400));
+    QLabel *lblSearch = buddyLabel(this, QStringLiteral("lblSearch"), QStringLiteral("&Search:"), m_txtSearch);
     connect(m_txtSearch, &QLineEdit::textChanged, this, &frmJournal::txtSearch_Change);
     m_txtSearch->installEventFilter(this);
     new TextBoxKeys(m_txtSearch); // Alt with a key that is no access key types nothing
@@ -95,13 +161,16 @@ void frmJournal::buildControls()
     m_cboProgram->addItem(QStringLiteral("All programs"), 0);
     for (int program : registeredKinds())
         m_cboProgram->addItem(programName(program), program);
-    m_cboProgram->move(px(7140), px(120));
-    m_cboProgram->resize(px(2700), m_cboProgram->sizeHint().height());
-    buddyLabel(this, QStringLiteral("lblProgram"), QStringLiteral("Pro&gram:"), m_cboProgram, 6060, 150, 1080);
+    m_cboProgram->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QLabel *lblProgram = buddyLabel(this, QStringLiteral("lblProgram"), QStringLiteral("Pro&gram:"), m_cboProgram);
     connect(m_cboProgram, &QComboBox::currentIndexChanged, this, &frmJournal::cboProgram_Click);
 
-    m_lblCount = makeLabel(this, QStringLiteral("lblCount"), QString(), 10080, 150, 4500, 300);
+    m_lblCount = new QLabel(this);
+    m_lblCount->setObjectName(QStringLiteral("lblCount"));
+    m_lblCount->setTextFormat(Qt::PlainText);
     m_lblCount->setAccessibleDescription(QStringLiteral("How many readings the list shows"));
+    // Room for a count with its words, so that the row does not move as it changes.
+    m_lblCount->setMinimumWidth(px(3600));
 
     m_model = new JournalListModel(this);
     m_lstReadings = new QTreeView(this);
@@ -110,81 +179,239 @@ void frmJournal::buildControls()
     m_lstReadings->setRootIsDecorated(false);
     m_lstReadings->setUniformRowHeights(true);
     m_lstReadings->setAllColumnsShowFocus(true);
-    m_lstReadings->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift and Ctrl with the mouse, Shift with the arrows and Ctrl+Space select several.
+    m_lstReadings->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lstReadings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_lstReadings->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstReadings->setModel(m_model);
-    m_lstReadings->header()->setStretchLastSection(true);
-    m_lstReadings->setColumnWidth(JournalListModel::DateColumn, px(1950));
-    m_lstReadings->setColumnWidth(JournalListModel::ProgramColumn, px(1800));
-    m_lstReadings->setColumnWidth(JournalListModel::NameColumn, px(1500));
+    m_lstReadings->setMinimumWidth(px(4500));
+    // The date and the program as wide as their longest words; the name a share
+    // of the rest (fitColumns); the reading's summary takes what is left, and the
+    // list scrolls sideways rather than squeeze them below their least.
+    QHeaderView *header = m_lstReadings->header();
+    header->setStretchLastSection(true);
+    header->setMinimumSectionSize(px(750));
+    const QFontMetrics metrics(m_lstReadings->font());
+    const int padding = 2 * metrics.averageCharWidth() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+    m_lstReadings->setColumnWidth(JournalListModel::DateColumn,
+                                  metrics.horizontalAdvance(QStringLiteral("28 Sep 2026, 23:59")) + padding);
+    int programWidth = metrics.horizontalAdvance(QStringLiteral("Program"));
+    for (int program : registeredKinds())
+        programWidth = qMax(programWidth, metrics.horizontalAdvance(programName(program)));
+    m_lstReadings->setColumnWidth(JournalListModel::ProgramColumn, programWidth + padding);
+    m_lstReadings->setColumnWidth(JournalListModel::NameColumn, px(1800));
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section == JournalListModel::NameColumn && !m_fittingColumns)
+            m_nameSetByHand = true;
+    });
+    m_lstReadings->viewport()->installEventFilter(this);
     m_lstReadings->installEventFilter(this);
-    placeTwips(m_lstReadings, 120, 870, 8160, 7860);
-    buddyLabel(this, QStringLiteral("lblReadings"), QStringLiteral("R&eadings:"), m_lstReadings, 120, 570, 2400);
+    QLabel *lblReadings = buddyLabel(this, QStringLiteral("lblReadings"), QStringLiteral("R&eadings:"), m_lstReadings);
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmJournal::lstReadings_Click);
+    connect(m_lstReadings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_refreshing)
+            updateButtons();
+    });
     // A double click on a reading takes the keyboard to its notes, as Enter does.
     connect(m_lstReadings, &QTreeView::activated, this, [this] {
         if (m_txtNotes->isEnabled())
             m_txtNotes->setFocus();
     });
+    // What the last delete or undo did, in a few words.
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setTextFormat(Qt::PlainText);
+    m_lblStatus->setAccessibleDescription(QStringLiteral("What the last delete or undo did"));
 
     m_txtReading = new QTextBrowser(this);
     m_txtReading->setObjectName(QStringLiteral("txtReading"));
     m_txtReading->setAccessibleName(QStringLiteral("Reading"));
     m_txtReading->setOpenLinks(false);
     m_txtReading->setTabChangesFocus(true);
-    placeTwips(m_txtReading, 8460, 870, 6120, 5310);
-    makeLabel(this, QStringLiteral("lblReading"), QStringLiteral("Reading:"), 8460, 570, 2400, 300);
+    m_txtReading->setMinimumSize(px(3600), px(1500));
+    QLabel *lblReading = new QLabel(QStringLiteral("Reading:"), this);
+    lblReading->setObjectName(QStringLiteral("lblReading"));
+    lblReading->setTextFormat(Qt::PlainText);
 
     m_txtNotes = new QPlainTextEdit(this);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
     m_txtNotes->setAccessibleName(QStringLiteral("Notes"));
     m_txtNotes->setPlaceholderText(QStringLiteral("What happened since, what the reading meant to you..."));
     m_txtNotes->setTabChangesFocus(true);
-    placeTwips(m_txtNotes, 8460, 6600, 6120, 2130);
-    buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes, 8460, 6300, 2400);
+    m_txtNotes->setMinimumSize(px(3600), px(1200));
+    QLabel *lblNotes = buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes);
     connect(m_txtNotes, &QPlainTextEdit::textChanged, this, &frmJournal::txtNotes_Change);
     new TextBoxKeys(m_txtNotes);
 
-    m_cmdDelete = makeButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete..."), 120, 8940, 1500, 375);
+    m_cmdDelete = layoutButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete..."));
     connect(m_cmdDelete, &QPushButton::clicked, this, &frmJournal::cmdDelete_Click);
-    m_cmdExport = makeButton(this, QStringLiteral("cmdExport"), QStringLiteral("E&xport..."), 1740, 8940, 1500, 375);
+    m_cmdUndoDelete = layoutButton(this, QStringLiteral("cmdUndoDelete"), QStringLiteral("&Undo Delete"));
+    connect(m_cmdUndoDelete, &QPushButton::clicked, this, &frmJournal::cmdUndoDelete_Click);
+    // Ctrl+Z undoes a delete where the readings are; in the notes it stays the box's own undo.
+    auto *undoKey = new QAction(m_lstReadings);
+    undoKey->setShortcut(QKeySequence::Undo);
+    undoKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(undoKey, &QAction::triggered, this, &frmJournal::cmdUndoDelete_Click);
+    m_lstReadings->addAction(undoKey);
+    m_cmdExport = layoutButton(this, QStringLiteral("cmdExport"), QStringLiteral("E&xport..."));
     connect(m_cmdExport, &QPushButton::clicked, this, &frmJournal::cmdExport_Click);
-    m_cmdPrint = makeButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), 3360, 8940, 1500, 375);
+    m_cmdPrint = layoutButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print..."));
     connect(m_cmdPrint, &QPushButton::clicked, this, &frmJournal::cmdPrint_Click);
     m_chkAllShown = new QCheckBox(QStringLiteral("Export and print &all shown readings"), this);
     m_chkAllShown->setObjectName(QStringLiteral("chkAllShown"));
     m_chkAllShown->setAccessibleName(QStringLiteral("Export and print all shown readings"));
-    placeTwips(m_chkAllShown, 5040, 8970, 5400, 315);
     connect(m_chkAllShown, &QCheckBox::toggled, this, &frmJournal::updateButtons);
-    m_cmdFullReading =
-        makeButton(this, QStringLiteral("cmdFullReading"), QStringLiteral("Full &Reading..."), 10860, 8940, 2100, 375);
+    m_cmdFullReading = layoutButton(this, QStringLiteral("cmdFullReading"), QStringLiteral("Full &Reading..."));
     connect(m_cmdFullReading, &QPushButton::clicked, this, &frmJournal::cmdFullReading_Click);
     auto *fullReadingKey = new QAction(this);
     fullReadingKey->setShortcut(QKeySequence(Qt::Key_F5));
     connect(fullReadingKey, &QAction::triggered, this, &frmJournal::cmdFullReading_Click);
     addAction(fullReadingKey);
-    QPushButton *close = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), 13080, 8940, 1500, 375);
+    auto *close = layoutButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // Enter presses the button that has the keyboard, else Close; the search box
     // and the list take Enter for themselves (eventFilter).
     close->setDefault(true);
+
+    // The list beside the reading, the notes below the reading; each pane can be
+    // made larger, none can vanish.
+    m_splNotes = new QSplitter(Qt::Vertical, this);
+    m_splNotes->setObjectName(QStringLiteral("splNotes"));
+    m_splNotes->setChildrenCollapsible(false);
+    m_splNotes->addWidget(labelledPane(lblReading, m_txtReading));
+    m_splNotes->addWidget(labelledPane(lblNotes, m_txtNotes));
+    m_splNotes->setStretchFactor(0, 1);
+    m_splNotes->setSizes({px(5310), px(2130)});
+    m_splList = new QSplitter(Qt::Horizontal, this);
+    m_splList->setObjectName(QStringLiteral("splList"));
+    m_splList->setChildrenCollapsible(false);
+    m_splList->addWidget(labelledPane(lblReadings, m_lstReadings, m_lblStatus));
+    m_splList->addWidget(m_splNotes);
+    m_splList->setStretchFactor(0, 1);
+    m_splList->setStretchFactor(1, 1);
+    m_splList->setSizes({px(8160), px(6120)});
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(lblSearch);
+    searchRow->addWidget(m_txtSearch, 3);
+    searchRow->addSpacing(px(240));
+    searchRow->addWidget(lblProgram);
+    searchRow->addWidget(m_cboProgram);
+    searchRow->addSpacing(px(240));
+    searchRow->addWidget(m_lblCount, 2);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_cmdDelete);
+    buttonRow->addWidget(m_cmdUndoDelete);
+    buttonRow->addWidget(m_cmdExport);
+    buttonRow->addWidget(m_cmdPrint);
+    buttonRow->addWidget(m_chkAllShown);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_cmdFullReading);
+    buttonRow->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(120), px(120), px(120), px(120));
+    layout->addLayout(searchRow);
+    layout->addWidget(m_splList, 1);
+    layout->addLayout(buttonRow);
 
     setTabOrder(m_txtSearch, m_cboProgram);
     setTabOrder(m_cboProgram, m_lstReadings);
     setTabOrder(m_lstReadings, m_txtReading);
     setTabOrder(m_txtReading, m_txtNotes);
     setTabOrder(m_txtNotes, m_cmdDelete);
-    setTabOrder(m_cmdDelete, m_cmdExport);
+    setTabOrder(m_cmdDelete, m_cmdUndoDelete);
+    setTabOrder(m_cmdUndoDelete, m_cmdExport);
     setTabOrder(m_cmdExport, m_cmdPrint);
     setTabOrder(m_cmdPrint, m_chkAllShown);
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
 }
 
+void frmJournal::restoreSizes()
+{
+    SettingsStore &settings = m_forms.services().settings;
+    QSize size(px(kClientWidth), px(kClientHeight));
+    const QStringList kept = settings.value(modHelp::kSettingsApp, settingsSection(), kSizeKey).split(QLatin1Char('x'));
+    if (kept.size() == 2) {
+        bool wide = false;
+        bool high = false;
+        const QSize stored(kept.at(0).toInt(&wide), kept.at(1).toInt(&high));
+        if (wide && high && stored.width() > 0 && stored.height() > 0)
+            size = stored;
+    }
+    // Never larger than the screen it opens on, whatever was kept.
+    if (const QScreen *shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
+    restoreSplit(m_splList, settings.value(modHelp::kSettingsApp, settingsSection(), kListSplitKey));
+    restoreSplit(m_splNotes, settings.value(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey));
+    if (settings.value(modHelp::kSettingsApp, settingsSection(), kMaximizedKey) == QLatin1String("1"))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmJournal::keepSizes()
+{
+    SettingsStore &settings = m_forms.services().settings;
+    const bool maximized = isMaximized();
+    // A maximized window keeps the size it comes back to.
+    const QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
+    settings.setValue(modHelp::kSettingsApp, settingsSection(), kSizeKey,
+                      QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    settings.setValue(modHelp::kSettingsApp, settingsSection(), kMaximizedKey,
+                      maximized ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.setValue(modHelp::kSettingsApp, settingsSection(), kListSplitKey, splitText(m_splList));
+    settings.setValue(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey, splitText(m_splNotes));
+}
+
+void frmJournal::done(int result)
+{
+    keepSizes();
+    QDialog::done(result);
+}
+
+void frmJournal::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_fitted) {
+        m_fitted = true;
+        fitScreen();
+    }
+}
+
+void frmJournal::fitScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn || isMaximized())
+        return;
+    // The frame is known once the window is there; the client area gives way to it.
+    const QRect area = shownOn->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    if (width() <= room.width() && height() <= room.height())
+        return;
+    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+    centreOnScreen(*this);
+}
+
+void frmJournal::fitColumns()
+{
+    // The name takes two fifths of what the date and the program leave, within
+    // bounds, until the user sets it by hand; the summary takes the rest.
+    if (m_nameSetByHand)
+        return;
+    QHeaderView *header = m_lstReadings->header();
+    const int room = m_lstReadings->viewport()->width() - header->sectionSize(JournalListModel::DateColumn) -
+                     header->sectionSize(JournalListModel::ProgramColumn);
+    m_fittingColumns = true;
+    header->resizeSection(JournalListModel::NameColumn, qBound(px(900), room * 2 / 5, px(2700)));
+    m_fittingColumns = false;
+}
+
 bool frmJournal::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && m_lstReadings && watched == m_lstReadings->viewport())
+        fitColumns();
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->modifiers() != Qt::NoModifier)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -222,30 +449,74 @@ ReadingFilter frmJournal::filter() const
     return filter;
 }
 
-void frmJournal::refresh(qint64 keepId, int fallbackRow)
+void frmJournal::refresh(const QStringList &keys, const QString &current, int fallbackRow, int lastRow)
 {
     m_refreshing = true;
     m_model->setSource(m_journal, filter());
-    int row = keepId != 0 ? m_model->rowOf(keepId) : -1;
-    if (row < 0 && m_model->rowCount() > 0)
-        row = qBound(0, fallbackRow, m_model->rowCount() - 1);
-    if (row >= 0)
-        m_lstReadings->setCurrentIndex(m_model->index(row, 0));
+    const auto rowOf = [this](const QString &key) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->readingAt(row)->key == key)
+                return row;
+        }
+        return -1;
+    };
+    // The readings asked for may lie further down than the first page.
+    const QSet<QString> wanted(keys.begin(), keys.end());
+    QList<int> rows;
+    int scanned = 0;
+    const auto scan = [&] {
+        for (; scanned < m_model->rowCount(); ++scanned) {
+            if (wanted.contains(m_model->readingAt(scanned)->key))
+                rows << scanned;
+        }
+    };
+    scan();
+    while (rows.size() < wanted.size() && m_model->rowCount() <= lastRow && m_model->canFetchMore(QModelIndex())) {
+        m_model->fetchMore(QModelIndex());
+        scan();
+    }
+    int currentRow = current.isEmpty() ? -1 : rowOf(current);
+    if (currentRow < 0 && !rows.isEmpty())
+        currentRow = rows.first();
+    if (currentRow < 0 && m_model->rowCount() > 0) {
+        while (m_model->rowCount() <= fallbackRow && m_model->canFetchMore(QModelIndex()))
+            m_model->fetchMore(QModelIndex());
+        currentRow = qBound(0, fallbackRow, m_model->rowCount() - 1);
+    }
+    if (rows.isEmpty() && currentRow >= 0)
+        rows = {currentRow};
+    QItemSelectionModel *selection = m_lstReadings->selectionModel();
+    if (currentRow >= 0) {
+        // Set outright: the keys held down while the search was typed are no selection.
+        QItemSelection chosen;
+        for (int row : rows)
+            chosen.select(m_model->index(row, 0), m_model->index(row, JournalListModel::ColumnCount - 1));
+        selection->setCurrentIndex(m_model->index(currentRow, 0), QItemSelectionModel::NoUpdate);
+        selection->select(chosen, QItemSelectionModel::ClearAndSelect);
+        m_lstReadings->scrollTo(m_model->index(currentRow, 0));
+    }
     m_refreshing = false;
     showSelected();
     showCount();
 }
 
+void frmJournal::refreshKeeping()
+{
+    QStringList keys;
+    for (const Reading &reading : selectedReadings())
+        keys << reading.key;
+    const Reading *shown = selectedReading();
+    refresh(keys, shown ? shown->key : QString(), 0);
+}
+
 void frmJournal::txtSearch_Change()
 {
-    const Reading *shown = selectedReading();
-    refresh(shown ? shown->id : 0, 0);
+    refreshKeeping();
 }
 
 void frmJournal::cboProgram_Click()
 {
-    const Reading *shown = selectedReading();
-    refresh(shown ? shown->id : 0, 0);
+    refreshKeeping();
 }
 
 void frmJournal::lstReadings_Click()
@@ -258,6 +529,25 @@ const Reading *frmJournal::selectedReading() const
 {
     const QModelIndex current = m_lstReadings->currentIndex();
     return current.isValid() ? m_model->readingAt(current.row()) : nullptr;
+}
+
+QList<int> frmJournal::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_lstReadings->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QList<Reading> frmJournal::selectedReadings() const
+{
+    QList<Reading> readings;
+    for (int row : selectedRows()) {
+        if (const Reading *reading = m_model->readingAt(row))
+            readings << *reading;
+    }
+    return readings;
 }
 
 void frmJournal::showSelected()
@@ -321,9 +611,10 @@ void frmJournal::showCount()
 
 void frmJournal::updateButtons()
 {
-    const bool selected = selectedReading() != nullptr;
+    const bool selected = m_journal && m_lstReadings->selectionModel()->hasSelection();
     const bool any = m_chkAllShown->isChecked() ? m_model->total() > 0 : selected;
     m_cmdDelete->setEnabled(selected);
+    m_cmdUndoDelete->setEnabled(m_journal && !m_deleted.isEmpty());
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
@@ -380,27 +671,72 @@ void frmJournal::txtNotes_Change()
 
 void frmJournal::cmdDelete_Click()
 {
-    const Reading *reading = selectedReading();
-    if (!reading || !m_journal)
+    const QList<int> rows = selectedRows();
+    const QList<Reading> chosen = selectedReadings();
+    if (chosen.isEmpty() || !m_journal)
         return;
-    const QString name = readingListedName(*reading);
-    const QString question =
-        QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it, and it "
-                       "cannot be brought back.")
-            .arg(programName(reading->program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
-                 shownTime(reading->created));
-    if (m_forms.services().dialogs.message(question, MsgIcon::Critical, MsgButtons::YesNo) != MsgAnswer::Yes)
+    QString question;
+    if (chosen.size() == 1) {
+        const Reading &reading = chosen.first();
+        const QString name = readingListedName(reading);
+        question = QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it. "
+                                  "Undo Delete puts it back until this window closes.")
+                       .arg(programName(reading.program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
+                            shownTime(reading.created));
+    } else {
+        question = QStringLiteral("Delete the %1 selected readings from the journal? Their notes are deleted with "
+                                  "them. Undo Delete puts them back until this window closes.")
+                       .arg(chosen.size());
+    }
+    // No is the default: Enter on its own deletes nothing.
+    if (m_forms.services().dialogs.message(question, MsgIcon::Question, MsgButtons::YesNo, kAppTitle, MsgAnswer::No) !=
+        MsgAnswer::Yes)
         return;
-    const qint64 id = reading->id;
-    const int row = m_lstReadings->currentIndex().row();
-    if (!m_journal->remove(id)) {
+    QList<qint64> ids;
+    for (const Reading &reading : chosen)
+        ids << reading.id;
+    Deleted deleted;
+    deleted.firstRow = rows.first();
+    deleted.lastRow = rows.last();
+    if (!m_journal->remove(ids, &deleted.readings)) {
         if (m_journal->isAvailable())
             m_forms.services().dialogs.message(
-                QStringLiteral("The reading could not be deleted (%1).").arg(m_journal->lastError()),
+                QStringLiteral("The %1 could not be deleted (%2).")
+                    .arg(chosen.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
+                         m_journal->lastError()),
                 MsgIcon::Critical);
+        refreshKeeping();
+        return;
     }
-    // The next reading down takes its place.
-    refresh(0, row);
+    if (!deleted.readings.isEmpty()) {
+        m_lblStatus->setText(readingsText(deleted.readings.size()) + QStringLiteral(" deleted."));
+        m_deleted << deleted;
+    }
+    // The next reading down takes their place.
+    refresh({}, {}, deleted.firstRow);
+    m_lstReadings->setFocus();
+}
+
+void frmJournal::cmdUndoDelete_Click()
+{
+    if (!m_cmdUndoDelete->isEnabled() || m_deleted.isEmpty())
+        return;
+    const Deleted deleted = m_deleted.last();
+    if (!m_journal->restore(deleted.readings)) {
+        if (m_journal->isAvailable())
+            m_forms.services().dialogs.message(
+                QStringLiteral("The deleted readings could not be put back (%1).").arg(m_journal->lastError()),
+                MsgIcon::Critical);
+        refreshKeeping();
+        return;
+    }
+    m_deleted.removeLast();
+    m_lblStatus->setText(readingsText(deleted.readings.size()) + QStringLiteral(" put back."));
+    // Selected again, where the search and the filter still show them.
+    QStringList keys;
+    for (const Reading &reading : deleted.readings)
+        keys << reading.key;
+    refresh(keys, keys.first(), deleted.firstRow, deleted.lastRow);
     m_lstReadings->setFocus();
 }
 
@@ -408,8 +744,7 @@ QList<Reading> frmJournal::chosenReadings()
 {
     if (m_chkAllShown->isChecked())
         return m_model->allShown();
-    const Reading *reading = selectedReading();
-    return reading ? QList<Reading>{*reading} : QList<Reading>();
+    return selectedReadings();
 }
 
 void frmJournal::cmdExport_Click()
@@ -417,7 +752,7 @@ void frmJournal::cmdExport_Click()
     const QList<Reading> readings = chosenReadings();
     if (readings.isEmpty())
         return;
-    const bool one = !m_chkAllShown->isChecked();
+    const bool one = !m_chkAllShown->isChecked() && readings.size() == 1;
     const QString suggested =
         one ? QStringLiteral("reading-") +
                   readings.first().created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
@@ -498,10 +833,13 @@ void frmJournal::cmdPrint_Click()
             const Reading *reading = pages->at(part);
             return reading ? toHtml(*reading, readingText(*reading)) : QString();
         };
-    } else if (const Reading *selected = selectedReading()) {
-        const Reading reading = *selected;
-        job.parts = 1;
-        job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    } else {
+        const QList<Reading> readings = selectedReadings();
+        job.parts = int(readings.size());
+        job.html = [readings](int part) {
+            const Reading &reading = readings.at(part);
+            return toHtml(reading, readingText(reading));
+        };
     }
     if (job.parts <= 0)
         return;

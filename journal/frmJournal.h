@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 class QTreeView;
 
@@ -22,9 +23,11 @@ namespace hexaloom::journal {
 class JournalListModel;
 
 // The reading journal: every kept reading of the four programs, newest first,
-// a search over their words, a filter by program, the selected reading in full
-// as its program showed it, its notes (saved as they are typed), and delete,
-// export and print. Modal, a window of its own over the one it was opened from.
+// a search over their words, a filter by program, the current reading in full
+// as its program showed it, its notes (saved as they are typed), and delete
+// (of several readings at once, put back with Undo Delete while the window is
+// open), export and print. Modal, a window of its own over the one it was
+// opened from; resizable, its size and its panes' sizes remembered.
 class frmJournal : public QDialog {
     Q_OBJECT
 public:
@@ -34,34 +37,63 @@ public:
     void cboProgram_Click();
     void lstReadings_Click();
     void txtNotes_Change();
+    // Deletes the selected readings after one question; also the Delete key in the list.
     void cmdDelete_Click();
+    // Puts the readings deleted last back, notes and all; also Ctrl+Z in the list.
+    void cmdUndoDelete_Click();
     void cmdExport_Click();
     void cmdPrint_Click();
     // The selected I Ching or Tarot reading in the full reading window; also F5.
     void cmdFullReading_Click();
 
-    // The reading the list has selected, or null.
+    // The current reading of the list (the one the view shows), or null.
     const Reading *selectedReading() const;
+    // The readings selected in the list, in the list's order.
+    QList<Reading> selectedReadings() const;
     JournalListModel *model() const { return m_model; }
 
     static QString caption() { return QStringLiteral("TW Hexaloom Journal"); }
+    // The size it opens at the first time.
     static constexpr int kClientWidth = 14700;
     static constexpr int kClientHeight = 9600;
+    // Where its size and its panes' sizes are kept.
+    static QString settingsSection() { return QStringLiteral("Journal"); }
+
+    void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Readings deleted in one step, and the rows they had, to put them back.
+    struct Deleted {
+        QList<Reading> readings;
+        int firstRow = 0;
+        int lastRow = 0;
+    };
+
     void buildControls();
     ReadingFilter filter() const;
-    // Reads the list again, selecting the reading with keepId if it is still
-    // listed, else the row closest to fallbackRow.
-    void refresh(qint64 keepId, int fallbackRow);
+    // Reads the list again, selecting the readings with these keys that are
+    // listed, with current as the current one when it is; when none is, the row
+    // closest to fallbackRow. Pages are read as far as lastRow to find them.
+    void refresh(const QStringList &keys, const QString &current, int fallbackRow, int lastRow = 0);
+    // refresh() keeping the selection and the current reading.
+    void refreshKeeping();
+    QList<int> selectedRows() const;
     void showSelected();
     void showCount();
     void updateButtons();
-    // The readings export and print act on: the selected one, or all shown.
+    // The readings export and print act on: the selected ones, or all shown.
     QList<Reading> chosenReadings();
+    // The size and the panes' sizes it was left with, never larger than the screen.
+    void restoreSizes();
+    void keepSizes();
+    // Never larger than the screen it shows on, its frame included.
+    void fitScreen();
+    // The list's columns shared out as the list is made wider or narrower.
+    void fitColumns();
 
     Forms &m_forms;
     Journal *m_journal = nullptr;
@@ -72,7 +104,11 @@ private:
     QTreeView *m_lstReadings = nullptr;
     QTextBrowser *m_txtReading = nullptr;
     QPlainTextEdit *m_txtNotes = nullptr;
+    QLabel *m_lblStatus = nullptr;
+    QSplitter *m_splList = nullptr;
+    QSplitter *m_splNotes = nullptr;
     QPushButton *m_cmdDelete = nullptr;
+    QPushButton *m_cmdUndoDelete = nullptr;
     QPushButton *m_cmdExport = nullptr;
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdFullReading = nullptr;
@@ -82,6 +118,10 @@ private:
     bool m_toldNotesElsewhere = false;
     bool m_filling = false;    // the box is being filled, not typed in
     bool m_refreshing = false; // the list is being read again
+    bool m_fitted = false;     // fitScreen() has run on the first show
+    bool m_fittingColumns = false;
+    bool m_nameSetByHand = false; // the user has set the name column's width
+    QList<Deleted> m_deleted;     // the deletes Undo Delete can put back, the last one last
 };
 
 } // namespace hexaloom::journal

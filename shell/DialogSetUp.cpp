@@ -22,8 +22,10 @@ void setUpDialog(QDialog &dialog, const QString &caption, DialogFrame frame)
 
 void centreIn(QWidget &window, const QRect &area)
 {
-    window.move(area.x() + qMax(0, (area.width() - window.width()) / 2),
-                area.y() + qMax(0, (area.height() - window.height()) / 2));
+    // Its frame counts, once the window has one.
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + qMax(0, (area.width() - outer.width()) / 2),
+                area.y() + qMax(0, (area.height() - outer.height()) / 2));
 }
 
 void centreOnScreen(QWidget &window)

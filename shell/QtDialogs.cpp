@@ -15,7 +15,8 @@
 
 namespace hexaloom {
 
-MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                             MsgAnswer defaultAnswer)
 {
     QMessageBox box;
     // The box stands above the window that asks, even one that stays on top of
@@ -28,14 +29,15 @@ MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons butto
         if (box.windowHandle() && asking->windowHandle())
             box.windowHandle()->setTransientParent(asking->windowHandle());
     }
-    prepare(box, text, icon, buttons, title);
+    prepare(box, text, icon, buttons, title, defaultAnswer);
     if (buttons == MsgButtons::YesNo)
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     box.exec();
     return MsgAnswer::Ok;
 }
 
-void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                        MsgAnswer defaultAnswer)
 {
     // A lone CR is the old line break of these messages; the text is never read as markup.
     QString shown = text;
@@ -53,10 +55,13 @@ void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, Msg
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        // The default has the keyboard, so Enter gives it; Escape and the close box say No.
+        box.setDefaultButton(defaultAnswer == MsgAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

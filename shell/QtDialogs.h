@@ -9,9 +9,11 @@ namespace hexaloom {
 // The message boxes and the file and print dialogs, on Qt.
 class QtDialogs : public Dialogs {
 public:
-    // Dresses a message box as message() shows it: text, icon, buttons, title.
-    static void prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title);
-    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
+    // Dresses a message box as message() shows it: text, icon, buttons, title, default answer.
+    static void prepare(QMessageBox &box, const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                        MsgAnswer defaultAnswer = MsgAnswer::Yes);
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                      MsgAnswer defaultAnswer = MsgAnswer::Yes) override;
     std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     int flags) override;
     int execModal(QDialog &dialog) override;

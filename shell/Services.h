@@ -18,7 +18,7 @@ namespace hexaloom {
 // Everything the windows need of the world outside the process goes through
 // these interfaces, so tests can hand in fakes and never block on a real dialog.
 
-enum class MsgIcon { None, Information, Critical };
+enum class MsgIcon { None, Information, Critical, Question };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
@@ -56,8 +56,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // A modal message box; a lone carriage return in the text is a line break.
+    // Of Yes and No, defaultAnswer is the one Enter gives; Escape always gives No.
+    // A question that could lose something asks with No as its default.
     virtual MsgAnswer message(const QString &text, MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok,
-                              const QString &title = kAppTitle) = 0;
+                              const QString &title = kAppTitle, MsgAnswer defaultAnswer = MsgAnswer::Yes) = 0;
     // The open-file dialog; nullopt when the user cancels.
     virtual std::optional<QString> openFile(const QString &title, const QString &filter,
                                             const QString &defaultExtension, int flags) = 0;

@@ -1,17 +1,27 @@
 // The journal from everywhere: F9, sent to the main window as the keyboard sends
 // it, opens the journal window from the chooser and from every program window
 // (the card viewer too), with no name box's key filter in its way; and each File
-// menu's "&Journal..." entry opens it.
+// menu's "&Journal..." entry opens it. In the journal window, keys sent to it as
+// the keyboard sends them select several readings, delete them and put them back.
 #include "SuiteFixture.h"
 
+#include "frmJournal.h"
+#include "Journal.h"
+#include "JournalSamples.h"
 #include "ProgramWindow.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 using namespace hexaloom;
 using namespace hexaloom::test;
@@ -83,6 +93,36 @@ ProgramWindow *reach(SuiteFixture &suite, State state)
         break;
     }
     return suite.shownProgram();
+}
+
+// The journal window opened with F9, shown and active; whileOpen acts on it.
+bool withJournal(SuiteFixture &suite, const std::function<void(journal::frmJournal &)> &whileOpen)
+{
+    bool opened = false;
+    suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
+        auto *window = qobject_cast<journal::frmJournal *>(&dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        opened = true;
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            qWarning("the journal window did not become active");
+        whileOpen(*window);
+        window->hide();
+        return int(QDialog::Rejected);
+    };
+    suite.key(Qt::Key_F9);
+    suite.fakes.dialogs.onModal = {};
+    return opened;
+}
+
+QStringList selectedKeys(const journal::frmJournal &window)
+{
+    QStringList keys;
+    for (const journal::Reading &reading : window.selectedReadings())
+        keys << reading.key;
+    return keys;
 }
 
 } // namespace
@@ -165,6 +205,86 @@ private slots:
         };
         PRESS(reading, QStringLiteral("cmdTarotIChing"));
         QCOMPARE(opened, (QStringList{QStringLiteral("frmIChingTarotDisplay"), QStringLiteral("frmJournal")}));
+    }
+
+    // Shift+Down, Ctrl+Space, Delete, Ctrl+Z and Alt+U as a user presses them,
+    // sent to the journal's window: shortcuts first, then the control with the focus.
+    void journalKeysSelectDeleteAndUndo()
+    {
+        SuiteFixture suite;
+        journal::Journal *kept = suite.fakes.journal.journal();
+        QVERIFY(kept);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(kept->save(journalsamples::numbered(i)));
+        const auto count = [kept] { return kept->count().value_or(-1); };
+        QVERIFY(withJournal(suite, [&](journal::frmJournal &journal) {
+            QWindow *window = journal.windowHandle();
+            const auto press = [window](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(window, Qt::Key(key), modifiers);
+            };
+            auto *undo = journal.findChild<QPushButton *>(QStringLiteral("cmdUndoDelete"));
+            // Newest first: run-4 down to run-0.
+            press(Qt::Key_E, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstReadings"));
+            QCOMPARE(selectedKeys(journal), QStringList{"run-4"});
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3"}));
+            // Ctrl with the arrows moves without selecting; Ctrl+Space toggles the one there.
+            press(Qt::Key_Down, Qt::ControlModifier);
+            press(Qt::Key_Down, Qt::ControlModifier);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3"}));
+            QCOMPARE(journal.selectedReading()->key, QStringLiteral("run-1"));
+            press(Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3", "run-1"}));
+            press(Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3"}));
+            press(Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3", "run-1"}));
+
+            // Delete asks once for the three; Ctrl+Z in the list puts them back, selected.
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            press(Qt::Key_Delete);
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            QVERIFY2(suite.fakes.dialogs.boxes.last().text.startsWith(
+                         QStringLiteral("Delete the 3 selected readings from the journal?")),
+                     qPrintable(suite.fakes.dialogs.boxes.last().text));
+            QCOMPARE(count(), 2);
+            QVERIFY(undo->isEnabled());
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(count(), 5);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3", "run-1"}));
+            QVERIFY(!undo->isEnabled());
+
+            // Alt+U does the same from anywhere in the window.
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            press(Qt::Key_Delete);
+            QCOMPARE(count(), 2);
+            press(Qt::Key_S, Qt::AltModifier);
+            press(Qt::Key_U, Qt::AltModifier);
+            QTRY_COMPARE(count(), 5);
+            QCOMPARE(selectedKeys(journal), (QStringList{"run-4", "run-3", "run-1"}));
+            QCOMPARE(journal.findChild<QLabel *>(QStringLiteral("lblStatus"))->text(),
+                     QStringLiteral("3 readings put back."));
+
+            // In the notes, Ctrl+Z takes back what was typed and puts back no reading.
+            press(Qt::Key_E, Qt::AltModifier);
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            press(Qt::Key_Delete);
+            QCOMPARE(count(), 2);
+            press(Qt::Key_N, Qt::AltModifier);
+            auto *notes = journal.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
+            QCOMPARE(QApplication::focusWidget(), notes);
+            const QString before = notes->toPlainText();
+            press(Qt::Key_X);
+            QCOMPARE(notes->toPlainText().size(), before.size() + 1);
+            QCOMPARE(kept->reading(journal.selectedReading()->id)->notes, notes->toPlainText());
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(notes->toPlainText(), before);
+            QCOMPARE(kept->reading(journal.selectedReading()->id)->notes, before);
+            QCOMPARE(count(), 2);
+            QVERIFY(undo->isEnabled());
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 3);
     }
 
     void f9InTheJournalOpensNoSecondOne()

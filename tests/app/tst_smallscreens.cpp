@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -102,32 +103,63 @@ private slots:
         QVERIFY2(inView(name, area), "the name box has the focus out of view");
     }
 
+    void journalWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("kept"); // the size a window left in the settings
+        QTest::newRow("the first time") << QString();
+        QTest::newRow("left large on a larger screen") << "1900x1150";
+        QTest::newRow("left small") << "300x200";
+    }
+
+    // Whole on the screen, with every control inside it and none squeezed below
+    // what it needs to show its caption.
     void journalWindowFitsTheScreen()
     {
+        QFETCH(QString, kept);
         SuiteFixture suite(screenSize().width());
-        bool checked = false;
-        suite.fakes.dialogs.onModal = [&checked](QDialog &dialog) {
+        if (!kept.isEmpty())
+            suite.fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Journal/Size"), kept);
+        QStringList wrong;
+        bool shown = false;
+        suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog))
                 return int(QDialog::Rejected);
+            shown = true;
             const QRect screen = dialog.screen()->availableGeometry();
-            checked = screen.contains(dialog.frameGeometry());
-            if (!checked)
-                qWarning("the journal window at %d,%d %dx%d leaves the screen", dialog.frameGeometry().x(),
-                         dialog.frameGeometry().y(), dialog.frameGeometry().width(), dialog.frameGeometry().height());
+            if (!screen.contains(dialog.frameGeometry()))
+                wrong << QStringLiteral("the window at %1,%2 %3x%4 leaves the screen")
+                             .arg(dialog.frameGeometry().x())
+                             .arg(dialog.frameGeometry().y())
+                             .arg(dialog.frameGeometry().width())
+                             .arg(dialog.frameGeometry().height());
+            int controls = 0;
             for (QWidget *control : dialog.findChildren<QWidget *>()) {
-                if (control->isWindow() || !control->isVisible() || control->parentWidget() != &dialog)
+                if (control->isWindow() || !control->isVisibleTo(&dialog) || control->objectName().isEmpty() ||
+                    control->objectName().startsWith(QLatin1String("qt_")))
                     continue;
-                if (!dialog.rect().contains(control->geometry())) {
-                    qWarning("%s lies outside the journal window", qPrintable(control->objectName()));
-                    checked = false;
-                }
+                ++controls;
+                const QRect where(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+                if (!dialog.rect().contains(where))
+                    wrong << QStringLiteral("%1 lies outside the journal window").arg(control->objectName());
+                const bool captioned = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control);
+                const QSize needs = captioned ? control->sizeHint() : control->minimumSizeHint();
+                if (control->width() < needs.width() || control->height() < needs.height())
+                    wrong << QStringLiteral("%1 is %2x%3, smaller than the %4x%5 it needs")
+                                 .arg(control->objectName())
+                                 .arg(control->width())
+                                 .arg(control->height())
+                                 .arg(needs.width())
+                                 .arg(needs.height());
             }
+            if (controls < 20)
+                wrong << QStringLiteral("only %1 controls found").arg(controls);
             dialog.hide();
             return int(QDialog::Rejected);
         };
         suite.key(Qt::Key_F9);
-        QVERIFY(checked);
+        QVERIFY(shown);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void restoredMainWindowKeepsExitWithin()

@@ -8,25 +8,31 @@
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalSamples.h"
+#include "modHelp.h"
 #include "PagedPrint.h"
 #include "ProgramWindow.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
 #include "TestHelpers.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -152,10 +158,49 @@ QList<int> listedPrograms(const frmJournal &window)
     return programs;
 }
 
+// That reading alone selected, as a click on it selects it.
 void select(frmJournal &window, int row)
 {
     auto *list = control<QTreeView>(&window, "lstReadings");
-    list->setCurrentIndex(window.model()->index(row, 0));
+    list->selectionModel()->setCurrentIndex(window.model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// A click on a row of the list, with Shift or Ctrl held as asked.
+void clickRow(frmJournal &window, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    auto *list = control<QTreeView>(&window, "lstReadings");
+    const QRect where = list->visualRect(window.model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, where.center());
+}
+
+QList<int> selectedRows(const frmJournal &window)
+{
+    QList<int> rows;
+    for (const Reading &reading : window.selectedReadings())
+        rows << window.model()->rowOf(reading.id);
+    return rows;
+}
+
+QStringList keysOf(const QList<Reading> &readings)
+{
+    QStringList keys;
+    for (const Reading &reading : readings)
+        keys << reading.key;
+    return keys;
+}
+
+// The four samples and two readings of a run, newest first: run 1, run 0,
+// numerology, astrology, Tarot, I Ching.
+QList<Reading> keepSix(SuiteFixture &suite)
+{
+    QList<Reading> kept = keepSamples(suite);
+    for (int i = 0; i < 2; ++i) {
+        Reading r = samples::numbered(i);
+        r.id = store(suite)->save(r).value_or(0);
+        kept << r;
+    }
+    return kept;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -519,9 +564,12 @@ private slots:
             QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
             const MessageBoxRecord asked = suite.fakes.dialogs.boxes.last();
             QCOMPARE(asked.buttons, MsgButtons::YesNo);
-            QVERIFY2(asked.text.contains(QStringLiteral("IChing Astrology reading for Amara Okafor of 18 December "
-                                                        "2026, 21:00")),
-                     qPrintable(asked.text));
+            QCOMPARE(asked.text, QStringLiteral("Delete the IChing Astrology reading for Amara Okafor of 18 December "
+                                                "2026, 21:00 from the journal? Its notes are deleted with it. Undo "
+                                                "Delete puts it back until this window closes."));
+            // A question, and Enter alone deletes nothing.
+            QCOMPARE(asked.icon, MsgIcon::Question);
+            QCOMPARE(asked.defaultAnswer, MsgAnswer::No);
             QCOMPARE(store(suite)->count().value_or(-1), 4);
 
             // The Delete key in the list asks too; Yes deletes.
@@ -537,6 +585,300 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), list);
             QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("3 readings kept"));
         }));
+    }
+
+    void deleteSeveralAndUndo_data()
+    {
+        QTest::addColumn<QList<int>>("clicks"); // rows clicked, the first alone, the others with the modifier
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("Shift+click, a range") << QList<int>{1, 3} << int(Qt::ShiftModifier) << QList<int>{1, 2, 3};
+        QTest::newRow("Ctrl+click, apart") << QList<int>{0, 2, 5} << int(Qt::ControlModifier) << QList<int>{0, 2, 5};
+    }
+
+    // Three readings chosen with the mouse go in one step after one question,
+    // and Undo Delete brings them back as they were: ids, keys, notes and all.
+    void deleteSeveralAndUndo()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, modifier);
+        QFETCH(QList<int>, selected);
+        SuiteFixture suite;
+        keepSix(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            for (qsizetype i = 0; i < clicks.size(); ++i)
+                clickRow(journal, clicks.at(i), i == 0 ? Qt::NoModifier : Qt::KeyboardModifiers(modifier));
+            QCOMPARE(selectedRows(journal), selected);
+            // The view shows the reading clicked last.
+            QCOMPARE(journal.selectedReading()->id, journal.model()->readingAt(clicks.last())->id);
+            QList<Reading> before;
+            for (const Reading &reading : journal.selectedReadings())
+                before << store(suite)->reading(reading.id).value_or(Reading());
+            // What a search finds, before and after.
+            const auto found = [&suite] {
+                QList<qint64> counts;
+                for (const char *words : {"spring", "\"Reading number\"", "Lisbon", "Magician", "Amara", "Tolkien"}) {
+                    journal::ReadingFilter filter;
+                    filter.search = QString::fromLatin1(words);
+                    counts << store(suite)->count(filter).value_or(-1);
+                }
+                return counts;
+            };
+            const QList<qint64> foundBefore = found();
+            auto *undo = control<QPushButton>(&journal, "cmdUndoDelete");
+            QVERIFY(!undo->isEnabled());
+
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            const MessageBoxRecord asked = suite.fakes.dialogs.boxes.last();
+            QCOMPARE(asked.text, QStringLiteral("Delete the 3 selected readings from the journal? Their notes are "
+                                                "deleted with them. Undo Delete puts them back until this window "
+                                                "closes."));
+            QCOMPARE(asked.icon, MsgIcon::Question);
+            QCOMPARE(asked.defaultAnswer, MsgAnswer::No);
+            QCOMPARE(store(suite)->count().value_or(-1), 3);
+            for (const Reading &gone : before)
+                QVERIFY(!store(suite)->reading(gone.id));
+            QCOMPARE(journal.model()->rowCount(), 3);
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("3 readings kept"));
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings deleted."));
+            // The next reading down takes the place of the first one deleted.
+            QCOMPARE(selectedRows(journal), QList<int>{qMin(selected.first(), 2)});
+            QVERIFY(undo->isEnabled());
+
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(store(suite)->count().value_or(-1), 6);
+            for (const Reading &back : before) {
+                const std::optional<Reading> now = store(suite)->reading(back.id);
+                QVERIFY2(now, qPrintable(back.key));
+                const QString differences = samples::differences(back, *now);
+                QVERIFY2(differences.isEmpty(), qPrintable(differences));
+            }
+            // Selected again, where they were, the list keeping the keyboard.
+            QCOMPARE(selectedRows(journal), selected);
+            QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
+            QCOMPARE(QApplication::focusWidget(), control(&journal, "lstReadings"));
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings put back."));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("6 readings kept"));
+            QVERIFY(!undo->isEnabled());
+            // The notes shown are the ones put back.
+            QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), journal.selectedReading()->notes);
+            QCOMPARE(journal.selectedReading()->notes, store(suite)->reading(journal.selectedReading()->id)->notes);
+            // Put back into the word index too: the search finds them again.
+            QCOMPARE(found(), foundBefore);
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+    }
+
+    // Each delete is put back in turn, the last first, until the window closes.
+    void undoPutsBackEachDeleteInTurn()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *undo = control<QPushButton>(&journal, "cmdUndoDelete");
+            for (int deletes = 0; deletes < 2; ++deletes) {
+                select(journal, 0);
+                suite.fakes.dialogs.answer(MsgAnswer::Yes);
+                PRESS(&journal, QStringLiteral("cmdDelete"));
+            }
+            // Numerology went first, astrology second.
+            QCOMPARE(store(suite)->count().value_or(-1), 2);
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("1 reading deleted."));
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(keysOf(journal.selectedReadings()), QStringList{kept.at(2).key});
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("1 reading put back."));
+            QVERIFY(undo->isEnabled());
+            // The first delete again, then the one before it is not undone a second time.
+            select(journal, 0);
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(keysOf(journal.selectedReadings()), QStringList{kept.at(3).key});
+            QVERIFY(!undo->isEnabled());
+            QCOMPARE(store(suite)->count().value_or(-1), 4);
+            // A No deletes nothing and leaves nothing to undo.
+            suite.fakes.dialogs.answer(MsgAnswer::No);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QVERIFY(!undo->isEnabled());
+            select(journal, 0);
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QVERIFY(undo->isEnabled());
+        }));
+        // A window opened afresh has nothing to put back.
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QVERIFY(!control<QPushButton>(&journal, "cmdUndoDelete")->isEnabled());
+            QCOMPARE(journal.model()->rowCount(), 3);
+        }));
+    }
+
+    // Export and print take the readings selected, one or more; "all shown" takes every one.
+    void exportAndPrintTakeTheSelectedReadings()
+    {
+        SuiteFixture suite;
+        keepSamples(suite);
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("two.md"));
+        suite.fakes.dialogs.chooseFile(path);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            // Numerology and Tarot.
+            clickRow(journal, 0);
+            clickRow(journal, 2, Qt::ControlModifier);
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            PRESS(&journal, QStringLiteral("cmdExport"));
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+        }));
+        QCOMPARE(suite.fakes.dialogs.printedParts, (QList<int>{2, 4}));
+        QCOMPARE(suite.fakes.dialogs.fileDialogs,
+                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|journal.md")});
+        const QString printed = suite.fakes.dialogs.printedTexts.first();
+        const QString exported = QString::fromUtf8(fileBytes(path));
+        for (const QString &text : {printed, exported}) {
+            QVERIFY2(text.contains(QStringLiteral("IChing Numerology reading")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("IChing Tarot reading")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("IChing Astrology reading")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("IChing Software reading")), qPrintable(text));
+        }
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void keepsItsSizeAndPanes_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("left at a size") << false;
+        QTest::newRow("left maximized") << true;
+    }
+
+    // The size and the panes it was left with, read by the next window.
+    void keepsItsSizeAndPanes()
+    {
+        QFETCH(bool, maximized);
+        SuiteFixture suite;
+        keepSamples(suite);
+        QList<int> list;
+        QList<int> notes;
+        {
+            frmJournal first(suite.forms());
+            QVERIFY(first.minimumSize() != first.maximumSize()); // the user may resize it
+            QVERIFY(first.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            first.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&first));
+            first.resize(760, 520);
+            QTRY_COMPARE(first.size(), QSize(760, 520));
+            first.layout()->activate();
+            auto *splitList = control<QSplitter>(&first, "splList");
+            auto *splitNotes = control<QSplitter>(&first, "splNotes");
+            // The list made wider and the notes taller, as a drag would leave them.
+            for (const auto &[splitter, share] : {std::pair{splitList, 0.6}, std::pair{splitNotes, 0.33}}) {
+                const int room = splitter->sizes().at(0) + splitter->sizes().at(1);
+                const int moved = int(room * share);
+                splitter->setSizes({moved, room - moved});
+                QCOMPARE(splitter->sizes().at(0), moved);
+            }
+            list = splitList->sizes();
+            notes = splitNotes->sizes();
+            if (maximized) {
+                first.showMaximized();
+                QTRY_VERIFY(first.isMaximized());
+            }
+            first.reject();
+        }
+        QCOMPARE(suite.fakes.settings.values.value(modHelp::kSettingsApp + QStringLiteral("/Journal/Size")),
+                 QStringLiteral("760x520"));
+        frmJournal again(suite.forms());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        if (maximized) {
+            QTRY_VERIFY(again.isMaximized());
+            again.showNormal();
+        }
+        QTRY_COMPARE(again.size(), QSize(760, 520));
+        again.layout()->activate();
+        QCOMPARE(control<QSplitter>(&again, "splList")->sizes(), list);
+        QCOMPARE(control<QSplitter>(&again, "splNotes")->sizes(), notes);
+    }
+
+    void columnsFollowTheListsWidth_data()
+    {
+        QTest::addColumn<int>("listWidth");
+        QTest::newRow("narrow") << 420;
+        QTest::newRow("wide") << 900;
+    }
+
+    // The columns fill the list without a sideways scroll while they can, the
+    // summary keeping the most room; a name column set by hand keeps its width.
+    void columnsFollowTheListsWidth()
+    {
+        QFETCH(int, listWidth);
+        SuiteFixture suite;
+        keepSamples(suite);
+        frmJournal window(suite.forms());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1200, 640);
+        QTRY_COMPARE(window.width(), 1200);
+        auto *splitter = control<QSplitter>(&window, "splList");
+        const int room = splitter->sizes().at(0) + splitter->sizes().at(1);
+        splitter->setSizes({listWidth, room - listWidth});
+        auto *list = control<QTreeView>(&window, "lstReadings");
+        QTRY_COMPARE(list->header()->length(), list->viewport()->width());
+        const int name = list->columnWidth(journal::JournalListModel::NameColumn);
+        const int summary = list->columnWidth(journal::JournalListModel::SummaryColumn);
+        QVERIFY2(summary > name, qPrintable(QStringLiteral("name %1, summary %2").arg(name).arg(summary)));
+        QVERIFY(name >= list->header()->minimumSectionSize());
+
+        list->header()->resizeSection(journal::JournalListModel::NameColumn, 150);
+        splitter->setSizes({listWidth + 100, room - listWidth - 100});
+        QTRY_COMPARE(list->header()->length(), list->viewport()->width());
+        QCOMPARE(list->columnWidth(journal::JournalListModel::NameColumn), 150);
+    }
+
+    void sizesThatCannotBeUsedAreLeftAside_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("panes");
+        QTest::newRow("not a size") << "wide"
+                                    << "a,b";
+        QTest::newRow("no size at all") << "0x0"
+                                        << "0,0";
+        QTest::newRow("negative") << "-700x500"
+                                  << "-5,300";
+        QTest::newRow("three panes for two") << ""
+                                             << "100,100,100";
+        QTest::newRow("larger than the screen") << "30000x20000"
+                                                << "9000,9000";
+    }
+
+    void sizesThatCannotBeUsedAreLeftAside()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, panes);
+        SuiteFixture suite;
+        QList<int> firstTime;
+        {
+            frmJournal fresh(suite.forms());
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            firstTime = control<QSplitter>(&fresh, "splList")->sizes();
+        }
+        const QString section = modHelp::kSettingsApp + QStringLiteral("/Journal/");
+        suite.fakes.settings.values.insert(section + QStringLiteral("Size"), size);
+        suite.fakes.settings.values.insert(section + QStringLiteral("List Splitter"), panes);
+        frmJournal window(suite.forms());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(screen.contains(window.frameGeometry()), "the window leaves the screen");
+        QVERIFY(window.width() >= window.minimumSizeHint().width());
+        QVERIFY(window.height() >= window.minimumSizeHint().height());
+        for (int pane : control<QSplitter>(&window, "splList")->sizes())
+            QVERIFY(pane > 100);
+        if (!size.startsWith(QLatin1String("30000")))
+            QCOMPARE(control<QSplitter>(&window, "splList")->sizes(), firstTime);
     }
 
     void exportMatchesTheFixtures_data()
@@ -875,6 +1217,31 @@ private slots:
                 QTest::keyClick(&journal, key, Qt::AltModifier);
                 QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
             }
+            // No two controls share an access key.
+            QMap<QChar, QString> taken;
+            const auto accessKey = [](const QString &caption) {
+                for (qsizetype at = caption.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < caption.size();
+                     at = caption.indexOf(QLatin1Char('&'), at + 2)) {
+                    if (caption.at(at + 1) != QLatin1Char('&'))
+                        return caption.at(at + 1).toLower();
+                }
+                return QChar();
+            };
+            QList<std::pair<QString, QString>> captions;
+            for (const QAbstractButton *button : journal.findChildren<QAbstractButton *>())
+                captions.append({button->objectName(), button->text()});
+            for (const QLabel *label : journal.findChildren<QLabel *>())
+                captions.append({label->objectName(), label->buddy() ? label->text() : QString()});
+            for (const auto &[name, caption] : captions) {
+                const QChar key = accessKey(caption);
+                if (key.isNull())
+                    continue;
+                QVERIFY2(
+                    !taken.contains(key),
+                    qPrintable(QStringLiteral("%1 and %2 both take Alt+%3").arg(taken.value(key), name, QString(key))));
+                taken.insert(key, name);
+            }
+            QCOMPARE(taken.size(), 11);
             // Alt with a key that is no access key types nothing into the boxes.
             const QString searched = search->text();
             const QString noted = notes->toPlainText();

@@ -8,10 +8,12 @@
 
 namespace hexaloom::test {
 
-MsgAnswer AnsweringDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+MsgAnswer AnsweringDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                                    MsgAnswer defaultAnswer)
 {
     Q_UNUSED(icon);
     Q_UNUSED(title);
+    Q_UNUSED(defaultAnswer);
     ++boxes;
     last = QStringLiteral("box \"%1\"").arg(text.left(60));
     if (buttons == MsgButtons::Ok)

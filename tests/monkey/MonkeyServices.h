@@ -16,7 +16,8 @@ public:
         : m_random(random)
     {}
 
-    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                      MsgAnswer defaultAnswer) override;
     std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     int flags) override;
     int execModal(QDialog &dialog) override;

@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,7 +189,8 @@ public:
     QString summary() const
     {
         return QStringLiteral("%1 restarts, %2 program switches, %3 message boxes, %4 file dialogs, %5 modal "
-                              "windows, %6 pages opened, %7 journal windows with %8 actions in them, %9 pastes")
+                              "windows, %6 pages opened, %7 journal windows with %8 actions in them, %9 pastes, "
+                              "%10 deleted readings put back")
             .arg(m_restarts)
             .arg(m_switches)
             .arg(m_boxes)
@@ -197,7 +199,8 @@ public:
             .arg(m_pages)
             .arg(m_journals)
             .arg(m_journalActions)
-            .arg(m_pastes);
+            .arg(m_pastes)
+            .arg(m_readingsBack);
     }
 
 private:
@@ -237,6 +240,8 @@ private:
     void start()
     {
         m_services = std::make_unique<MonkeyServices>(m_random);
+        m_journalSeen.clear();
+        m_journalGone.clear();
         MonkeyServices &s = *m_services;
         s.environment.folder = m_folder.path();
         s.environment.screenWidth = 1280 * 15;
@@ -756,10 +761,94 @@ private:
         }
     }
 
+    // In the list: moves, selects one or several readings by keys and mouse,
+    // deletes them and puts them back.
+    void actInList(journal::frmJournal &window, QTreeView &list)
+    {
+        list.setFocus();
+        const int roll = int(draw(100));
+        if (roll < 35) {
+            static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
+            const Qt::Key key = keys[draw(5)];
+            note(QStringLiteral("  journal: key %1 in the list").arg(QKeySequence(key).toString()));
+            QTest::keyClick(&list, key);
+        } else if (roll < 60) {
+            static const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+                {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Up, Qt::ShiftModifier},
+                {Qt::Key_End, Qt::ShiftModifier},  {Qt::Key_Down, Qt::ControlModifier},
+                {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Space, Qt::ControlModifier},
+                {Qt::Key_A, Qt::ControlModifier}};
+            const auto &[key, modifier] = keys[draw(std::size(keys))];
+            sendKey(key, modifier,
+                    QKeySequence(QKeyCombination(modifier, key)).toString() + QStringLiteral(" in the list"));
+        } else if (roll < 75) {
+            const int rows = window.model()->rowCount();
+            if (rows == 0)
+                return;
+            const QModelIndex index = window.model()->index(int(draw(quint32(rows))), 0);
+            list.scrollTo(index);
+            const QRect where = list.visualRect(index);
+            if (!list.viewport()->rect().contains(where.center()))
+                return;
+            static const Qt::KeyboardModifier held[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
+            const Qt::KeyboardModifier modifier = held[draw(3)];
+            note(QStringLiteral("  journal: click row %1%2")
+                     .arg(index.row())
+                     .arg(modifier == Qt::ControlModifier ? QStringLiteral(" with Ctrl")
+                          : modifier == Qt::ShiftModifier ? QStringLiteral(" with Shift")
+                                                          : QString()));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, modifier, where.center());
+        } else if (roll < 88) {
+            sendKey(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Delete in the list"));
+        } else {
+            sendKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Ctrl+Z in the list"));
+        }
+    }
+
+    // Readings deleted and put back come back as they went: ids, keys, fields
+    // and notes. Compares what the journal holds with what it held after the
+    // last journal action.
+    QString trackReadings()
+    {
+        journal::Journal *kept = m_services->journal.journal();
+        const std::optional<QList<journal::Reading>> now = kept && kept->isAvailable() ? kept->list() : std::nullopt;
+        if (!now)
+            return {};
+        QHash<QString, journal::Reading> seen;
+        QString broken;
+        for (const journal::Reading &reading : *now) {
+            seen.insert(reading.key, reading);
+            if (m_journalSeen.contains(reading.key))
+                continue;
+            const auto gone = m_journalGone.constFind(reading.key);
+            if (gone == m_journalGone.cend())
+                continue;
+            if (!(*gone == reading) && broken.isEmpty())
+                broken = QStringLiteral("reading %1 came back as id %2 with notes \"%3\", deleted as id %4 with "
+                                        "notes \"%5\"")
+                             .arg(reading.key)
+                             .arg(reading.id)
+                             .arg(reading.notes.left(40))
+                             .arg(gone->id)
+                             .arg(gone->notes.left(40));
+            m_journalGone.remove(reading.key);
+            ++m_readingsBack;
+        }
+        for (auto it = m_journalSeen.cbegin(); it != m_journalSeen.cend(); ++it) {
+            if (!seen.contains(it.key()))
+                m_journalGone.insert(it.key(), it.value());
+        }
+        m_journalSeen = seen;
+        return broken;
+    }
+
     // What a user does in the journal: searches, moves through the readings,
-    // writes and pastes notes, deletes, exports and prints, by mouse and keys.
+    // selects several, writes and pastes notes, deletes and puts back, exports
+    // and prints, by mouse and keys.
     void actInJournal(journal::frmJournal &window)
     {
+        if (m_journalBroken.isEmpty())
+            m_journalBroken = trackReadings();
         static const char *const searches[] = {"Ann",      "reading", "Lisbon", "Kun",  "the",   "x",
                                                "Increase", "\"",      "NEAR(",  "1975", "Lucky", "Tower"};
         ++m_journals;
@@ -770,7 +859,19 @@ private:
             auto *search = window.findChild<QLineEdit *>(QStringLiteral("txtSearch"));
             auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
             auto *list = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
-            if (roll < 18 && search && search->isEnabled()) {
+            auto *undo = window.findChild<QAbstractButton *>(QStringLiteral("cmdUndoDelete"));
+            if (undo && undo->isEnabled() && chance(30)) {
+                // A delete regretted at once, by the keys or the button.
+                switch (draw(3)) {
+                case 0:
+                    if (list)
+                        list->setFocus();
+                    sendKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Ctrl+Z"));
+                    break;
+                case 1: sendKey(Qt::Key_U, Qt::AltModifier, QStringLiteral("Alt+U")); break;
+                default: click(undo); break;
+                }
+            } else if (roll < 18 && search && search->isEnabled()) {
                 const QString word =
                     chance(10) ? QString(3000, QLatin1Char('w')).replace(QStringLiteral("ww"), QStringLiteral("w "))
                                : QString::fromLatin1(searches[draw(std::size(searches))]);
@@ -783,17 +884,18 @@ private:
             } else if (roll < 26 && search && search->isEnabled()) {
                 note(QStringLiteral("  journal: clear the search"));
                 search->clear();
-            } else if (roll < 42 && list && list->isEnabled()) {
-                static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};
-                const Qt::Key key = keys[draw(5)];
-                note(QStringLiteral("  journal: key %1 in the list").arg(QKeySequence(key).toString()));
-                list->setFocus();
-                QTest::keyClick(list, key);
-            } else if (roll < 56 && notes && notes->isEnabled()) {
-                const QString text = QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]);
-                note(QStringLiteral("  journal: notes \"%1\"").arg(text));
+            } else if (roll < 46 && list && list->isEnabled()) {
+                actInList(window, *list);
+            } else if (roll < 58 && notes && notes->isEnabled()) {
                 notes->setFocus();
-                typeInto(notes, text);
+                if (chance(20)) {
+                    // The notes' own undo, never a delete's.
+                    sendKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Ctrl+Z in the notes"));
+                } else {
+                    const QString text = QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]);
+                    note(QStringLiteral("  journal: notes \"%1\"").arg(text));
+                    typeInto(notes, text);
+                }
             } else if (roll < 70) {
                 pasteInto(&window);
             } else if (roll < 76) {
@@ -820,16 +922,24 @@ private:
                 m_journalBroken = QStringLiteral("an export to %1 said nothing and wrote nothing").arg(exported);
             if (m_journalBroken.isEmpty())
                 m_journalBroken = checkJournal(window);
+            if (m_journalBroken.isEmpty())
+                m_journalBroken = trackReadings();
         }
     }
 
     // What must hold in the journal window: the notes shown are the notes kept,
-    // and the count is the list's.
+    // the count is the list's, and every reading selected is still kept.
     QString checkJournal(journal::frmJournal &window) const
     {
         if (!window.isVisible())
             return {};
         journal::Journal *kept = m_services->journal.journal();
+        if (kept && kept->isAvailable()) {
+            for (const journal::Reading &reading : window.selectedReadings()) {
+                if (!kept->reading(reading.id))
+                    return QStringLiteral("reading %1 is selected but no longer kept").arg(reading.key);
+            }
+        }
         const auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
         const journal::Reading *selected = window.selectedReading();
         if (kept && selected && notes && notes->isEnabled()) {
@@ -970,6 +1080,10 @@ private:
     QPointer<frmMDI> m_main;
     std::deque<QString> m_trace;
     QString m_journalBroken;
+    // What the journal held after the last journal action, and the readings
+    // deleted since, as they were, by key; for this start of the suite.
+    QHash<QString, journal::Reading> m_journalSeen;
+    QHash<QString, journal::Reading> m_journalGone;
     int m_index = 0;
     int m_restarts = 0;
     int m_switches = 0;
@@ -980,6 +1094,7 @@ private:
     int m_journals = 0;
     int m_journalActions = 0;
     int m_pastes = 0;
+    int m_readingsBack = 0;
     int m_baseAction = 0;
     qint64 m_heapAtBase = 0;
     qint64 m_heapAtEnd = 0;

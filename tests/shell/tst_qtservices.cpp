@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -239,6 +240,8 @@ private slots:
             << int(MsgIcon::Information) << true << "TW Hexaloom" << int(QMessageBox::No) << int(MsgAnswer::No);
         QTest::newRow("no icon") << int(MsgIcon::None) << false << "TW Hexaloom" << int(QMessageBox::Ok)
                                  << int(MsgAnswer::Ok);
+        QTest::newRow("question icon") << int(MsgIcon::Question) << true << "TW Hexaloom" << int(QMessageBox::No)
+                                       << int(MsgAnswer::No);
     }
 
     void messageBoxShowsWhatItIsAsked()
@@ -273,10 +276,59 @@ private slots:
         QCOMPARE(seenText, QStringLiteral("There maybe an update\nDo you want it?")); // the CR breaks the line
         const int expectedIcon = icon == int(MsgIcon::Critical)      ? QMessageBox::Critical
                                  : icon == int(MsgIcon::Information) ? QMessageBox::Information
+                                 : icon == int(MsgIcon::Question)    ? QMessageBox::Question
                                                                      : QMessageBox::NoIcon;
         QCOMPARE(seenIcon, expectedIcon);
         QCOMPARE(seenButtons,
                  yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void questionBoxKeys_data()
+    {
+        QTest::addColumn<int>("defaultAnswer");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        // What every question asked so far gets: Yes as its default.
+        QTest::newRow("default Yes, Enter") << int(MsgAnswer::Yes) << int(Qt::Key_Return) << int(MsgAnswer::Yes);
+        QTest::newRow("default Yes, Escape") << int(MsgAnswer::Yes) << int(Qt::Key_Escape) << int(MsgAnswer::No);
+        // A question that could lose something: Enter and Escape both keep it.
+        QTest::newRow("default No, Enter") << int(MsgAnswer::No) << int(Qt::Key_Return) << int(MsgAnswer::No);
+        QTest::newRow("default No, keypad Enter") << int(MsgAnswer::No) << int(Qt::Key_Enter) << int(MsgAnswer::No);
+        QTest::newRow("default No, Escape") << int(MsgAnswer::No) << int(Qt::Key_Escape) << int(MsgAnswer::No);
+    }
+
+    // The real box answered with the keyboard, as a user would: the keys go to
+    // the box's window, and so to the button that has the focus.
+    void questionBoxKeys()
+    {
+        QFETCH(int, defaultAnswer);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        int seenIcon = -1;
+        QString seenDefault;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seenIcon = box->icon();
+            seenDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (QTest::qWaitForWindowExposed(box))
+                QTest::keyClick(box->windowHandle(), Qt::Key(key));
+        });
+        // A box the key did not answer is closed, and the answer then is wrong.
+        QTimer unanswered;
+        unanswered.setSingleShot(true);
+        connect(&unanswered, &QTimer::timeout, this, [] {
+            if (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        unanswered.start(5000);
+        QtDialogs dialogs;
+        const MsgAnswer got = dialogs.message(QStringLiteral("Delete it?"), MsgIcon::Question, MsgButtons::YesNo,
+                                              kAppTitle, MsgAnswer(defaultAnswer));
+        QCOMPARE(int(got), answer);
+        QCOMPARE(seenIcon, int(QMessageBox::Question));
+        QCOMPARE(seenDefault, defaultAnswer == int(MsgAnswer::No) ? QStringLiteral("&No") : QStringLiteral("&Yes"));
     }
 
     void randomStaysBelowOne()

@@ -8,9 +8,10 @@
 
 namespace hexaloom::test {
 
-MsgAnswer FakeDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title)
+MsgAnswer FakeDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                               MsgAnswer defaultAnswer)
 {
-    boxes.append({text, icon, buttons, title});
+    boxes.append({text, icon, buttons, title, buttons == MsgButtons::YesNo ? defaultAnswer : MsgAnswer::Ok});
     if (script.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: \"%1\"").arg(text)), __FILE__, __LINE__);
         return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;

@@ -19,12 +19,14 @@ struct MessageBoxRecord {
     MsgIcon icon;
     MsgButtons buttons;
     QString title;
+    MsgAnswer defaultAnswer; // what Enter gives: Ok for a box with only Ok
 };
 
 // Records every box and answers from a script; an unscripted box fails the test.
 class FakeDialogs : public Dialogs {
 public:
-    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title) override;
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
+                      MsgAnswer defaultAnswer) override;
     std::optional<QString> openFile(const QString &title, const QString &filter, const QString &defaultExtension,
                                     int flags) override;
     int execModal(QDialog &dialog) override;

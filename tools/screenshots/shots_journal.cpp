@@ -1,8 +1,9 @@
 // The reading journal: a reading of each program cast through its window, the
 // journal window showing them, a page as the print dialog prints it (the PDF
 // rendered to PNG with pdftoppm of poppler-utils), and a reading cast with the
-// user's own coins. The full reading window of a cast with two changing lines,
-// and its printed page.
+// user's own coins. The journal enlarged with several readings selected, and
+// with the astrology reading's nine-year cycle in view. The full reading
+// window of a cast with two changing lines, and its printed page.
 #include "FakeServices.h"
 #include "frmFullReading.h"
 #include "frmJournal.h"
@@ -13,18 +14,23 @@
 #include "Suite.h"
 
 #include "MultiLineTextBox.h"
+#include "Twips.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
 
@@ -112,6 +118,46 @@ void keepReadings(test::FakeSuite &suite)
     }
 }
 
+// Three more readings of the autumn, for a list of some length.
+void keepMoreReadings(test::FakeSuite &suite)
+{
+    suite.clock.moment = QDateTime(QDate(2026, 10, 12), QTime(19, 5));
+    cast(suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("Tom Becker"),
+         QStringLiteral("Should I take the teaching post?"), {8, 7, 7, 9, 8, 8});
+    suite.forms->unload(QStringLiteral("FrmIChingSoftwareMain"), CloseCause::Exit);
+    suite.clock.moment = QDateTime(QDate(2026, 11, 24), QTime(7, 50));
+    cast(suite, QStringLiteral("FrmIChingTarotMain"), QStringLiteral("Mei Lin"),
+         QStringLiteral("How do I settle in the new town?"), {8, 8, 7, 8, 7, 7});
+    suite.forms->unload(QStringLiteral("FrmIChingTarotMain"), CloseCause::Exit);
+    suite.clock.moment = QDateTime(QDate(2026, 12, 9), QTime(22, 10));
+    cast(suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("Lin Wei"),
+         QStringLiteral("Is it time to take on a partner in the shop?"), {7, 8, 6, 7, 7, 8});
+    suite.forms->unload(QStringLiteral("FrmIChingSoftwareMain"), CloseCause::Exit);
+}
+
+// Selects these rows of the journal's list, the last of them current.
+void selectRows(journal::frmJournal &window, const QList<int> &rows)
+{
+    auto *list = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
+    QItemSelectionModel *selection = list->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        selection->setCurrentIndex(list->model()->index(row, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+// The row of the first reading whose listed name is this one.
+int rowNamed(journal::frmJournal &window, const QString &name)
+{
+    auto *list = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, 2).data().toString() == name)
+            return row;
+    }
+    return 0;
+}
+
 // Prints through the window's print button as the print dialog prints, to a PDF,
 // and saves its first page as folder/name.png.
 void savePrintedPage(test::FakeSuite &suite, QWidget *window, const QString &folder, const QString &name)
@@ -147,12 +193,53 @@ static shots::Registrar journalShots("journal", [](const QString &folder) {
     keepReadings(suite);
 
     journal::frmJournal window(*suite.forms);
-    // The I Ching reading with its notes, the oldest of the four.
+    // At the size it first opens at; the I Ching reading with its notes, the oldest of the four.
+    window.show();
+    window.resize(px(journal::frmJournal::kClientWidth), px(journal::frmJournal::kClientHeight));
     auto *list = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
     list->setCurrentIndex(list->model()->index(list->model()->rowCount() - 1, 0));
     shots::save(&window, folder, QStringLiteral("journal.png"));
 
     savePrintedPage(suite, &window, folder, QStringLiteral("journal-print"));
+});
+
+static shots::Registrar journalEnlargedShots("journalenlarged", [](const QString &folder) {
+    test::FakeSuite suite;
+    usePics(suite);
+    registerSuiteForms(*suite.forms);
+    keepReadings(suite);
+    keepMoreReadings(suite);
+
+    // Made larger by the user, three readings chosen with Ctrl for an export.
+    journal::frmJournal enlarged(*suite.forms);
+    // Shown first: the window fits itself to the tool's small screen as it first shows.
+    enlarged.show();
+    enlarged.resize(1000, 700);
+    selectRows(enlarged, {1, 3, 5});
+    shots::save(&enlarged, folder, QStringLiteral("journal-enlarged.png"));
+    enlarged.reject();
+
+    // The astrology reading, its nine-year cycle in view: the list made narrower
+    // and the notes lower to give the reading the room.
+    journal::frmJournal astrology(*suite.forms);
+    astrology.show();
+    astrology.resize(1000, 720);
+    selectRows(astrology, {rowNamed(astrology, QStringLiteral("Amara Okafor"))});
+    auto *panes = astrology.findChild<QSplitter *>(QStringLiteral("splList"));
+    panes->setSizes({440, 540});
+    auto *notes = astrology.findChild<QSplitter *>(QStringLiteral("splNotes"));
+    notes->setSizes({560, 90});
+    // Scrolled down to where the first year's chart ends and the cycle goes on to the next year.
+    QApplication::processEvents();
+    auto *view = astrology.findChild<QTextBrowser *>(QStringLiteral("txtReading"));
+    QTextCursor next = view->document()->find(QStringLiteral("1976: "));
+    if (!next.isNull()) {
+        next.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 2);
+        view->setTextCursor(next);
+        view->ensureCursorVisible();
+    }
+    shots::save(&astrology, folder, QStringLiteral("journal-astrology.png"));
+    astrology.reject();
 });
 
 static shots::Registrar ownCoinsShots("owncoins", [](const QString &folder) {
