@@ -42,7 +42,11 @@ bool JournalService::ensureOpen()
 {
     if (!m_journal) {
         m_journal = std::make_unique<journal::Journal>(m_path);
-        m_journal->setProblemHandler([this](const journal::OpenResult &result) { tell(result); });
+        m_journal->setProblemHandler([this](const journal::OpenResult &result) {
+            tell(result);
+            if (m_replaced)
+                m_replaced();
+        });
     }
     // A journal that was unavailable is tried again: the folder may have been
     // made writable since. Opening a sound journal again costs a check of it.

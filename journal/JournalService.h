@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -38,6 +39,10 @@ public:
     // Whether the check of the journal file is still running, a step at a time
     // while the event loop waits.
     bool checking() const;
+    // Called after the journal file was put aside in use (the check found it
+    // damaged, say) and another took its place, so that a window showing its
+    // readings reads them again; empty for none.
+    void setReplacedHandler(std::function<void()> handler) { m_replaced = std::move(handler); }
 
 private:
     bool ensureOpen();
@@ -49,6 +54,7 @@ private:
     Dialogs &m_dialogs;
     std::unique_ptr<journal::Journal> m_journal;
     std::unique_ptr<QTimer> m_check;
+    std::function<void()> m_replaced;
     bool m_toldUnavailable = false;
     bool m_toldNotSaved = false;
     QSet<QString> m_toldSetAside;

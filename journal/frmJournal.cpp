@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -131,6 +132,12 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     // Opened here, not before: a suite that never shows its journal never reads it.
     JournalService *service = journalService(m_forms);
     m_journal = service ? service->journal() : nullptr;
+    if (service) {
+        // A file found damaged while the window is open (by its check, say) is
+        // replaced under it: the list is read again once the journal call that
+        // found it has returned.
+        service->setReplacedHandler([this] { QTimer::singleShot(0, this, &frmJournal::refreshKeeping); });
+    }
     if (!m_journal) {
         for (QWidget *control : {static_cast<QWidget *>(m_txtSearch), static_cast<QWidget *>(m_cboProgram),
                                  static_cast<QWidget *>(m_lstReadings), static_cast<QWidget *>(m_chkAllShown)})
@@ -140,6 +147,12 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     m_txtSearch->setFocus();
     restoreSizes();
     centreOnScreen(*this);
+}
+
+frmJournal::~frmJournal()
+{
+    if (JournalService *service = journalService(m_forms))
+        service->setReplacedHandler({});
 }
 
 void frmJournal::buildControls()

@@ -32,6 +32,7 @@ class frmJournal : public QDialog {
     Q_OBJECT
 public:
     explicit frmJournal(Forms &forms, QWidget *parent = nullptr);
+    ~frmJournal() override;
 
     void txtSearch_Change();
     void cboProgram_Click();

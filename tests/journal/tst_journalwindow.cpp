@@ -1159,6 +1159,53 @@ private slots:
         QCOMPARE(store(suite)->count().value_or(-1), 2);
     }
 
+    // The check of the whole file runs while the window waits for the user; a
+    // damaged page it finds sets the file aside once, says so, and the list
+    // shows the journal that took its place.
+    void theCheckFindsDamageWhileTheWindowIsOpen()
+    {
+        SuiteFixture suite;
+        const QString path = suite.fakes.journal.path();
+        {
+            journal::Journal source(path);
+            source.open();
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(source.save(samples::numbered(i)));
+        }
+        // The last session did not close the file, and the page of its oldest
+        // readings, which the list's first page never reads, is overwritten.
+        int page = 0;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check-raw"));
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery query(raw);
+            QVERIFY(query.exec(QStringLiteral("UPDATE journal_state SET value = 'open' WHERE name = 'session'")));
+            QVERIFY(query.exec(QStringLiteral("SELECT min(pageno) FROM dbstat WHERE name = 'readings' AND "
+                                              "pagetype = 'leaf'")));
+            QVERIFY(query.next());
+            page = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check-raw"));
+        QVERIFY(page > 2);
+        QByteArray bytes = fileBytes(path);
+        bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, '\x5a'));
+        writeFile(path, bytes);
+
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QCOMPARE(journal.model()->total(), 300);
+            QVERIFY(suite.fakes.journal.checking());
+            QTRY_VERIFY(!suite.fakes.journal.checking());
+            QTRY_COMPARE(journal.model()->total(), 0);
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            QVERIFY2(suite.fakes.dialogs.boxes.first().text.contains(QStringLiteral("is damaged")),
+                     qPrintable(suite.fakes.dialogs.boxes.first().text));
+            QCOMPARE(setAside(suite).size(), 1);
+            QVERIFY(journal.isVisible());
+        }));
+    }
+
     void unusableFolderLeavesReadingsGoing()
     {
         SuiteFixture suite;
