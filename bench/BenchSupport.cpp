@@ -18,9 +18,10 @@ namespace {
 
 class QuietDialogs : public Dialogs {
 public:
-    MsgAnswer message(const QString &, MsgIcon, MsgButtons, const QString &, MsgAnswer) override
+    // A question is answered Yes, so that a benchmark can time what follows it.
+    MsgAnswer message(const QString &, MsgIcon, MsgButtons buttons, const QString &, MsgAnswer) override
     {
-        return MsgAnswer::Ok;
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     std::optional<QString> openFile(const QString &, const QString &, const QString &, int) override
     {

@@ -1,10 +1,11 @@
-// The journal window's speed with 10,000 readings kept: opening it (the journal
-// file opened and checked, the first page of the list read, the newest reading
-// shown with its texts, the whole window painted offscreen) and a search typed
-// into it (the list read again, the first reading found shown, painted), and
-// 10,000 characters of one-letter words pasted into it, against
-// a bare dialog with a list and a text view painted in the same run. Not a test;
-// prints its figures.
+// The journal window's speed with 10,000 readings kept (or as many as asked):
+// opening it (the journal file opened, the first page of the list read, the
+// newest reading shown with its texts, the whole window painted offscreen), a
+// search typed into it (the list read again, the first reading found shown,
+// painted) for a common word and for a rare one, 10,000 characters of
+// one-letter words pasted into it, and deleting 1,000 selected readings after
+// the question (and putting them back), against a bare dialog with a list and
+// a text view painted in the same run. Not a test; prints its figures.
 //
 //   bench_journal_window [readings] [runs]
 #include "BenchSupport.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -76,7 +78,7 @@ int main(int argc, char *argv[])
     QString flood;
     for (int i = 0; flood.size() < 10000; ++i)
         flood += QChar(QLatin1Char('a' + i % 26)) + QLatin1Char(' ');
-    std::vector<double> opens, searches, rareSearches, floods, bareOpens;
+    std::vector<double> opens, searches, rareSearches, floods, deletes, undos, bareOpens;
     for (int run = 0; run < runs; ++run) {
         // A fresh service each run: the journal file is opened and checked as at
         // the first F9 of a session.
@@ -109,6 +111,34 @@ int main(int argc, char *argv[])
             window->grab();
         }));
         search->clear();
+
+        // The first 1,000 readings selected, the pages they are on read first.
+        auto *readings = window->findChild<QTreeView *>(QStringLiteral("lstReadings"));
+        while (window->model()->rowCount() < 1000 && window->model()->canFetchMore(QModelIndex()))
+            window->model()->fetchMore(QModelIndex());
+        readings->selectionModel()->select(QItemSelection(window->model()->index(0, 0), window->model()->index(999, 0)),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (window->selectedReadings().size() != 1000) {
+            std::printf("%lld readings selected, not 1,000\n",
+                        static_cast<long long>(window->selectedReadings().size()));
+            return 1;
+        }
+        deletes.push_back(timed([&] {
+            window->cmdDelete_Click();
+            window->grab();
+        }));
+        if (window->model()->total() != total - 1000) {
+            std::printf("after the delete the window lists %lld readings\n", window->model()->total());
+            return 1;
+        }
+        undos.push_back(timed([&] {
+            window->cmdUndoDelete_Click();
+            window->grab();
+        }));
+        if (window->model()->total() != total) {
+            std::printf("after Undo Delete the window lists %lld readings\n", window->model()->total());
+            return 1;
+        }
         if (run == 0)
             std::printf(
                 "\"harbour\" finds %lld readings, \"Berg4323\" %lld\n",
@@ -144,9 +174,11 @@ int main(int argc, char *argv[])
 
     const Figures bare = figures(bareOpens);
     print("bare dialog, list and text view, painted", bare, 0);
-    print("journal window: open, list, show, painted", figures(opens), 100, &bare);
+    print("journal window: open, list, show, painted", figures(opens), 50, &bare);
     print("search \"harbour\" (a common word), painted", figures(searches), 100, &bare);
-    print("search \"Berg4323\" (one reading), painted", figures(rareSearches), 100, &bare);
+    print("search \"Berg4323\" (one reading), painted", figures(rareSearches), 30, &bare);
     print("10,000 pasted characters of one-letter words", figures(floods), 100, &bare);
+    print("delete 1,000 selected readings, painted", figures(deletes), 1000, &bare);
+    print("Undo Delete of those 1,000, painted", figures(undos), 1000, &bare);
     return 0;
 }
