@@ -283,9 +283,10 @@ private slots:
                                << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 Ch'ien The Creative: The Magician, Ace of "
                                   "Swords, Knight of Swords"
                                << "The Cards\nThe Magician\nEverything you need";
+        // Its view holds the whole cycle, to the ninth year, the base number in the wind's place.
         QTest::newRow("astrology") << int(AstrologyButton)
                                    << "16 Dec 2026, 16:30|IChing Astrology|Amara|Born 7 March 1975, base number 7"
-                                   << "West 9, Centre 7, East 5";
+                                   << "1983: Energy Cycle Chart 9\nBase Number is Present in Wind Year";
         // Its summary is its first result line, and the view shows every line: both as the window showed them.
         QTest::newRow("numerology") << int(NumerologyButton)
                                     << "16 Dec 2026, 16:30|IChing Numerology|John Ronald Tolkien|{result 0}"
