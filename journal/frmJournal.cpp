@@ -82,9 +82,12 @@ QWidget *labelledPane(QWidget *label, QWidget *control, QWidget *besideLabel = n
     layout->setSpacing(px(60));
     auto *top = new QHBoxLayout;
     top->addWidget(label);
-    top->addStretch(1);
-    if (besideLabel)
+    // What beside it says follows the label, where the eye reading it goes next.
+    if (besideLabel) {
+        top->addSpacing(px(240));
         top->addWidget(besideLabel);
+    }
+    top->addStretch(1);
     layout->addLayout(top);
     layout->addWidget(control, 1);
     return pane;
@@ -524,11 +527,14 @@ void frmJournal::refreshKeeping()
 
 void frmJournal::txtSearch_Change()
 {
+    // What the last delete did belongs to the list it was done in.
+    m_lblStatus->clear();
     refreshKeeping();
 }
 
 void frmJournal::cboProgram_Click()
 {
+    m_lblStatus->clear();
     refreshKeeping();
 }
 
