@@ -1,11 +1,13 @@
 #include "SuiteFixture.h"
 
+#include "frmJournal.h"
 #include "ProgramWindow.h"
 #include "Suite.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
@@ -91,6 +93,29 @@ bool SuiteFixture::ending() const
 {
     return fakes.environment.ends > 0 || fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")) ||
            fakes.forms->isEnding();
+}
+
+bool SuiteFixture::withJournal(const std::function<void()> &open,
+                               const std::function<void(journal::frmJournal &)> &whileOpen)
+{
+    bool opened = false;
+    fakes.dialogs.onModal = [&](QDialog &dialog) {
+        auto *window = qobject_cast<journal::frmJournal *>(&dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        opened = true;
+        window->show();
+        window->activateWindow();
+        // A window over a transient parent counts as active with it: wait for its own turn.
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            qWarning("the journal window did not become active");
+        whileOpen(*window);
+        window->hide();
+        return int(QDialog::Rejected);
+    };
+    open();
+    fakes.dialogs.onModal = {};
+    return opened;
 }
 
 } // namespace hexaloom::test

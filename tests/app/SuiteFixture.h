@@ -6,8 +6,14 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class QWindow;
+
+namespace hexaloom::journal {
+class frmJournal;
+}
 
 namespace hexaloom::test {
 
@@ -34,6 +40,10 @@ struct SuiteFixture {
     static QWidget *openMenu();
     // Whether the suite has begun to end (the farewell window or the process end).
     bool ending() const;
+    // Opens the journal window with open (F9, a menu entry, a direct call),
+    // shown and active, and runs whileOpen on it before it closes; false when
+    // no journal window came.
+    bool withJournal(const std::function<void()> &open, const std::function<void(journal::frmJournal &)> &whileOpen);
 
     FakeSuite fakes;
     QPointer<frmMDI> main;

@@ -98,23 +98,7 @@ ProgramWindow *reach(SuiteFixture &suite, State state)
 // The journal window opened with F9, shown and active; whileOpen acts on it.
 bool withJournal(SuiteFixture &suite, const std::function<void(journal::frmJournal &)> &whileOpen)
 {
-    bool opened = false;
-    suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
-        auto *window = qobject_cast<journal::frmJournal *>(&dialog);
-        if (!window)
-            return int(QDialog::Rejected);
-        opened = true;
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-            qWarning("the journal window did not become active");
-        whileOpen(*window);
-        window->hide();
-        return int(QDialog::Rejected);
-    };
-    suite.key(Qt::Key_F9);
-    suite.fakes.dialogs.onModal = {};
-    return opened;
+    return suite.withJournal([&suite] { suite.key(Qt::Key_F9); }, whileOpen);
 }
 
 QStringList selectedKeys(const journal::frmJournal &window)

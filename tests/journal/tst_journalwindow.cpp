@@ -58,24 +58,7 @@ enum ProgramButton { AstrologyButton = 0, NumerologyButton = 1, IChingButton = 2
 // act as for a user; whileOpen acts on it before it closes. False when none opened.
 bool withJournal(SuiteFixture &suite, const std::function<void(frmJournal &)> &whileOpen)
 {
-    bool opened = false;
-    suite.fakes.dialogs.onModal = [&](QDialog &dialog) {
-        auto *window = qobject_cast<frmJournal *>(&dialog);
-        if (!window)
-            return int(QDialog::Rejected);
-        opened = true;
-        window->show();
-        window->activateWindow();
-        // A window over a transient parent counts as active with it: wait for its own turn.
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-            qWarning("the journal window did not become active");
-        whileOpen(*window);
-        window->hide();
-        return int(QDialog::Rejected);
-    };
-    suite.forms().openJournal();
-    suite.fakes.dialogs.onModal = {};
-    return opened;
+    return suite.withJournal([&suite] { suite.forms().openJournal(); }, whileOpen);
 }
 
 template <class T = QWidget>
