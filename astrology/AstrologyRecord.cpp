@@ -55,16 +55,11 @@ BirthRecord BirthRecord::of(const journal::Reading &reading)
 
 void BirthRecord::writeTo(journal::Reading &reading) const
 {
-    if (year != 0 || month != 0 || day != 0)
-        reading.fields.insert(QStringLiteral("birth"), QJsonObject{{QStringLiteral("year"), year},
-                                                                   {QStringLiteral("month"), month},
-                                                                   {QStringLiteral("day"), day}});
-    else
-        reading.fields.remove(QStringLiteral("birth"));
-    if (baseNumber != 0)
-        reading.fields.insert(QStringLiteral("baseNumber"), baseNumber);
-    else
-        reading.fields.remove(QStringLiteral("baseNumber"));
+    reading.putField(
+        QStringLiteral("birth"),
+        QJsonObject{{QStringLiteral("year"), year}, {QStringLiteral("month"), month}, {QStringLiteral("day"), day}},
+        year == 0 && month == 0 && day == 0);
+    reading.putField(QStringLiteral("baseNumber"), baseNumber, baseNumber == 0);
 }
 
 QString BirthRecord::dateText() const

@@ -19,16 +19,12 @@ NamesRecord NamesRecord::of(const journal::Reading &reading)
 
 void NamesRecord::writeTo(journal::Reading &reading) const
 {
-    if (!firstName.isEmpty() || !middleName.isEmpty() || !lastName.isEmpty())
-        reading.fields.insert(QStringLiteral("names"), QJsonObject{{QStringLiteral("first"), firstName},
-                                                                   {QStringLiteral("middle"), middleName},
-                                                                   {QStringLiteral("last"), lastName}});
-    else
-        reading.fields.remove(QStringLiteral("names"));
-    if (!results.isEmpty())
-        reading.fields.insert(QStringLiteral("results"), QJsonArray::fromStringList(results));
-    else
-        reading.fields.remove(QStringLiteral("results"));
+    reading.putField(QStringLiteral("names"),
+                     QJsonObject{{QStringLiteral("first"), firstName},
+                                 {QStringLiteral("middle"), middleName},
+                                 {QStringLiteral("last"), lastName}},
+                     firstName.isEmpty() && middleName.isEmpty() && lastName.isEmpty());
+    reading.putField(QStringLiteral("results"), QJsonArray::fromStringList(results), results.isEmpty());
 }
 
 QString NamesRecord::fullName() const

@@ -21,14 +21,6 @@ HexagramRef hexagramFrom(const QJsonValue &value)
     return {object.value(QStringLiteral("number")).toInt(), object.value(QStringLiteral("title")).toString()};
 }
 
-void putOrRemove(QJsonObject &fields, const QString &member, const QJsonValue &value, bool empty)
-{
-    if (empty)
-        fields.remove(member);
-    else
-        fields.insert(member, value);
-}
-
 } // namespace
 
 CastRecord CastRecord::of(const journal::Reading &reading)
@@ -51,9 +43,9 @@ void CastRecord::writeTo(journal::Reading &reading) const
         if (value != 0)
             digits += QString::number(value);
     }
-    putOrRemove(reading.fields, QStringLiteral("lines"), digits, digits.isEmpty());
-    putOrRemove(reading.fields, QStringLiteral("first"), hexagramObject(first), first.isEmpty());
-    putOrRemove(reading.fields, QStringLiteral("second"), hexagramObject(second), second.isEmpty());
+    reading.putField(QStringLiteral("lines"), digits, digits.isEmpty());
+    reading.putField(QStringLiteral("first"), hexagramObject(first), first.isEmpty());
+    reading.putField(QStringLiteral("second"), hexagramObject(second), second.isEmpty());
 }
 
 QList<int> CastRecord::changingLines() const

@@ -13,4 +13,12 @@ QString joinNumbers(const QList<int> &numbers)
     return text;
 }
 
+void Reading::putField(const QString &member, const QJsonValue &value, bool empty)
+{
+    if (empty)
+        fields.remove(member);
+    else
+        fields.insert(member, value);
+}
+
 } // namespace hexaloom::journal

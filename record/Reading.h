@@ -27,6 +27,10 @@ struct Reading {
     // The program's own fields, as it wrote them.
     QJsonObject fields;
 
+    // Puts one of the program's fields, or leaves it out where it is empty, so
+    // that a field never set and one set empty are kept alike.
+    void putField(const QString &member, const QJsonValue &value, bool empty);
+
     bool operator==(const Reading &) const = default;
 };
 

@@ -48,14 +48,10 @@ QList<CardRef> readingCards(const journal::Reading &reading)
 
 void setReadingCards(journal::Reading &reading, const QList<CardRef> &cards)
 {
-    if (cards.isEmpty()) {
-        reading.fields.remove(QStringLiteral("cards"));
-        return;
-    }
     QJsonArray list;
     for (const CardRef &card : cards)
         list.append(QJsonObject{{QStringLiteral("index"), card.index}, {QStringLiteral("name"), card.name}});
-    reading.fields.insert(QStringLiteral("cards"), list);
+    reading.putField(QStringLiteral("cards"), list, cards.isEmpty());
 }
 
 journal::ReadingKind tarotReadingKind()
