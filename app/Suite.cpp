@@ -1,16 +1,16 @@
 #include "Suite.h"
 
-#include "AstrologyForms.h"
+#include "AstrologyProgram.h"
 #include "Forms.h"
 #include "Icons.h"
-#include "JournalForms.h"
 #include "JournalService.h"
-#include "NumerologyForms.h"
-#include "ReadingForms.h"
+#include "JournalWindows.h"
+#include "NumerologyProgram.h"
+#include "ReadingProgram.h"
 #include "RealServices.h"
 #include "Startup.h"
 #include "StyleIcons.h"
-#include "TarotForms.h"
+#include "TarotProgram.h"
 
 #include <QApplication>
 
@@ -19,12 +19,12 @@ namespace hexaloom {
 void registerSuiteForms(Forms &forms)
 {
     // First, so that every window built after it offers the journal.
-    journal::registerJournalWindow(forms);
+    journal::registerJournalWindows(forms);
     registerShellForms(forms);
-    reading::registerReadingForms(forms);
-    tarot::registerTarotForms(forms);
-    astrology::registerAstrologyForms(forms);
-    numerology::registerNumerologyForms(forms);
+    reading::registerReadingProgram(forms);
+    tarot::registerTarotProgram(forms);
+    astrology::registerAstrologyProgram(forms);
+    numerology::registerNumerologyProgram(forms);
 }
 
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown)

@@ -12,7 +12,7 @@
 #include "frmIChingTarotDisplay.h"
 #include "modTarotIChing.h"
 #include "Services.h"
-#include "TarotForms.h"
+#include "TarotProgram.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     // and has loaded the style and the suite's fonts; the viewer's first opening
     // after it still reads the card texts and draws its own sizes of the fonts.
     // Both are shown apart from the runs.
-    tarot::registerTarotForms(forms);
+    tarot::registerTarotProgram(forms);
     Form *reading = nullptr;
     const double firstWindow = timed([&] {
         reading = forms.show(QStringLiteral("FrmIChingTarotMain"));

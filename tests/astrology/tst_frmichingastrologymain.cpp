@@ -1,4 +1,4 @@
-#include "AstrologyForms.h"
+#include "AstrologyProgram.h"
 #include "AstrologyTexts.h"
 #include "FakeServices.h"
 #include "frmIChingAstrologyMain.h"
@@ -84,7 +84,7 @@ private:
 void TestAstrologyWindow::init()
 {
     m_suite = new FakeSuite;
-    registerAstrologyForms(*m_suite->forms);
+    registerAstrologyProgram(*m_suite->forms);
     m_chooserShown = 0;
     m_suite->forms->setChooserHandler([this] { ++m_chooserShown; });
     m_window = open();

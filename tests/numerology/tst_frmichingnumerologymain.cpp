@@ -2,7 +2,7 @@
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
 #include "modHelp.h"
-#include "NumerologyForms.h"
+#include "NumerologyProgram.h"
 #include "TestHelpers.h"
 #include "Twips.h"
 
@@ -85,7 +85,7 @@ void TestNumerologyWindow::init()
                                     QStringLiteral("https://board.numbers.example"));
     m_chooserShown = 0;
     m_suite->forms->setChooserHandler([this] { ++m_chooserShown; });
-    registerNumerologyForms(*m_suite->forms);
+    registerNumerologyProgram(*m_suite->forms);
     m_window = m_suite->forms->load<frmIChingNumerologyMain>(kFormName);
     QVERIFY(m_window);
 }

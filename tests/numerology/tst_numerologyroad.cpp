@@ -2,7 +2,7 @@
 #include "FakeServices.h"
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
-#include "NumerologyForms.h"
+#include "NumerologyProgram.h"
 #include "Startup.h"
 #include "TestHelpers.h"
 #include "Twips.h"
@@ -43,7 +43,7 @@ void TestNumerologyRoad::init()
 {
     m_suite = std::make_unique<FakeSuite>();
     registerShellForms(*m_suite->forms);
-    registerNumerologyForms(*m_suite->forms);
+    registerNumerologyProgram(*m_suite->forms);
     m_main = m_suite->forms->load(QStringLiteral("frmMDI"));
     QVERIFY(m_main);
     m_main->show();

@@ -1,7 +1,7 @@
 // The whole road of an I Ching reading through the suite's main window.
 #include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
-#include "ReadingForms.h"
+#include "ReadingProgram.h"
 
 #include "FakeServices.h"
 #include "HexagramTable.h"
@@ -39,7 +39,7 @@ struct Suite {
             writeTellTaleFaces(fakes.folder.path());
         }
         registerShellForms(*fakes.forms);
-        registerReadingForms(*fakes.forms);
+        registerReadingProgram(*fakes.forms);
         main = fakes.forms->load(QStringLiteral("frmMDI"));
         if (main)
             main->show();

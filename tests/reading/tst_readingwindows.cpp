@@ -1,7 +1,7 @@
 // The I Ching reading program's two windows, opened the way the main window opens them.
 #include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
-#include "ReadingForms.h"
+#include "ReadingProgram.h"
 
 #include "FakeServices.h"
 #include "HexagramTable.h"
@@ -60,7 +60,7 @@ struct ReadingSuite {
             suite.makePics();
             writeTellTaleFaces(suite.folder.path());
         }
-        registerReadingForms(*suite.forms);
+        registerReadingProgram(*suite.forms);
         suite.forms->setChooserHandler([this] { ++chooserShown; });
     }
 

@@ -78,7 +78,7 @@ const ProgramDescriptor &sampleProgram()
     return program;
 }
 
-void registerSampleForms(Forms &forms)
+void registerSampleProgram(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmSampleMain"), [](Forms &f) { return new frmSampleMain(f); });
     forms.programs().add(sampleProgram());

@@ -24,7 +24,7 @@ private:
 
 // Registers the sample program: its window, the program itself and how the
 // journal shows its readings.
-void registerSampleForms(Forms &forms);
+void registerSampleProgram(Forms &forms);
 
 // The sample program as the suite shows it.
 const ProgramDescriptor &sampleProgram();

@@ -42,7 +42,7 @@ struct SampleSuite {
         fakes.environment.screenWidth = 1280 * 15;
         fakes.makePics();
         registerSuiteForms(*fakes.forms);
-        sample::registerSampleForms(*fakes.forms);
+        sample::registerSampleProgram(*fakes.forms);
         main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
         if (main) {
             main->showMaximized();

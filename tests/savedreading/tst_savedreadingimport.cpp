@@ -4,10 +4,10 @@
 #include "SavedReading.h"
 #include "TestHelpers.h"
 
-#include "AstrologyForms.h"
+#include "AstrologyProgram.h"
 #include "frmIChingAstrologyMain.h"
 #include "frmIChingNumerologyMain.h"
-#include "NumerologyForms.h"
+#include "NumerologyProgram.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -47,7 +47,7 @@ private:
 
     frmIChingAstrologyMain *astrologyWindow(const QString &name)
     {
-        registerAstrologyForms(*m_suite->forms);
+        registerAstrologyProgram(*m_suite->forms);
         auto *window = m_suite->forms->load<frmIChingAstrologyMain>(QStringLiteral("frmIChingAstrologyMain"));
         if (window) {
             window->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(name);
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, message);
         QFETCH(bool, reading);
-        numerology::registerNumerologyForms(*m_suite->forms);
+        numerology::registerNumerologyProgram(*m_suite->forms);
         auto *window = m_suite->forms->load<frmIChingNumerologyMain>(QStringLiteral("frmIChingNumerologyMain"));
         QVERIFY(window);
         window->findChild<QLineEdit *>(QStringLiteral("txtNameFirst"))->setText(first);

@@ -8,10 +8,10 @@
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 #include "modTarotIChing.h"
-#include "ReadingForms.h"
+#include "ReadingProgram.h"
 #include "ReadingTestSupport.h"
 #include "Startup.h"
-#include "TarotForms.h"
+#include "TarotProgram.h"
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
@@ -50,13 +50,13 @@ TarotSuite::TarotSuite(bool withMainWindow)
     modTarotIChing::TarotCards = TarotCardArray();
     modTarotIChing::CurrentCard = 0;
     fakes.makePics();
-    tarot::registerTarotForms(*fakes.forms);
+    tarot::registerTarotProgram(*fakes.forms);
     if (!withMainWindow) {
         fakes.forms->setChooserHandler([this] { ++chooserShown; });
         return;
     }
     registerShellForms(*fakes.forms);
-    reading::registerReadingForms(*fakes.forms);
+    reading::registerReadingProgram(*fakes.forms);
     main = fakes.forms->load(QStringLiteral("frmMDI"));
     if (main)
         main->show();

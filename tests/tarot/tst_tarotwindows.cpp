@@ -15,7 +15,7 @@
 #include "Reading.h"
 #include "Startup.h"
 #include "TarotCorrelation.h"
-#include "TarotForms.h"
+#include "TarotProgram.h"
 #include "TarotTestSupport.h"
 #include "TestHelpers.h"
 #include "Twips.h"
@@ -649,7 +649,7 @@ void TestTarotWindows::aDamagedCardTableIsToldAtStartUp()
     useCorrelationTable(tableWithoutTheReceptive());
     FakeSuite fakes;
     registerShellForms(*fakes.forms);
-    tarot::registerTarotForms(*fakes.forms);
+    tarot::registerTarotProgram(*fakes.forms);
     fakes.dialogs.answer(MsgAnswer::Ok);
     const bool started = startUp(*fakes.forms);
     useCorrelationTable(QString());

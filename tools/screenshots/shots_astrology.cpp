@@ -1,5 +1,5 @@
 // The astrology window: its input page and two pages of the 1980 chart.
-#include "AstrologyForms.h"
+#include "AstrologyProgram.h"
 #include "FakeServices.h"
 #include "frmIChingAstrologyMain.h"
 #include "Shots.h"
@@ -12,7 +12,7 @@ using namespace hexaloom::astrology;
 
 static hexaloom::shots::Registrar astrologyShots("astrology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
-    registerAstrologyForms(*suite.forms);
+    registerAstrologyProgram(*suite.forms);
     auto *window = suite.forms->load<frmIChingAstrologyMain>(QStringLiteral("frmIChingAstrologyMain"));
     if (!window)
         return;

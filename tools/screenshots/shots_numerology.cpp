@@ -1,7 +1,7 @@
 // The numerology window: the input page with three names and their reading.
 #include "FakeServices.h"
 #include "frmIChingNumerologyMain.h"
-#include "NumerologyForms.h"
+#include "NumerologyProgram.h"
 #include "Shots.h"
 
 #include <QAbstractButton>
@@ -11,7 +11,7 @@ using namespace hexaloom::numerology;
 
 static hexaloom::shots::Registrar numerologyShots("numerology", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
-    registerNumerologyForms(*suite.forms);
+    registerNumerologyProgram(*suite.forms);
     auto *window = suite.forms->load<frmIChingNumerologyMain>(QStringLiteral("frmIChingNumerologyMain"));
     if (!window)
         return;

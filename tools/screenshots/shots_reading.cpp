@@ -2,7 +2,7 @@
 #include "FakeServices.h"
 #include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
-#include "ReadingForms.h"
+#include "ReadingProgram.h"
 #include "Shots.h"
 
 #include <QAbstractButton>
@@ -12,7 +12,7 @@ using namespace hexaloom::reading;
 static hexaloom::shots::Registrar readingShots("reading", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
     hexaloom::shots::usePictures(suite);
-    registerReadingForms(*suite.forms);
+    registerReadingProgram(*suite.forms);
     hexaloom::Form *start = hexaloom::shots::startReading(
         suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
         QStringLiteral("Mei Lin"), QStringLiteral("Is this the right year to move to the coast?"));
@@ -55,7 +55,7 @@ static hexaloom::shots::Registrar hexagramShots("hexagrams", [](const QString &f
     for (const auto &shot : readings) {
         hexaloom::test::FakeSuite suite;
         hexaloom::shots::usePictures(suite);
-        registerReadingForms(*suite.forms);
+        registerReadingProgram(*suite.forms);
         hexaloom::Form *start = hexaloom::shots::startReading(
             suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
             QString::fromLatin1(shot.name), QString::fromLatin1(shot.question));

@@ -4,7 +4,7 @@
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 #include "Shots.h"
-#include "TarotForms.h"
+#include "TarotProgram.h"
 
 #include <QAbstractButton>
 
@@ -13,7 +13,7 @@ using namespace hexaloom::tarot;
 static hexaloom::shots::Registrar tarotShots("tarot", [](const QString &folder) {
     hexaloom::test::FakeSuite suite;
     hexaloom::shots::usePictures(suite);
-    registerTarotForms(*suite.forms);
+    registerTarotProgram(*suite.forms);
     hexaloom::Form *start = hexaloom::shots::startReading(
         suite, QStringLiteral("FrmIChingTarotMain"), QStringLiteral("frmIChingTarotStart"), QStringLiteral("Mei Lin"),
         QStringLiteral("What should I keep in mind as I start the new job?"));

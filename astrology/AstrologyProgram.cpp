@@ -1,4 +1,4 @@
-#include "AstrologyForms.h"
+#include "AstrologyProgram.h"
 
 #include "AstrologyRecord.h"
 #include "Forms.h"
@@ -24,7 +24,7 @@ const ProgramDescriptor &astrologyProgram()
     return program;
 }
 
-void registerAstrologyForms(Forms &forms)
+void registerAstrologyProgram(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingAstrologyMain"),
                        [](Forms &f) { return new frmIChingAstrologyMain(f); });

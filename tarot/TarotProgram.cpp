@@ -1,4 +1,4 @@
-#include "TarotForms.h"
+#include "TarotProgram.h"
 
 #include "Forms.h"
 #include "FrmIChingTarotMain.h"
@@ -27,7 +27,7 @@ const ProgramDescriptor &tarotProgram()
     return program;
 }
 
-void registerTarotForms(Forms &forms)
+void registerTarotProgram(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingTarotStart"), [](Forms &f) { return new frmIChingTarotStart(f); });
     forms.registerForm(QStringLiteral("FrmIChingTarotMain"), [](Forms &f) { return new FrmIChingTarotMain(f); });

@@ -1,4 +1,4 @@
-#include "ReadingForms.h"
+#include "ReadingProgram.h"
 
 #include "CastRecord.h"
 #include "Forms.h"
@@ -25,7 +25,7 @@ const ProgramDescriptor &readingProgram()
     return program;
 }
 
-void registerReadingForms(Forms &forms)
+void registerReadingProgram(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingSoftwareStart"),
                        [](Forms &f) { return new frmIChingSoftwareStart(f); });

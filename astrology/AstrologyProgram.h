@@ -9,7 +9,7 @@ class Forms;
 namespace hexaloom::astrology {
 
 // Registers the astrology program: its window by its name, and the program itself.
-void registerAstrologyForms(Forms &forms);
+void registerAstrologyProgram(Forms &forms);
 
 // The astrology program as the suite shows it: its button, link and icon, its windows.
 const ProgramDescriptor &astrologyProgram();

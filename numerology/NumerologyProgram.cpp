@@ -1,4 +1,4 @@
-#include "NumerologyForms.h"
+#include "NumerologyProgram.h"
 
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
@@ -24,7 +24,7 @@ const ProgramDescriptor &numerologyProgram()
     return program;
 }
 
-void registerNumerologyForms(Forms &forms)
+void registerNumerologyProgram(Forms &forms)
 {
     forms.registerForm(QStringLiteral("frmIChingNumerologyMain"),
                        [](Forms &f) { return new frmIChingNumerologyMain(f); });

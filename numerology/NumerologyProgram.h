@@ -9,7 +9,7 @@ class Forms;
 namespace hexaloom::numerology {
 
 // Registers the numerology program: its window by its name, and the program itself.
-void registerNumerologyForms(Forms &forms);
+void registerNumerologyProgram(Forms &forms);
 
 // The numerology program as the suite shows it: its button, link and icon, its windows.
 const ProgramDescriptor &numerologyProgram();

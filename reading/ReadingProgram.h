@@ -10,7 +10,7 @@ namespace hexaloom::reading {
 
 // Registers the I Ching reading program: its start and reading windows by
 // their names, and the program itself.
-void registerReadingForms(Forms &forms);
+void registerReadingProgram(Forms &forms);
 
 // The I Ching reading program as the suite shows it: its button, link and icon, its windows.
 const ProgramDescriptor &readingProgram();

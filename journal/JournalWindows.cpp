@@ -1,4 +1,4 @@
-#include "JournalForms.h"
+#include "JournalWindows.h"
 
 #include "Forms.h"
 #include "frmFullReading.h"
@@ -9,7 +9,7 @@
 
 namespace hexaloom::journal {
 
-void registerJournalWindow(Forms &forms)
+void registerJournalWindows(Forms &forms)
 {
     Forms *f = &forms;
     forms.setJournalHandler([f] { showJournal(*f); });
