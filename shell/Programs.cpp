@@ -7,8 +7,39 @@
 
 namespace hexaloom {
 
-void Programs::add(const ProgramDescriptor &program)
+namespace {
+
+// What start-up says of a program that was left out because another holds its place.
+QString clashReport(const ProgramDescriptor &program, const ProgramDescriptor &holder, bool sameId)
 {
+    const QString why =
+        sameId ? QStringLiteral("its readings would be kept under the number %1, which \"%2\" already keeps its "
+                                "readings under")
+                     .arg(program.id)
+                     .arg(holder.caption)
+               : QStringLiteral("its button would take button %1, which is \"%2\"'s")
+                     .arg(program.index)
+                     .arg(holder.caption);
+    return QStringLiteral("This copy of TW Hexaloom is damaged or has been edited: two of its programs were "
+                          "registered in one place.\r\"%1\" was left out, since %2.\rEvery other program works as "
+                          "before.")
+        .arg(program.caption, why);
+}
+
+} // namespace
+
+bool Programs::add(const ProgramDescriptor &program)
+{
+    // A second program on a used number or button would take over the first's
+    // readings or button: it is left out, and start-up says so.
+    for (const ProgramDescriptor &known : m_programs) {
+        if (known.id == program.id || known.index == program.index) {
+            const QString report = clashReport(program, known, known.id == program.id);
+            m_forms.addDataCheck([report] { return report; });
+            return false;
+        }
+    }
+
     // Its readings are known to the journal from now on.
     journal::ReadingKind kind = program.reading;
     kind.program = program.id;
@@ -18,10 +49,8 @@ void Programs::add(const ProgramDescriptor &program)
 
     const auto at = std::lower_bound(m_programs.begin(), m_programs.end(), program.index,
                                      [](const ProgramDescriptor &p, int index) { return p.index < index; });
-    if (at != m_programs.end() && at->index == program.index)
-        *at = program;
-    else
-        m_programs.insert(at, program);
+    m_programs.insert(at, program);
+    return true;
 }
 
 QList<ProgramDescriptor> Programs::byPlace() const

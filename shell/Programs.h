@@ -19,9 +19,10 @@ public:
         : m_forms(forms)
     {}
 
-    // Registers a program, and the kind of its readings with the journal; one
-    // registered before with the same index is replaced.
-    void add(const ProgramDescriptor &program);
+    // Registers a program, and the kind of its readings with the journal. A
+    // program whose id or index another registered program already has is left
+    // out (false), and start-up's data check says so.
+    bool add(const ProgramDescriptor &program);
     // By index.
     const QList<ProgramDescriptor> &all() const { return m_programs; }
     // By place in the chooser.

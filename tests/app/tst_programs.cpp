@@ -4,6 +4,9 @@
 #include "SuiteFixture.h"
 
 #include "Icons.h"
+#include "ReadingKinds.h"
+#include "Startup.h"
+#include "Suite.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -106,6 +109,63 @@ private slots:
             QVERIFY2(program.windows.contains(program.firstWindow), qPrintable(program.caption));
             QVERIFY2(suite.forms().isRegistered(program.firstWindow), qPrintable(program.firstWindow));
         }
+    }
+
+    // A program registered on a number or a button another already has would
+    // take over that program's readings or button: it is left out, the first
+    // keeps both, and start-up says so as it says a damaged card table.
+    void aProgramOnAUsedPlaceIsLeftOutAndSaid_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("the Tarot's number") << 2 << 7
+                                            << "its readings would be kept under the number 2, which \"IChing "
+                                               "Tarot\" already keeps its readings under";
+        QTest::newRow("the astrology's button") << 9 << 0
+                                                << "its button would take button 0, which is \"IChing "
+                                                   "Astrology\"'s";
+    }
+
+    void aProgramOnAUsedPlaceIsLeftOutAndSaid()
+    {
+        QFETCH(int, id);
+        QFETCH(int, index);
+        QFETCH(QString, why);
+
+        FakeSuite suite;
+        suite.makePics();
+        registerSuiteForms(*suite.forms);
+        ProgramDescriptor clash;
+        clash.id = id;
+        clash.index = index;
+        clash.place = 4;
+        clash.caption = QStringLiteral("Clashing Program");
+        clash.firstWindow = QStringLiteral("frmIChingAstrologyMain");
+        clash.windows = {clash.firstWindow};
+        clash.reading.summary = [](const journal::Reading &) { return QStringLiteral("taken over"); };
+
+        QVERIFY(!suite.forms->programs().add(clash));
+
+        QCOMPARE(suite.forms->programs().all().size(), 4);
+        QCOMPARE(suite.forms->programs().withId(2)->caption, QStringLiteral("IChing Tarot"));
+        QCOMPARE(suite.forms->programs().atIndex(0)->caption, QStringLiteral("IChing Astrology"));
+        QCOMPARE(journal::programName(2), QStringLiteral("IChing Tarot"));
+        QVERIFY(journal::readingKind(id) == nullptr || journal::programName(id) != clash.caption);
+
+        suite.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(startUp(*suite.forms));
+        QCOMPARE(suite.dialogs.boxes.size(), 1);
+        const MessageBoxRecord box = suite.dialogs.boxes.first();
+        QCOMPARE(box.icon, MsgIcon::Critical);
+        QCOMPARE(box.text, QStringLiteral("This copy of TW Hexaloom is damaged or has been edited: two of its programs "
+                                          "were registered in one place.\r\"Clashing Program\" was left out, since ") +
+                               why + QStringLiteral(".\rEvery other program works as before."));
+        Form *main = suite.forms->find(QStringLiteral("frmMDI"));
+        QVERIFY(main);
+        for (const QPushButton *button : main->findChildren<QPushButton *>())
+            QVERIFY2(button->text() != clash.caption, qPrintable(button->objectName()));
     }
 };
 
