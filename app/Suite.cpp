@@ -1,16 +1,13 @@
 #include "Suite.h"
 
-#include "AstrologyProgram.h"
 #include "Forms.h"
 #include "Icons.h"
 #include "JournalService.h"
 #include "JournalWindows.h"
-#include "NumerologyProgram.h"
-#include "ReadingProgram.h"
 #include "RealServices.h"
 #include "Startup.h"
 #include "StyleIcons.h"
-#include "TarotProgram.h"
+#include "SuitePrograms.h"
 
 #include <QApplication>
 
@@ -21,10 +18,8 @@ void registerSuiteForms(Forms &forms)
     // First, so that every window built after it offers the journal.
     journal::registerJournalWindows(forms);
     registerShellForms(forms);
-    reading::registerReadingProgram(forms);
-    tarot::registerTarotProgram(forms);
-    astrology::registerAstrologyProgram(forms);
-    numerology::registerNumerologyProgram(forms);
+    // The build's list of programs, in its order.
+    registerPrograms(forms);
 }
 
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown)

@@ -1,7 +1,8 @@
-// A fifth program registered beside the four, with nothing changed outside its
-// own folder: it gets its button, icon and link after theirs, opens and closes
-// as they do, takes its turn in a switch of programs, and its readings are kept,
-// listed, found and exported by the journal.
+// A fifth program added to the suite's list of programs, with nothing changed
+// outside its own folder: the suite's own registration registers it, it gets its
+// button, icon and link after theirs, opens and closes as they do, takes its turn
+// in a switch of programs, and its readings are kept, listed, found and exported
+// by the journal.
 #include "CastRecord.h"
 #include "SampleProgram.h"
 
@@ -35,14 +36,14 @@ using namespace hexaloom::test;
 
 namespace {
 
-// The suite as the program builds it, and the sample program registered with it.
+// The suite as the program builds it, from a list of programs that names the
+// sample program after the four.
 struct SampleSuite {
     SampleSuite()
     {
         fakes.environment.screenWidth = 1280 * 15;
         fakes.makePics();
         registerSuiteForms(*fakes.forms);
-        sample::registerSampleProgram(*fakes.forms);
         main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
         if (main) {
             main->showMaximized();
