@@ -8,8 +8,11 @@ that includes it back has no order in which the two can be understood, built
 or moved apart, so the check fails with both folders and the files on each
 side. Tests and benchmarks may include anything: they are read for no edge.
 
-  folder_dependencies.py <source root>    checks the tree
-  folder_dependencies.py --self-test      checks the checker on trees it writes
+The build names the product folders (every folder it adds outside tests/ and
+bench/), so that a new folder is checked as soon as the build has it.
+
+  folder_dependencies.py <source root> <folder> ...   checks those folders of the tree
+  folder_dependencies.py --self-test                  checks the checker on trees it writes
 """
 
 import os
@@ -17,29 +20,12 @@ import re
 import sys
 import tempfile
 
-# The product folders; each folder of tools/ counts on its own.
-PRODUCT = ["core", "record", "reading", "tarot", "tarot/cards", "astrology", "numerology",
-           "savedreading", "journal", "shell", "app", "tools/*"]
 SOURCE_ENDINGS = (".h", ".cpp")
 # A header the build writes from a template is the template's folder's header.
 HEADER_ENDINGS = (".h", ".h.in")
 SKIPPED_TOP = {"build", ".git"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-
-
-def product_folders(root):
-    folders = []
-    for name in PRODUCT:
-        if name.endswith("/*"):
-            parent = name[:-2]
-            base = os.path.join(root, parent)
-            if os.path.isdir(base):
-                folders += sorted(parent + "/" + entry for entry in os.listdir(base)
-                                  if os.path.isdir(os.path.join(base, entry)))
-        elif os.path.isdir(os.path.join(root, name)):
-            folders.append(name)
-    return folders
 
 
 def folder_files(root, folder):
@@ -87,9 +73,11 @@ def resolve(included, including, by_name):
     return sorted({folder_of(c) for c in candidates if ("/" + c).endswith("/" + included)})
 
 
-def check(root):
+def check(root, folders):
     """Returns (report lines, files read, whether no two folders include each other)."""
-    folders = product_folders(root)
+    missing = [f for f in folders if not os.path.isdir(os.path.join(root, f))]
+    if missing:
+        return [f"{', '.join(missing)}: no such folder in {root}"], 0, False
     by_name = {}
     for header in all_headers(root):
         by_name.setdefault(header.rsplit("/", 1)[-1], []).append(header)
@@ -138,6 +126,7 @@ def self_test():
         if not condition:
             failures.append(what)
 
+    folders = ["core", "shell", "tarot", "tarot/cards"]
     with tempfile.TemporaryDirectory() as root:
         # tarot/cards below tarot is its own folder; a test may include anything.
         write(root, "tarot/Catalogue.h", "#pragma once\n")
@@ -150,7 +139,7 @@ def self_test():
         write(root, "core/Cast.h", "#pragma once\n")
         write(root, "tests/core/tst_cast.cpp", '#include "Form.h"\n#include "Cast.h"\n')
         write(root, "shell/Form.h", "#pragma once\n")
-        lines, read, ok = check(root)
+        lines, read, ok = check(root, folders)
         text = "\n".join(lines)
         expect("a cycle through a subfolder fails", not ok)
         expect("the pair is named", "tarot and tarot/cards include each other's headers:" in text)
@@ -163,16 +152,20 @@ def self_test():
 
         os.remove(os.path.join(root, "tarot/cards/Art.cpp"))
         os.remove(os.path.join(root, "shell/Form.cpp"))
-        lines, read, ok = check(root)
+        lines, read, ok = check(root, folders)
         expect("one-way uses pass: " + " / ".join(lines), ok)
 
         write(root, "journal/Pictures.h", "#pragma once\n")
-        lines, read, ok = check(root)
+        folders.append("journal")
+        lines, read, ok = check(root, folders)
         expect("a header name two folders hold fails", not ok and any("could be the header of any of" in l
                                                                        for l in lines))
         write(root, "tarot/Viewer.cpp", '#include "Catalogue.h"\n#include "cards/Pictures.h"\n')
-        lines, read, ok = check(root)
+        lines, read, ok = check(root, folders)
         expect("an include by path finds its folder: " + " / ".join(lines), ok)
+
+        lines, read, ok = check(root, folders + ["astrology"])
+        expect("a folder the build names that is not there fails", not ok and "astrology" in lines[0])
 
     for failure in failures:
         print("FAIL:", failure)
@@ -183,10 +176,10 @@ def self_test():
 def main(argv):
     if argv[1:] == ["--self-test"]:
         return self_test()
-    if len(argv) != 2 or not os.path.isdir(argv[1]):
+    if len(argv) < 3 or not os.path.isdir(argv[1]):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    lines, _, ok = check(argv[1])
+    lines, _, ok = check(argv[1], argv[2:])
     print("\n".join(lines))
     return 0 if ok else 1
 

@@ -5,10 +5,12 @@ The shell, the journal, the core and the reading record know the programs only
 through what each program registers (its descriptor and its reading kind), so
 that a program is added or changed in its own folder alone. The code of those
 folders, with its comments and string literals left out, must not say
-"astrology", "numerology" or "tarot", nor name the I Ching program's windows
-(frmIChingSoftware...); the check fails with each file and line that does.
+a word that names a program (the build gives each program's words: its folder's
+name, or for the I Ching program its windows' frmIChingSoftware...); the check
+fails with each file and line that does.
 
-  program_names.py <source root>    checks the tree
+  program_names.py <source root> --shared <folder> ... --names <word> ...
+                                    checks the shared folders for the programs' words
   program_names.py --self-test      checks the checker on files it writes
 """
 
@@ -17,9 +19,7 @@ import re
 import sys
 import tempfile
 
-SHARED = ["core", "record", "journal", "shell"]
 SOURCE_ENDINGS = (".h", ".cpp", ".h.in")
-NAMES = re.compile(r"astrology|numerology|tarot|frmIChingSoftware", re.IGNORECASE)
 RAW_STRING = re.compile(r'R"([^(\s]{0,16})\(')
 
 
@@ -64,9 +64,14 @@ def code_only(text):
     return "".join(out)
 
 
-def findings(root):
+def names_pattern(names):
+    return re.compile("|".join(re.escape(name) for name in names), re.IGNORECASE)
+
+
+def findings(root, shared, names):
     found = []
-    for folder in SHARED:
+    pattern = names_pattern(names)
+    for folder in shared:
         base = os.path.join(root, folder)
         for dirpath, _, files in os.walk(base):
             for name in sorted(files):
@@ -76,13 +81,17 @@ def findings(root):
                 with open(path, encoding="utf-8") as source:
                     lines = code_only(source.read()).split("\n")
                 for number, line in enumerate(lines, 1):
-                    if NAMES.search(line):
+                    if pattern.search(line):
                         found.append("%s:%d: %s" % (os.path.relpath(path, root), number, line.strip()))
     return found
 
 
-def check(root):
-    found = findings(root)
+def check(root, shared, names):
+    missing = [f for f in shared if not os.path.isdir(os.path.join(root, f))]
+    if missing or not names:
+        print("nothing to check: %s" % (", ".join(missing) + " not found" if missing else "no program names given"))
+        return 1
+    found = findings(root, shared, names)
     for line in found:
         print(line)
     print("%d lines name a program outside the programs' folders" % len(found))
@@ -105,16 +114,24 @@ def self_test():
             os.makedirs(os.path.join(root, "shell"))
             with open(os.path.join(root, "shell", "Case.cpp"), "w", encoding="utf-8") as out:
                 out.write(text)
-            got = len(findings(root))
+            got = len(findings(root, ["shell"], ["astrology", "numerology", "tarot", "frmIChingSoftware"]))
         print("%s: %s (%d found, %d expected)" % ("ok" if got == expected else "FAILED", title, got, expected))
         failed += got != expected
     return 1 if failed else 0
 
 
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    if len(argv) < 2 or "--shared" not in argv or "--names" not in argv:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    shared_at, names_at = argv.index("--shared"), argv.index("--names")
+    if not shared_at < names_at:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    return check(argv[1], argv[shared_at + 1:names_at], argv[names_at + 1:])
+
+
 if __name__ == "__main__":
-    if len(sys.argv) == 2 and sys.argv[1] == "--self-test":
-        sys.exit(self_test())
-    if len(sys.argv) != 2:
-        print(__doc__.strip().splitlines()[-2].strip(), file=sys.stderr)
-        sys.exit(2)
-    sys.exit(check(sys.argv[1]))
+    sys.exit(main(sys.argv))
