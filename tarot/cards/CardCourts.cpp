@@ -1,5 +1,5 @@
+#include "CardCourts.h"
 #include "CardFigures.h"
-#include "CardMinors.h"
 #include "CardScenery.h"
 #include "CardShapes.h"
 
