@@ -348,15 +348,7 @@ void cupsTen(QPainter &p)
 {
     drawGround(p, 138, kGrass, 3, 0.2);
     drawHouse(p, QPointF(100, 134), 18, QColor(0xF0, 0xE4, 0xC8), kRed);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6A, 0xA8, 0xE0));
-    QPainterPath river;
-    river.moveTo(0, 150);
-    river.cubicTo(40, 140, 60, 152, 118, 144);
-    river.lineTo(118, 150);
-    river.cubicTo(60, 158, 40, 148, 0, 158);
-    river.closeSubpath();
-    p.drawPath(river);
+    drawRiver(p, {150, {40, 140}, {60, 152}, 144}, {158, {40, 148}, {60, 158}, 150});
     drawRainbow(p, QPointF(59, 100), 52, 10);
     for (int i = 0; i < 10; ++i) {
         const double a = qDegreesToRadians(180.0 + 8 + i * 164.0 / 9);

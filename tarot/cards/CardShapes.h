@@ -30,6 +30,9 @@ Palette suitPalette(Suit suit);
 
 QPen ink(double width, const QColor &colour = kInk); // round-capped outline
 QLinearGradient vertical(double top, double bottom, const QColor &a, const QColor &b);
+// Polished plate from side to side: light at `left`, the steel itself `middle` of the
+// way across (0 to 1), dark at `right`.
+QLinearGradient steelAcross(double left, double right, double middle);
 
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turnDegrees = -90);
 QPainterPath heartPath(QPointF c, double s);

@@ -16,15 +16,7 @@ void wandsAce(QPainter &p)
 {
     drawCastle(p, QPointF(96, 132), 26, QColor(0xE0, 0xC8, 0xA0));
     drawGround(p, 134, QColor(0xA8, 0xB8, 0x6A), 3, 0.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6A, 0xA8, 0xE0));
-    QPainterPath river;
-    river.moveTo(0, 150);
-    river.cubicTo(40, 144, 70, 156, 118, 150);
-    river.lineTo(118, 156);
-    river.cubicTo(70, 162, 40, 150, 0, 158);
-    river.closeSubpath();
-    p.drawPath(river);
+    drawRiver(p, {150, {40, 144}, {70, 156}, 150}, {158, {40, 150}, {70, 162}, 156});
     drawGlow(p, QPointF(59, 80), 60, QColor(0xFF, 0xF4, 0xD0, 230));
     drawRays(p, QPointF(59, 80), 36, 58, 24, QColor(0xE0, 0x80, 0x30, 120), 1.6, 7.5);
     drawWand(p, QPointF(59, 86), 146, 8);
@@ -221,15 +213,7 @@ void wandsEight(QPainter &p)
 {
     // Eight wands in swift flight over open country: news on its way.
     drawGround(p, 132, QColor(0x8A, 0xB0, 0x5A), 4, 1.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x6A, 0xA8, 0xE0));
-    QPainterPath river;
-    river.moveTo(0, 160);
-    river.cubicTo(40, 150, 70, 166, 118, 152);
-    river.lineTo(118, 158);
-    river.cubicTo(70, 172, 40, 156, 0, 166);
-    river.closeSubpath();
-    p.drawPath(river);
+    drawRiver(p, {160, {40, 150}, {70, 166}, 152}, {166, {40, 156}, {70, 172}, 158});
     drawHouse(p, QPointF(94, 140), 16, QColor(0xF0, 0xE4, 0xC8), kRed);
     const QPointF along = QTransform().rotate(58).map(QPointF(0, -1));
     const QPointF across(-along.y(), along.x());
