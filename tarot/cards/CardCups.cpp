@@ -3,7 +3,6 @@
 #include "CardScenery.h"
 #include "CardShapes.h"
 
-#include <array>
 #include <QPainter>
 #include <QtMath>
 
@@ -380,17 +379,9 @@ void cupsTen(QPainter &p)
     }
 }
 
-using Scene = void (*)(QPainter &);
-
-// The Ace, then the Two to the Ten.
-const std::array<Scene, 10> kScenes{cupsAce, cupsTwo,   cupsThree, cupsFour, cupsFive,
-                                    cupsSix, cupsSeven, cupsEight, cupsNine, cupsTen};
-
 } // namespace
 
-void drawCupsScene(QPainter &p, int count)
-{
-    kScenes[static_cast<size_t>(count - 1)](p);
-}
+const SuitScenes kCupsScenes{cupsAce, cupsTwo,   cupsThree, cupsFour, cupsFive,
+                             cupsSix, cupsSeven, cupsEight, cupsNine, cupsTen};
 
 } // namespace hexaloom::cards::art

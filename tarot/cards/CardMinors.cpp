@@ -72,11 +72,8 @@ Figure person(QPointF feet, double h, Dress dress, const QColor &cloth)
 
 namespace {
 
-// A suit's numbered cards and its Ace, by count.
-using SuitScenes = void (*)(QPainter &, int count);
-
 // By suit, in the order of Suit.
-const std::array<SuitScenes, 4> kSuits{drawCupsScene, drawPentaclesScene, drawSwordsScene, drawWandsScene};
+const std::array<const SuitScenes *, 4> kSuits{&kCupsScenes, &kPentaclesScenes, &kSwordsScenes, &kWandsScenes};
 
 } // namespace
 
@@ -87,7 +84,7 @@ void drawSuitScene(QPainter &p, Suit suit, Rank rank)
         return;
     }
     const int count = rank == Rank::Ace ? 1 : static_cast<int>(rank) + 2;
-    kSuits[static_cast<size_t>(suit)](p, count);
+    (*kSuits[static_cast<size_t>(suit)])[static_cast<size_t>(count - 1)](p);
 }
 
 } // namespace hexaloom::cards::art

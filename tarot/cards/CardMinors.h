@@ -3,6 +3,7 @@
 #include "CardArt.h"
 #include "CardFigures.h"
 
+#include <array>
 #include <QColor>
 #include <QPointF>
 
@@ -17,12 +18,14 @@ void drawSuitScene(QPainter &p, Suit suit, Rank rank);
 
 // Each numbered card and Ace is one short scene on its suit's sky, made from
 // the card's meaning, with its symbols drawn large and apart so they still
-// count at a glance. A suit's scenes by count, 1 the Ace and 2 to 10 the
-// numbered cards, each suit in its own file.
-void drawCupsScene(QPainter &p, int count);
-void drawPentaclesScene(QPainter &p, int count);
-void drawSwordsScene(QPainter &p, int count);
-void drawWandsScene(QPainter &p, int count);
+// count at a glance. A suit's ten scenes, the Ace's and then the Two's to the
+// Ten's, each suit in its own file.
+using MinorScene = void (*)(QPainter &);
+using SuitScenes = std::array<MinorScene, 10>;
+extern const SuitScenes kCupsScenes;
+extern const SuitScenes kPentaclesScenes;
+extern const SuitScenes kSwordsScenes;
+extern const SuitScenes kWandsScenes;
 
 // What the suits' scenes share.
 void cup(QPainter &p, QPointF c, double h, double angle = 0);

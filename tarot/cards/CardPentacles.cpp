@@ -3,7 +3,6 @@
 #include "CardScenery.h"
 #include "CardShapes.h"
 
-#include <array>
 #include <QPainter>
 #include <QtMath>
 
@@ -434,17 +433,9 @@ void pentaclesTen(QPainter &p)
     drawBeast(p, Beast::Dog, beastAt(QPointF(16, 174), 20, false, Gait::Sit, QColor(0xF0, 0xEC, 0xE4)));
 }
 
-using Scene = void (*)(QPainter &);
-
-// The Ace, then the Two to the Ten.
-const std::array<Scene, 10> kScenes{pentaclesAce, pentaclesTwo,   pentaclesThree, pentaclesFour, pentaclesFive,
-                                    pentaclesSix, pentaclesSeven, pentaclesEight, pentaclesNine, pentaclesTen};
-
 } // namespace
 
-void drawPentaclesScene(QPainter &p, int count)
-{
-    kScenes[static_cast<size_t>(count - 1)](p);
-}
+const SuitScenes kPentaclesScenes{pentaclesAce, pentaclesTwo,   pentaclesThree, pentaclesFour, pentaclesFive,
+                                  pentaclesSix, pentaclesSeven, pentaclesEight, pentaclesNine, pentaclesTen};
 
 } // namespace hexaloom::cards::art

@@ -3,7 +3,6 @@
 #include "CardScenery.h"
 #include "CardShapes.h"
 
-#include <array>
 #include <QPainter>
 
 namespace hexaloom::cards::art {
@@ -296,17 +295,9 @@ void swordsTen(QPainter &p)
     p.restore();
 }
 
-using Scene = void (*)(QPainter &);
-
-// The Ace, then the Two to the Ten.
-const std::array<Scene, 10> kScenes{swordsAce, swordsTwo,   swordsThree, swordsFour, swordsFive,
-                                    swordsSix, swordsSeven, swordsEight, swordsNine, swordsTen};
-
 } // namespace
 
-void drawSwordsScene(QPainter &p, int count)
-{
-    kScenes[static_cast<size_t>(count - 1)](p);
-}
+const SuitScenes kSwordsScenes{swordsAce, swordsTwo,   swordsThree, swordsFour, swordsFive,
+                               swordsSix, swordsSeven, swordsEight, swordsNine, swordsTen};
 
 } // namespace hexaloom::cards::art

@@ -3,7 +3,6 @@
 #include "CardScenery.h"
 #include "CardShapes.h"
 
-#include <array>
 #include <QPainter>
 
 namespace hexaloom::cards::art {
@@ -267,17 +266,9 @@ void wandsTen(QPainter &p)
     drawFigure(p, bearer);
 }
 
-using Scene = void (*)(QPainter &);
-
-// The Ace, then the Two to the Ten.
-const std::array<Scene, 10> kScenes{wandsAce, wandsTwo,   wandsThree, wandsFour, wandsFive,
-                                    wandsSix, wandsSeven, wandsEight, wandsNine, wandsTen};
-
 } // namespace
 
-void drawWandsScene(QPainter &p, int count)
-{
-    kScenes[static_cast<size_t>(count - 1)](p);
-}
+const SuitScenes kWandsScenes{wandsAce, wandsTwo,   wandsThree, wandsFour, wandsFive,
+                              wandsSix, wandsSeven, wandsEight, wandsNine, wandsTen};
 
 } // namespace hexaloom::cards::art
