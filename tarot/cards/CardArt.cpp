@@ -30,7 +30,6 @@ const std::array<int, kMajorCount> kMajorNumbers{13, 9, 20, 11, 8, 14, 0,  7,  1
 constexpr int kOversample = 3;
 const QRectF kPanel(6, 6, 130, 238);
 const QRectF kPicture(12, 26, kPictureWidth, kPictureHeight);
-const QColor kParchment(0xF8, 0xF0, 0xDC);
 // The major cards share one frame; each brings its own sky.
 const Palette kMajorPalette{QColor(0x36, 0x16, 0x40), QColor(0x6E, 0x34, 0x7C), QColor(0xF6, 0xEC, 0xD8), QColor()};
 

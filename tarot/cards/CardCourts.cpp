@@ -1,5 +1,5 @@
+#include "CardCourts.h"
 #include "CardFigures.h"
-#include "CardMinors.h"
 #include "CardScenery.h"
 #include "CardShapes.h"
 
@@ -13,8 +13,6 @@ namespace {
 // The sixteen court cards: each suit has its own setting (the sea for cups, a
 // garden for pentacles, wind and cloud for swords, warm open land for wands),
 // each rank its own pose, and each of the sixteen its own face.
-
-const QColor kWhiteCloth(0xF4, 0xF0, 0xE6);
 
 // The setting behind the figure, by suit.
 void drawSetting(QPainter &p, Suit suit)

@@ -297,11 +297,7 @@ void drawHatFront(QPainter &p, QPointF c, double r, const Face &face, Hat hat, c
         p.setPen(ink(line));
         p.setBrush(vertical(c.y() - 2.5 * r, c.y(), colour.lighter(130), colour));
         p.drawPath(plume);
-        QLinearGradient steel(c.x() - r, 0, c.x() + r, 0);
-        steel.setColorAt(0, kSteelLight);
-        steel.setColorAt(0.6, kSteel);
-        steel.setColorAt(1, kSteelDark);
-        p.setBrush(steel);
+        p.setBrush(steelAcross(c.x() - r, c.x() + r, 0.6));
         p.drawRoundedRect(QRectF(c.x() - 0.98 * r, c.y() - 1.12 * r, 1.96 * r, 2.2 * r), 0.9 * r, 0.9 * r);
         p.setPen(ink(line * 1.6));
         p.drawLine(c + QPointF(-0.62 * r + face.look * 0.2 * r, -0.05 * r),
@@ -319,11 +315,7 @@ void drawHatFront(QPainter &p, QPointF c, double r, const Face &face, Hat hat, c
         p.setPen(ink(line));
         p.setBrush(vertical(c.y() - 2.4 * r, c.y(), colour.lighter(130), colour));
         p.drawPath(plume);
-        QLinearGradient steel(c.x() - r, 0, c.x() + r, 0);
-        steel.setColorAt(0, kSteelLight);
-        steel.setColorAt(0.6, kSteel);
-        steel.setColorAt(1, kSteelDark);
-        p.setBrush(steel);
+        p.setBrush(steelAcross(c.x() - r, c.x() + r, 0.6));
         // The cap over the brow and the cheek pieces, the face open between them.
         const QPainterPath helmet =
             ellipse(c + QPointF(0, -0.08 * r), 1.05 * r, 1.12 * r)
@@ -568,11 +560,7 @@ void drawTrunk(QPainter &p, const Figure &f, const Joints &j)
     const double line = std::max(0.6, 0.01 * h);
     p.setPen(ink(line));
     if (f.dress == Dress::Armour) {
-        QLinearGradient steel(box.left(), 0, box.right(), 0);
-        steel.setColorAt(0, kSteelLight);
-        steel.setColorAt(0.5, kSteel);
-        steel.setColorAt(1, kSteelDark);
-        p.setBrush(steel);
+        p.setBrush(steelAcross(box.left(), box.right(), 0.5));
     } else {
         p.setBrush(across(box.left(), box.right(), f.cloth));
     }

@@ -15,19 +15,6 @@ namespace {
 // Each scene paints into the picture's own pixels, kPictureWidth x kPictureHeight,
 // over its sky. The people act out the card's meaning with its old emblems.
 
-const QColor kWhiteCloth(0xF6, 0xF3, 0xEA);
-const QColor kRed(0xB8, 0x2E, 0x2A);
-const QColor kBlue(0x3A, 0x5C, 0xA8);
-const QColor kGreen(0x3E, 0x7E, 0x46);
-const QColor kPurple(0x6A, 0x3A, 0x8A);
-const QColor kGrass(0x8C, 0xB8, 0x5E);
-const QColor kGoldHair(0xD8, 0xA4, 0x48);
-const QColor kBrownHair(0x6A, 0x3A, 0x16);
-const QColor kDarkHair(0x32, 0x22, 0x18);
-const QColor kGreyHair(0xC8, 0xC6, 0xC0);
-const QColor kWhiteHair(0xF0, 0xEE, 0xE8);
-const QColor kStone(0xA8, 0xA4, 0x9C);
-
 // A thin rod with round gold ends, held at `grip`.
 void drawRod(QPainter &p, QPointF from, QPointF to, const QColor &colour, double width = 2.4)
 {
@@ -146,12 +133,12 @@ void drawFool(QPainter &p)
     fool.dress = Dress::Tunic;
     fool.cloth = QColor(0xE8, 0xB0, 0x38);
     fool.sleeve = QColor(0xF4, 0xEC, 0xDA);
-    fool.trim = kRed;
+    fool.trim = kRedDeep;
     fool.legs = QColor(0xF4, 0xEC, 0xDA);
     fool.shoes = QColor(0xC8, 0x9A, 0x4A);
     fool.belt = QColor(0x8A, 0x5A, 0x2A);
     fool.hat = Hat::Cap;
-    fool.hatColour = kRed;
+    fool.hatColour = kRedDeep;
     fool.face.young = true;
     fool.face.mouth = Mouth::Smile;
     fool.face.look = 0.6;
@@ -181,15 +168,15 @@ void drawMagician(QPainter &p)
     drawGlow(p, QPointF(59, 70), 64, QColor(0xFF, 0xFF, 0xF0, 210));
     for (int i = 0; i < 9; ++i) {
         const double a = qDegreesToRadians(180.0 + i * 22.5);
-        drawRose(p, QPointF(59 + 54 * qCos(a), 60 + 54 * qSin(a)), 4, i % 2 ? kRed : QColor(0xFC, 0xFC, 0xF6));
+        drawRose(p, QPointF(59 + 54 * qCos(a), 60 + 54 * qSin(a)), 4, i % 2 ? kRedDeep : QColor(0xFC, 0xFC, 0xF6));
     }
     drawGround(p, 140, kGrass, 2, 0.5);
     Figure mage = standing(QPointF(59, 166), 110);
     mage.armL = {-168, 180};
     mage.armR = {22, 10};
-    mage.cloth = kWhiteCloth;
-    mage.cloak = kRed;
-    mage.sleeve = kWhiteCloth.darker(104);
+    mage.cloth = kWhiteClothPale;
+    mage.cloak = kRedDeep;
+    mage.sleeve = kWhiteClothPale.darker(104);
     mage.belt = kBlue;
     mage.face.hair = kDarkHair;
     mage.face.look = 0;
@@ -336,7 +323,7 @@ void drawEmperor(QPainter &p)
     drawRamHorn(p, QPointF(88, 60), -1);
     Figure emperor = seated(QPointF(59, 124), 100);
     emperor.dress = Dress::Armour;
-    emperor.cloth = kRed;
+    emperor.cloth = kRedDeep;
     emperor.cloak = QColor(0xA0, 0x22, 0x1A);
     emperor.legs = kSteel;
     emperor.shoes = kSteelDark;
@@ -369,8 +356,8 @@ void drawHierophant(QPainter &p)
     drawPillar(p, QRectF(100, 36, 14, 130), QColor(0x9C, 0x94, 0x8C));
     drawThrone(p, QRectF(28, 40, 62, 112), QColor(0x8A, 0x26, 0x2A), true);
     Figure priest = seated(QPointF(59, 118), 94);
-    priest.cloth = kRed;
-    priest.sleeve = kWhiteCloth;
+    priest.cloth = kRedDeep;
+    priest.sleeve = kWhiteClothPale;
     priest.trim = kGold;
     priest.hat = Hat::Tiara;
     priest.face.hair = kGreyHair;
@@ -560,7 +547,7 @@ void drawStrength(QPainter &p)
     Figure woman = standing(QPointF(96, 164), 96);
     woman.lean = -14;
     woman.dress = Dress::Gown;
-    woman.cloth = kWhiteCloth;
+    woman.cloth = kWhiteClothPale;
     woman.trim = QColor();
     woman.belt = QColor(0xE0, 0x70, 0x88);
     woman.hat = Hat::Wreath;
@@ -657,7 +644,7 @@ void drawJustice(QPainter &p)
     p.drawRect(QRectF(0, 158, kPictureWidth, 18));
     drawSeat(p, QRectF(32, 116, 54, 44), kStone);
     Figure justice = seated(QPointF(59, 124), 98);
-    justice.cloth = kRed;
+    justice.cloth = kRedDeep;
     justice.cloak = kGreen;
     justice.hat = Hat::Crown;
     justice.face.hair = kBrownHair;
@@ -702,7 +689,7 @@ void drawHangedMan(QPainter &p)
     man.armRBehind = true;
     man.dress = Dress::Tunic;
     man.cloth = kBlue;
-    man.legs = kRed;
+    man.legs = kRedDeep;
     man.belt = kGold;
     man.halo = true;
     man.face.hair = kGoldHair;
@@ -799,7 +786,7 @@ void drawTemperance(QPainter &p)
     Figure angel = standing(QPointF(56, 166), 106);
     angel.legL = {-8, -2};
     angel.legR = {12, 4};
-    angel.cloth = kWhiteCloth;
+    angel.cloth = kWhiteClothPale;
     angel.wings = QColor(0xE0, 0x6A, 0x50);
     angel.face.hair = kGoldHair;
     angel.face.style = Hair::Long;
@@ -962,7 +949,7 @@ void drawTower(QPainter &p)
         Hat hat;
         Hair hair;
     } falling[] = {{QPointF(24, 78), 160, kBlue, Hat::Crown, Hair::Short},
-                   {QPointF(96, 96), -150, kRed, Hat::None, Hair::Long}};
+                   {QPointF(96, 96), -150, kRedDeep, Hat::None, Hair::Long}};
     for (const auto &f : falling) {
         Figure body = standing(QPointF(0, 0), 50);
         body.dress = Dress::Tunic;
@@ -1129,7 +1116,7 @@ void drawSunScene(QPainter &p)
     drawGround(p, 142, QColor(0x7A, 0xB8, 0x50), 2, 0.4);
     Figure child = standing(QPointF(58, 170), 72);
     child.dress = Dress::Tunic;
-    child.cloth = kWhiteCloth;
+    child.cloth = kWhiteClothPale;
     child.legs = QColor(0xF2, 0xD0, 0xAA);
     child.shoes = QColor(0xF2, 0xD0, 0xAA);
     child.trim = QColor(0xF0, 0xB8, 0x30);

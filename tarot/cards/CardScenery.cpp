@@ -103,6 +103,19 @@ void drawRipples(QPainter &p, double y, double left, double right, const QColor 
     }
 }
 
+void drawRiver(QPainter &p, const Bank &far, const Bank &near)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x6A, 0xA8, 0xE0));
+    QPainterPath river;
+    river.moveTo(0, far.left);
+    river.cubicTo(far.bend1, far.bend2, QPointF(kPictureWidth, far.right));
+    river.lineTo(kPictureWidth, near.right);
+    river.cubicTo(near.bend2, near.bend1, QPointF(0, near.left));
+    river.closeSubpath();
+    p.drawPath(river);
+}
+
 void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves, const QColor &fruit)
 {
     const double w = height * 0.12;

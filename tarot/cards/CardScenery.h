@@ -23,6 +23,15 @@ void drawGround(QPainter &p, double y, const QColor &colour, double amplitude = 
 // Water from `y` down, with a few bright ripples.
 void drawWater(QPainter &p, double y, const QColor &colour);
 void drawRipples(QPainter &p, double y, double left, double right, const QColor &colour);
+// A river across the picture, between its far bank and its near bank: each a
+// curve from the picture's left edge to its right.
+struct Bank {
+    double left;   // where it meets the left edge
+    QPointF bend1; // the curve's two control points, the left one first
+    QPointF bend2;
+    double right; // where it meets the right edge
+};
+void drawRiver(QPainter &p, const Bank &far, const Bank &near);
 
 void drawTree(QPainter &p, QPointF base, double height, const QColor &leaves, const QColor &fruit = QColor());
 void drawCypress(QPainter &p, QPointF base, double height, const QColor &leaves);

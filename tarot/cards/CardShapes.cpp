@@ -88,6 +88,15 @@ QLinearGradient vertical(double top, double bottom, const QColor &a, const QColo
     return g;
 }
 
+QLinearGradient steelAcross(double left, double right, double middle)
+{
+    QLinearGradient steel(left, 0, right, 0);
+    steel.setColorAt(0, kSteelLight);
+    steel.setColorAt(middle, kSteel);
+    steel.setColorAt(1, kSteelDark);
+    return steel;
+}
+
 void drawRays(QPainter &p, QPointF c, double r0, double r1, int count, const QColor &colour, double width,
               double turnDegrees)
 {

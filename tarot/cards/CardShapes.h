@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardArt.h"
+#include "CardPalette.h"
 
 #include <initializer_list>
 #include <QColor>
@@ -12,7 +13,7 @@ class QPainter;
 
 namespace hexaloom::cards::art {
 
-// The shapes and colours that the card painters share.
+// The shapes that the card painters share; their colours are in CardPalette.h.
 
 // A card's picture, in the arched window between its head and its name plate.
 inline constexpr double kPictureWidth = 118;
@@ -25,25 +26,13 @@ struct Palette {
     QColor sky;   // the top of a picture's sky
 };
 
-inline const QColor kInk(0x3A, 0x28, 0x18);
-inline const QColor kGoldLight(0xF8, 0xE0, 0x8E);
-inline const QColor kGold(0xD8, 0xA6, 0x38);
-inline const QColor kGoldDark(0x8C, 0x62, 0x16);
-inline const QColor kSteelLight(0xF6, 0xF8, 0xFA);
-inline const QColor kSteel(0xB4, 0xBE, 0xCA);
-inline const QColor kSteelDark(0x5E, 0x68, 0x76);
-inline const QColor kWoodLight(0xCE, 0x8E, 0x4E);
-inline const QColor kWood(0x9A, 0x5C, 0x28);
-inline const QColor kWoodDark(0x58, 0x32, 0x12);
-inline const QColor kLeaf(0x5A, 0x9A, 0x36);
-inline const QColor kLeafDark(0x2E, 0x5E, 0x1A);
-inline const QColor kSkin(0xF2, 0xD0, 0xAA);
-inline const QColor kSkinLine(0x8A, 0x58, 0x36);
-
 Palette suitPalette(Suit suit);
 
 QPen ink(double width, const QColor &colour = kInk); // round-capped outline
 QLinearGradient vertical(double top, double bottom, const QColor &a, const QColor &b);
+// Polished plate from side to side: light at `left`, the steel itself `middle` of the
+// way across (0 to 1), dark at `right`.
+QLinearGradient steelAcross(double left, double right, double middle);
 
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turnDegrees = -90);
 QPainterPath heartPath(QPointF c, double s);
