@@ -11,8 +11,6 @@ const ProgramDescriptor &astrologyProgram()
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
         d.reading = astrologyReadingKind();
-        d.id = d.reading.program;
-        d.caption = d.reading.caption;
         d.index = 0;
         d.place = 1;
         d.linkColour = QColor(0xFF, 0xFF, 0x00);

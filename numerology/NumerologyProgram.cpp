@@ -11,8 +11,6 @@ const ProgramDescriptor &numerologyProgram()
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
         d.reading = numerologyReadingKind();
-        d.id = d.reading.program;
-        d.caption = d.reading.caption;
         d.index = 1;
         d.place = 2;
         d.linkColour = QColor(0xFF, 0x00, 0xFF);

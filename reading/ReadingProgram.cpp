@@ -12,8 +12,6 @@ const ProgramDescriptor &readingProgram()
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
         d.reading = ichingReadingKind();
-        d.id = d.reading.program;
-        d.caption = d.reading.caption;
         d.index = 2;
         d.place = 0;
         d.linkColour = QColor(0x00, 0xFF, 0x00);

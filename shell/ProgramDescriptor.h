@@ -11,10 +11,13 @@ namespace hexaloom {
 // One program of the suite, described once in its own folder and registered
 // with the suite (Programs): what the main window shows of it and how it opens.
 struct ProgramDescriptor {
-    // Kept with each of its readings: never changes once released.
-    int id = 0;
-    // Its name in the chooser's link and in the journal: "IChing Tarot".
-    QString caption;
+    // How the journal keeps, lists, finds and shows its readings: its id is the
+    // program's, kept with each of its readings (it never changes once
+    // released), and its caption is the program's name in the chooser's link
+    // and in the journal: "IChing Tarot".
+    journal::ReadingKind reading;
+    int id() const { return reading.program; }
+    const QString &caption() const { return reading.caption; }
     // The text of its button; the caption when empty.
     QString buttonText;
     // The index of its button, cmdSelectOption_<index>; its chooser link is
@@ -31,11 +34,8 @@ struct ProgramDescriptor {
     // to another program closes them.
     QString firstWindow;
     QStringList windows;
-    // How the journal keeps, lists, finds and shows its readings; its id and
-    // caption are the program's own where left empty.
-    journal::ReadingKind reading;
 
-    QString shownButtonText() const { return buttonText.isEmpty() ? caption : buttonText; }
+    QString shownButtonText() const { return buttonText.isEmpty() ? caption() : buttonText; }
 };
 
 } // namespace hexaloom

@@ -15,15 +15,15 @@ QString clashReport(const ProgramDescriptor &program, const ProgramDescriptor &h
     const QString why =
         sameId ? QStringLiteral("its readings would be kept under the number %1, which \"%2\" already keeps its "
                                 "readings under")
-                     .arg(program.id)
-                     .arg(holder.caption)
+                     .arg(program.id())
+                     .arg(holder.caption())
                : QStringLiteral("its button would take button %1, which is \"%2\"'s")
                      .arg(program.index)
-                     .arg(holder.caption);
+                     .arg(holder.caption());
     return QStringLiteral("This copy of TW Hexaloom is damaged or has been edited: two of its programs were "
                           "registered in one place.\r\"%1\" was left out, since %2.\rEvery other program works as "
                           "before.")
-        .arg(program.caption, why);
+        .arg(program.caption(), why);
 }
 
 } // namespace
@@ -33,19 +33,15 @@ bool Programs::add(const ProgramDescriptor &program)
     // A second program on a used number or button would take over the first's
     // readings or button: it is left out, and start-up says so.
     for (const ProgramDescriptor &known : m_programs) {
-        if (known.id == program.id || known.index == program.index) {
-            const QString report = clashReport(program, known, known.id == program.id);
+        if (known.id() == program.id() || known.index == program.index) {
+            const QString report = clashReport(program, known, known.id() == program.id());
             m_forms.addDataCheck([report] { return report; });
             return false;
         }
     }
 
     // Its readings are known to the journal from now on.
-    journal::ReadingKind kind = program.reading;
-    kind.program = program.id;
-    if (kind.caption.isEmpty())
-        kind.caption = program.caption;
-    journal::registerReadingKind(kind);
+    journal::registerReadingKind(program.reading);
 
     const auto at = std::lower_bound(m_programs.begin(), m_programs.end(), program.index,
                                      [](const ProgramDescriptor &p, int index) { return p.index < index; });
@@ -73,7 +69,7 @@ const ProgramDescriptor *Programs::atIndex(int index) const
 const ProgramDescriptor *Programs::withId(int id) const
 {
     for (const ProgramDescriptor &program : m_programs) {
-        if (program.id == id)
+        if (program.id() == id)
             return &program;
     }
     return nullptr;

@@ -284,7 +284,7 @@ void frmMDI::buildChooser(QWidget *middle)
     }
     // The programs' links, one below the other by place, each centred on the design width.
     for (const ProgramDescriptor &program : forms().programs().byPlace()) {
-        Label *label = chooserLabel(panel, kHeadings + program.index, program.caption, program.linkColour);
+        Label *label = chooserLabel(panel, kHeadings + program.index, program.caption(), program.linkColour);
         label->setFont(verdana(12, true));
         label->adjustSize(); // sized to its text
         label->move(px(centredLeft(11880, twips(label->width()))), px(chooserSlot(program.place).linkTop));

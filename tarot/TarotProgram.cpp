@@ -13,8 +13,6 @@ const ProgramDescriptor &tarotProgram()
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
         d.reading = tarotReadingKind();
-        d.id = d.reading.program;
-        d.caption = d.reading.caption;
         d.index = 3;
         d.place = 3;
         d.linkColour = QColor(0xFF, 0x00, 0x00);

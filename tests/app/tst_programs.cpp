@@ -57,8 +57,8 @@ private slots:
         QVERIFY(suite.main);
         const ProgramDescriptor *program = suite.forms().programs().atIndex(index);
         QVERIFY(program);
-        QCOMPARE(program->id, id);
-        QCOMPARE(program->caption, caption);
+        QCOMPARE(program->id(), id);
+        QCOMPARE(program->caption(), caption);
 
         auto *button = suite.main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(index));
         QVERIFY(button);
@@ -86,8 +86,8 @@ private slots:
         QList<QImage> icons;
         for (const ProgramDescriptor &program : suite.forms().programs().all()) {
             const QImage icon = programIcon(program.icon).toImage().convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!icon.isNull(), qPrintable(program.caption));
-            QVERIFY2(!icons.contains(icon), qPrintable(program.caption + QStringLiteral(" has another's icon")));
+            QVERIFY2(!icon.isNull(), qPrintable(program.caption()));
+            QVERIFY2(!icons.contains(icon), qPrintable(program.caption() + QStringLiteral(" has another's icon")));
             icons.append(icon);
         }
         QCOMPARE(icons.size(), 4);
@@ -106,7 +106,7 @@ private slots:
                               "frmIChingTarotStart"}));
         // Each program's first window is one of its own, registered by its folder.
         for (const ProgramDescriptor &program : suite.forms().programs().all()) {
-            QVERIFY2(program.windows.contains(program.firstWindow), qPrintable(program.caption));
+            QVERIFY2(program.windows.contains(program.firstWindow), qPrintable(program.caption()));
             QVERIFY2(suite.forms().isRegistered(program.firstWindow), qPrintable(program.firstWindow));
         }
     }
@@ -138,10 +138,10 @@ private slots:
         suite.makePics();
         registerSuiteForms(*suite.forms);
         ProgramDescriptor clash;
-        clash.id = id;
+        clash.reading.program = id;
         clash.index = index;
         clash.place = 4;
-        clash.caption = QStringLiteral("Clashing Program");
+        clash.reading.caption = QStringLiteral("Clashing Program");
         clash.firstWindow = QStringLiteral("frmIChingAstrologyMain");
         clash.windows = {clash.firstWindow};
         clash.reading.summary = [](const journal::Reading &) { return QStringLiteral("taken over"); };
@@ -149,10 +149,10 @@ private slots:
         QVERIFY(!suite.forms->programs().add(clash));
 
         QCOMPARE(suite.forms->programs().all().size(), 4);
-        QCOMPARE(suite.forms->programs().withId(2)->caption, QStringLiteral("IChing Tarot"));
-        QCOMPARE(suite.forms->programs().atIndex(0)->caption, QStringLiteral("IChing Astrology"));
+        QCOMPARE(suite.forms->programs().withId(2)->caption(), QStringLiteral("IChing Tarot"));
+        QCOMPARE(suite.forms->programs().atIndex(0)->caption(), QStringLiteral("IChing Astrology"));
         QCOMPARE(journal::programName(2), QStringLiteral("IChing Tarot"));
-        QVERIFY(journal::readingKind(id) == nullptr || journal::programName(id) != clash.caption);
+        QVERIFY(journal::readingKind(id) == nullptr || journal::programName(id) != clash.caption());
 
         suite.dialogs.answer(MsgAnswer::Ok);
         QVERIFY(startUp(*suite.forms));
@@ -165,7 +165,7 @@ private slots:
         Form *main = suite.forms->find(QStringLiteral("frmMDI"));
         QVERIFY(main);
         for (const QPushButton *button : main->findChildren<QPushButton *>())
-            QVERIFY2(button->text() != clash.caption, qPrintable(button->objectName()));
+            QVERIFY2(button->text() != clash.caption(), qPrintable(button->objectName()));
     }
 };
 

@@ -43,7 +43,7 @@ void frmSampleMain::cmdKeep_Click()
 {
     journal::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    reading.program = sampleProgram().id;
+    reading.program = sampleProgram().id();
     reading.created = services().clock.now();
     reading.fields.insert(QStringLiteral("word"), m_txtWord->text());
     services().journal.save(reading);
@@ -58,8 +58,8 @@ const ProgramDescriptor &sampleProgram()
 {
     static const ProgramDescriptor program = [] {
         ProgramDescriptor d;
-        d.id = 5;
-        d.caption = QStringLiteral("Sample Program");
+        d.reading.program = 5;
+        d.reading.caption = QStringLiteral("Sample Program");
         d.index = 4;
         d.place = 4;
         d.linkColour = QColor(0x80, 0xC0, 0xFF);

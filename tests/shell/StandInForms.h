@@ -138,10 +138,10 @@ inline void registerStandInPrograms(Forms &forms)
     };
     for (const Design &design : designs) {
         ProgramDescriptor program;
-        program.id = design.id;
+        program.reading.program = design.id;
         program.index = design.index;
         program.place = design.place;
-        program.caption = QString::fromLatin1(design.caption);
+        program.reading.caption = QString::fromLatin1(design.caption);
         program.linkColour = QColor::fromRgb(design.colour);
         program.icon = QStringLiteral(":/art/coin_32.png");
         program.firstWindow = QString::fromLatin1(design.firstWindow);
