@@ -1,6 +1,7 @@
 #include "Suite.h"
 
 #include "Forms.h"
+#include "frmMDI.h"
 #include "Icons.h"
 #include "JournalService.h"
 #include "JournalWindows.h"
@@ -48,7 +49,7 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
     if (!startUp(forms))
         return 0;
     if (whenShown) {
-        if (QWidget *main = forms.find(QStringLiteral("frmMDI")))
+        if (QWidget *main = forms.find(frmMDI::kName))
             whenShown(main);
     }
     return QApplication::exec();

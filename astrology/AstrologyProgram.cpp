@@ -15,8 +15,8 @@ const ProgramDescriptor &astrologyProgram()
         d.place = 1;
         d.linkColour = QColor(0xFF, 0xFF, 0x00);
         d.icon = QStringLiteral(":/icons/astrology.png");
-        d.firstWindow = QStringLiteral("frmIChingAstrologyMain");
-        d.windows = {QStringLiteral("frmIChingAstrologyMain")};
+        d.firstWindow = frmIChingAstrologyMain::kName;
+        d.windows = {frmIChingAstrologyMain::kName};
         return d;
     }();
     return program;
@@ -24,8 +24,7 @@ const ProgramDescriptor &astrologyProgram()
 
 void registerAstrologyProgram(Forms &forms)
 {
-    forms.registerForm(QStringLiteral("frmIChingAstrologyMain"),
-                       [](Forms &f) { return new frmIChingAstrologyMain(f); });
+    forms.registerForm(frmIChingAstrologyMain::kName, [](Forms &f) { return new frmIChingAstrologyMain(f); });
     forms.programs().add(astrologyProgram());
 }
 

@@ -87,7 +87,7 @@ QComboBox *makeList(QWidget *parent, const QString &name, const QString &accessi
 } // namespace
 
 frmIChingAstrologyMain::frmIChingAstrologyMain(Forms &forms)
-    : ProgramWindow(forms, QStringLiteral("frmIChingAstrologyMain"))
+    : ProgramWindow(forms, kName)
 {
     setProgramWindowLook(QStringLiteral("TW IChing Astrology"));
     buildMenus();

@@ -24,6 +24,9 @@ class EnergyChart;
 class frmIChingAstrologyMain : public ProgramWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmIChingAstrologyMain");
+
     explicit frmIChingAstrologyMain(Forms &forms);
 
     void Form_Load() override;

@@ -15,8 +15,8 @@ const ProgramDescriptor &numerologyProgram()
         d.place = 2;
         d.linkColour = QColor(0xFF, 0x00, 0xFF);
         d.icon = QStringLiteral(":/icons/numerology.png");
-        d.firstWindow = QStringLiteral("frmIChingNumerologyMain");
-        d.windows = {QStringLiteral("frmIChingNumerologyMain")};
+        d.firstWindow = frmIChingNumerologyMain::kName;
+        d.windows = {frmIChingNumerologyMain::kName};
         return d;
     }();
     return program;
@@ -24,8 +24,7 @@ const ProgramDescriptor &numerologyProgram()
 
 void registerNumerologyProgram(Forms &forms)
 {
-    forms.registerForm(QStringLiteral("frmIChingNumerologyMain"),
-                       [](Forms &f) { return new frmIChingNumerologyMain(f); });
+    forms.registerForm(frmIChingNumerologyMain::kName, [](Forms &f) { return new frmIChingNumerologyMain(f); });
     forms.programs().add(numerologyProgram());
 }
 

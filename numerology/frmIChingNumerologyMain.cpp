@@ -62,7 +62,7 @@ QGroupBox *makePage(QWidget *parent, const QString &name, const QString &caption
 } // namespace
 
 frmIChingNumerologyMain::frmIChingNumerologyMain(Forms &forms)
-    : ProgramWindow(forms, QStringLiteral("frmIChingNumerologyMain"))
+    : ProgramWindow(forms, kName)
 {
     setProgramWindowLook(QStringLiteral("TW IChing Numerology"));
     buildMenus();

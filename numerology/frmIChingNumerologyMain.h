@@ -20,6 +20,9 @@ namespace hexaloom::numerology {
 class frmIChingNumerologyMain : public ProgramWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmIChingNumerologyMain");
+
     explicit frmIChingNumerologyMain(Forms &forms);
 
     void Form_Load() override;

@@ -9,6 +9,9 @@ namespace hexaloom::reading {
 class FrmIChingSoftwareMain : public ReadingWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = kIChingReadingWindow;
+
     explicit FrmIChingSoftwareMain(Forms &forms)
         : ReadingWindow(forms, kIChingReading)
     {}

@@ -16,8 +16,8 @@ const ProgramDescriptor &readingProgram()
         d.place = 0;
         d.linkColour = QColor(0x00, 0xFF, 0x00);
         d.icon = QStringLiteral(":/icons/reading.png");
-        d.firstWindow = QStringLiteral("FrmIChingSoftwareMain");
-        d.windows = {QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart")};
+        d.firstWindow = FrmIChingSoftwareMain::kName;
+        d.windows = {FrmIChingSoftwareMain::kName, frmIChingSoftwareStart::kName};
         return d;
     }();
     return program;
@@ -25,9 +25,8 @@ const ProgramDescriptor &readingProgram()
 
 void registerReadingProgram(Forms &forms)
 {
-    forms.registerForm(QStringLiteral("frmIChingSoftwareStart"),
-                       [](Forms &f) { return new frmIChingSoftwareStart(f); });
-    forms.registerForm(QStringLiteral("FrmIChingSoftwareMain"), [](Forms &f) { return new FrmIChingSoftwareMain(f); });
+    forms.registerForm(frmIChingSoftwareStart::kName, [](Forms &f) { return new frmIChingSoftwareStart(f); });
+    forms.registerForm(FrmIChingSoftwareMain::kName, [](Forms &f) { return new FrmIChingSoftwareMain(f); });
     forms.programs().add(readingProgram());
 }
 

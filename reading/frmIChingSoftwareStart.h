@@ -9,6 +9,9 @@ namespace hexaloom::reading {
 class frmIChingSoftwareStart : public ReadingStartWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = kIChingStartWindow;
+
     explicit frmIChingSoftwareStart(Forms &forms)
         : ReadingStartWindow(forms, kIChingReading)
     {}

@@ -10,8 +10,8 @@ namespace hexaloom {
 
 void registerShellForms(Forms &forms)
 {
-    forms.registerForm(QStringLiteral("frmMDI"), [](Forms &f) { return new frmMDI(f); });
-    forms.registerForm(QStringLiteral("frmNagScreen2"), [](Forms &f) { return new frmNagScreen2(f); });
+    forms.registerForm(frmMDI::kName, [](Forms &f) { return new frmMDI(f); });
+    forms.registerForm(frmNagScreen2::kName, [](Forms &f) { return new frmNagScreen2(f); });
 }
 
 bool startUp(Forms &forms)
@@ -24,7 +24,7 @@ bool startUp(Forms &forms)
         return false;
     }
     modHelp::RemindUpdate(services);
-    Form *main = forms.load(QStringLiteral("frmMDI"));
+    Form *main = forms.load(frmMDI::kName);
     if (!main)
         return false;
     main->showMaximized();

@@ -83,7 +83,7 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     : QDialog(parent)
     , m_forms(forms)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(kName);
     setWindowTitle(kSuiteTitle);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);

@@ -10,6 +10,9 @@ class Forms;
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmAbout");
+
     explicit frmAbout(Forms &forms, QWidget *parent = nullptr);
 
 private:

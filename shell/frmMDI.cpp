@@ -3,6 +3,7 @@
 #include "CommonMenus.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "frmNagScreen2.h"
 #include "Icons.h"
 #include "Label.h"
 #include "modHelp.h"
@@ -151,7 +152,7 @@ Label *chooserLabel(QWidget *panel, int index, const QString &text, const QColor
 } // namespace
 
 frmMDI::frmMDI(Forms &forms, QWidget *parent)
-    : Form(forms, QStringLiteral("frmMDI"), parent)
+    : Form(forms, kName, parent)
 {
     setWindowTitle(kSuiteTitle); // the window icon is the application's
     buildMenus();
@@ -507,7 +508,7 @@ void frmMDI::Form_Unload(CloseCause cause)
     forms().setHost(nullptr);
     disconnect(&forms(), &Forms::formShown, this, nullptr);
     // The farewell window takes over; nothing loads once the suite is ending.
-    forms().show(QStringLiteral("frmNagScreen2"));
+    forms().show(frmNagScreen2::kName);
 }
 
 } // namespace hexaloom

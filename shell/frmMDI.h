@@ -22,6 +22,9 @@ class ProgramWindow;
 class frmMDI : public Form {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmMDI");
+
     explicit frmMDI(Forms &forms, QWidget *parent = nullptr);
 
     // The chooser's three headings, lblCaption_0 to 2; a program's link follows as

@@ -48,7 +48,7 @@ QString forumSite(const Services &services)
 } // namespace
 
 frmNagScreen2::frmNagScreen2(Forms &forms, QWidget *parent)
-    : Form(forms, QStringLiteral("frmNagScreen2"), parent)
+    : Form(forms, kName, parent)
 {
     setWindowTitle(kSuiteTitle);
     setWindowIcon(suiteIcon());

@@ -16,6 +16,9 @@ class TextBox;
 class frmNagScreen2 : public Form {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmNagScreen2");
+
     explicit frmNagScreen2(Forms &forms, QWidget *parent = nullptr);
 
     // The support message of the given number, 1 to 4; each names the forum's site.

@@ -2,6 +2,7 @@
 
 #include "frmIChingTarotDisplay.h"
 #include "ReadingWindow.h"
+#include "TarotReading.h"
 
 #include <QPointer>
 
@@ -15,6 +16,9 @@ namespace hexaloom::tarot {
 class FrmIChingTarotMain : public reading::ReadingWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = kTarotReadingWindow;
+
     explicit FrmIChingTarotMain(Forms &forms);
 
     void Form_Unload(CloseCause cause) override;

@@ -1,6 +1,7 @@
 #include "TarotProgram.h"
 
 #include "Forms.h"
+#include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
 #include "TarotCorrelation.h"
@@ -17,9 +18,8 @@ const ProgramDescriptor &tarotProgram()
         d.place = 3;
         d.linkColour = QColor(0xFF, 0x00, 0x00);
         d.icon = QStringLiteral(":/icons/tarot.png");
-        d.firstWindow = QStringLiteral("FrmIChingTarotMain");
-        d.windows = {QStringLiteral("frmIChingTarotDisplay"), QStringLiteral("FrmIChingTarotMain"),
-                     QStringLiteral("frmIChingTarotStart")};
+        d.firstWindow = FrmIChingTarotMain::kName;
+        d.windows = {frmIChingTarotDisplay::kName, FrmIChingTarotMain::kName, frmIChingTarotStart::kName};
         return d;
     }();
     return program;
@@ -27,8 +27,8 @@ const ProgramDescriptor &tarotProgram()
 
 void registerTarotProgram(Forms &forms)
 {
-    forms.registerForm(QStringLiteral("frmIChingTarotStart"), [](Forms &f) { return new frmIChingTarotStart(f); });
-    forms.registerForm(QStringLiteral("FrmIChingTarotMain"), [](Forms &f) { return new FrmIChingTarotMain(f); });
+    forms.registerForm(frmIChingTarotStart::kName, [](Forms &f) { return new frmIChingTarotStart(f); });
+    forms.registerForm(FrmIChingTarotMain::kName, [](Forms &f) { return new FrmIChingTarotMain(f); });
     forms.programs().add(tarotProgram());
     forms.addDataCheck(correlationReport);
 }

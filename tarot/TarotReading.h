@@ -4,14 +4,14 @@
 
 namespace hexaloom::tarot {
 
+// The Tarot program's start and reading windows by name.
+inline const QString kTarotStartWindow = QStringLiteral("frmIChingTarotStart");
+inline const QString kTarotReadingWindow = QStringLiteral("FrmIChingTarotMain");
+
 // What the Tarot program's start and reading windows are called and use.
 inline const reading::ReadingDesign kTarotReading{
-    QStringLiteral("frmIChingTarotStart"),
-    QStringLiteral("FrmIChingTarotMain"),
-    QStringLiteral("TW IChing Tarot"),
-    QStringLiteral("jpg"),
-    MsgIcon::Critical,
-    7250,
+    kTarotStartWindow,     kTarotReadingWindow, QStringLiteral("TW IChing Tarot"),
+    QStringLiteral("jpg"), MsgIcon::Critical,   7250,
 };
 
 // The blurb both Tarot windows show above their entries.

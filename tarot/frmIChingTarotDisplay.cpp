@@ -45,7 +45,7 @@ frmIChingTarotDisplay::frmIChingTarotDisplay(Forms &forms, QWidget *parent)
     : QDialog(parent)
     , m_forms(forms)
 {
-    setObjectName(QStringLiteral("frmIChingTarotDisplay"));
+    setObjectName(kName);
     // A close box only: no minimize, no maximize, no resizing, no menu.
     setUpDialog(*this, kTarotReading.caption);
     setFixedSize(px(kClientWidth), px(kClientHeight));

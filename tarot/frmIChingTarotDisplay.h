@@ -17,6 +17,9 @@ namespace hexaloom::tarot {
 class frmIChingTarotDisplay : public QDialog {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = QStringLiteral("frmIChingTarotDisplay");
+
     explicit frmIChingTarotDisplay(Forms &forms, QWidget *parent = nullptr);
 
     // Starts at the reading's first card.

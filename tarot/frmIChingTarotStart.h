@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReadingStartWindow.h"
+#include "TarotReading.h"
 
 namespace hexaloom::tarot {
 
@@ -9,6 +10,9 @@ namespace hexaloom::tarot {
 class frmIChingTarotStart : public reading::ReadingStartWindow {
     Q_OBJECT
 public:
+    // Its name in the window registry, and its object name.
+    static inline const QString kName = kTarotStartWindow;
+
     explicit frmIChingTarotStart(Forms &forms);
 };
 
