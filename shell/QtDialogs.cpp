@@ -2,6 +2,8 @@
 
 #include "PagedPrint.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -11,6 +13,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QWindow>
 
 namespace hexaloom {
@@ -68,6 +71,47 @@ void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, Msg
 }
 
 namespace {
+
+// Qt's own file dialog deletes the file selected at the Delete key, renames it
+// at F2 and from its context menu, and moves files dropped on a folder. A dialog
+// of the suite only opens or names a file: these are taken from it by the names
+// Qt gives them. Should one be missing, the whole dialog is made read-only,
+// which also takes New Folder.
+void keepFilesAsTheyAre(QFileDialog &dialog)
+{
+    bool found = true;
+    for (const QLatin1String name : {QLatin1String("qt_delete_action"), QLatin1String("qt_rename_action")}) {
+        auto *action = dialog.findChild<QAction *>(name);
+        if (!action) {
+            found = false;
+            continue;
+        }
+        // The context menu enables them again; hidden, it does not show them.
+        action->setVisible(false);
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    }
+    for (QShortcut *shortcut : dialog.findChildren<QShortcut *>()) {
+        if (shortcut->keys().contains(QKeySequence(QKeySequence::Delete)) ||
+            shortcut->keys().contains(QKeySequence(Qt::Key_Delete))) {
+            shortcut->setEnabled(false);
+            QObject::disconnect(shortcut, &QShortcut::activated, nullptr, nullptr);
+        }
+    }
+    for (const QLatin1String name : {QLatin1String("listView"), QLatin1String("treeView")}) {
+        auto *view = dialog.findChild<QAbstractItemView *>(name);
+        if (!view) {
+            found = false;
+            continue;
+        }
+        // A new folder is still named where it is made: the dialog opens its editor itself.
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+        view->setAcceptDrops(false);
+    }
+    if (!found)
+        dialog.setOption(QFileDialog::ReadOnly, true);
+}
+
 // The open-file dialog with the options the suite asks for: a read-only file is
 // refused with a word to the user, and the dialog stays open for another choice.
 class OpenFileDialog : public QFileDialog {
@@ -77,7 +121,9 @@ public:
         , m_flags(flags)
     {
         setOption(QFileDialog::DontUseNativeDialog); // so that accept() below decides
-        setOption(QFileDialog::ReadOnly, false);
+        // Nothing is made, renamed or deleted where a file is only chosen.
+        setOption(QFileDialog::ReadOnly, true);
+        keepFilesAsTheyAre(*this);
         setFileMode((flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptOpen);
     }
@@ -121,6 +167,9 @@ std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &
                                            const QString &suggestedName)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+    // The suite's own dialog, as the open dialog is, so that it deletes nothing.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    keepFilesAsTheyAre(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
