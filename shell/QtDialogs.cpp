@@ -90,13 +90,16 @@ void keepFilesAsTheyAre(QFileDialog &dialog)
         action->setVisible(false);
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
     }
+    bool deleteKey = false;
     for (QShortcut *shortcut : dialog.findChildren<QShortcut *>()) {
         if (shortcut->keys().contains(QKeySequence(QKeySequence::Delete)) ||
             shortcut->keys().contains(QKeySequence(Qt::Key_Delete))) {
             shortcut->setEnabled(false);
             QObject::disconnect(shortcut, &QShortcut::activated, nullptr, nullptr);
+            deleteKey = true;
         }
     }
+    found = found && deleteKey;
     for (const QLatin1String name : {QLatin1String("listView"), QLatin1String("treeView")}) {
         auto *view = dialog.findChild<QAbstractItemView *>(name);
         if (!view) {
