@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -470,6 +471,53 @@ private slots:
             QVERIFY(newFolderShown);
             QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
         }
+    }
+
+    // Qt's print dialog offered its PDF in the folder the suite was started
+    // from, and chose another through a file dialog that deletes files.
+    void printDialogOffersThePdfInTheJobsFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PrintJob job;
+        job.title = QStringLiteral("TW Hexaloom Journal");
+        job.parts = 1;
+        job.html = [](int) { return QStringLiteral("<p>A reading</p>"); };
+        job.folder = dir.path();
+        QString offered;
+        QString browserStart;
+        bool browserDeletes = true;
+        bool printDialog = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            printDialog = true;
+            if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                offered = fileName->text();
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    browserStart = files->directory().absolutePath();
+                    const auto *remove = files->findChild<QAction *>(QStringLiteral("qt_delete_action"));
+                    browserDeletes = !files->testOption(QFileDialog::DontUseNativeDialog) ||
+                                     (remove && remove->isVisible() && !files->testOption(QFileDialog::ReadOnly));
+                    files->reject();
+                }
+            });
+            if (auto *browse = dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser")))
+                browse->click();
+            dialog->reject();
+        });
+        QTimer::singleShot(10000, this, [] {
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.print(job).outcome, PrintOutcome::Cancelled);
+        QVERIFY(printDialog);
+        QCOMPARE(offered, dir.filePath(QStringLiteral("TW Hexaloom Journal.pdf")));
+        QCOMPARE(browserStart, dir.path());
+        QVERIFY(!browserDeletes);
     }
 
     void randomStaysBelowOne()
