@@ -937,8 +937,11 @@ private slots:
     void exportToAFullDiskKeepsTheEarlierFile_data()
     {
         QTest::addColumn<bool>("earlier");
-        QTest::newRow("a new file") << false;
-        QTest::newRow("over an earlier export") << true;
+        QTest::addColumn<bool>("readOnly"); // a folder that may not be written, in place of the full disk
+        QTest::newRow("a new file") << false << false;
+        QTest::newRow("over an earlier export") << true << false;
+        QTest::newRow("a read-only folder") << false << true;
+        QTest::newRow("over an earlier export in a read-only folder") << true << true;
     }
 
     // A disk that takes no byte more: a small export used to stay in the file's
@@ -947,19 +950,29 @@ private slots:
     void exportToAFullDiskKeepsTheEarlierFile()
     {
         QFETCH(bool, earlier);
+        QFETCH(bool, readOnly);
         SuiteFixture suite;
         const QList<Reading> kept = keepSamples(suite);
         QTemporaryDir out;
+        QVERIFY(QFile::setPermissions(out.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
         const QString path = out.filePath(QStringLiteral("reading.md"));
         const QByteArray before = "# The export of last week\n";
         if (earlier)
             writeFile(path, before);
+        if (readOnly && WriteProtectedFolder(out.path()).writable())
+            QSKIP("this system writes where modes say no");
         suite.fakes.dialogs.chooseFile(path);
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
             select(journal, journal.model()->rowOf(kept.at(0).id));
-            FileSizeLimit full(0);
-            PRESS(&journal, QStringLiteral("cmdExport"));
+            if (readOnly) {
+                WriteProtectedFolder locked(out.path());
+                PRESS(&journal, QStringLiteral("cmdExport"));
+            } else {
+                FileSizeLimit full(0);
+                PRESS(&journal, QStringLiteral("cmdExport"));
+            }
         }));
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
         const MessageBoxRecord told = suite.fakes.dialogs.boxes.first();
@@ -967,6 +980,9 @@ private slots:
         QVERIFY2(told.text.startsWith(
                      QStringLiteral("The readings could not be written to \"%1\"").arg(QDir::toNativeSeparators(path))),
                  qPrintable(told.text));
+        if (readOnly)
+            QVERIFY2(told.text.contains(QStringLiteral(": there is no permission to write there.")),
+                     qPrintable(told.text));
         if (earlier) {
             QVERIFY2(told.text.contains(QStringLiteral("kept as it was")), qPrintable(told.text));
             QCOMPARE(fileBytes(path), before);
