@@ -1,6 +1,7 @@
 #include "frmFullReading.h"
 
 #include "DialogSetUp.h"
+#include "ExportFolder.h"
 #include "Forms.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
@@ -105,7 +106,11 @@ void frmFullReading::cmdPrint_Click()
     job.parts = 1;
     const Reading reading = m_reading;
     job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    job.folder = exportFolder(m_forms.services().settings);
+    job.privateFolder = privateJournalFolder(m_forms);
     const PrintResult result = m_forms.services().dialogs.print(job);
+    if (result.outcome == PrintOutcome::Printed)
+        keepExportFolder(m_forms.services().settings, result.file);
     if (result.outcome == PrintOutcome::Failed)
         m_forms.services().dialogs.message(QStringLiteral("The reading could not be printed: %1.").arg(result.reason),
                                            MsgIcon::Critical, MsgButtons::Ok, caption());

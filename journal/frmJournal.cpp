@@ -2,6 +2,7 @@
 
 #include "ControlFactories.h"
 #include "DialogSetUp.h"
+#include "ExportFolder.h"
 #include "Forms.h"
 #include "JournalListModel.h"
 #include "JournalService.h"
@@ -780,7 +781,7 @@ void frmJournal::cmdExport_Click()
     Services &services = m_forms.services();
     const std::optional<QString> path = services.dialogs.saveFile(
         QStringLiteral("Export Readings"), QStringLiteral("Markdown (*.md);;HTML (*.html *.htm)"), QStringLiteral("md"),
-        suggested);
+        QDir(exportFolder(services.settings)).filePath(suggested));
     if (!path)
         return;
     const QString suffix = QFileInfo(*path).suffix().toLower();
@@ -794,14 +795,22 @@ void frmJournal::cmdExport_Click()
 
     // Written whole or not at all: a file that was there stays as it was if writing fails.
     const bool earlier = QFileInfo::exists(*path);
+    // In the journal's own folder it is as private as the journal.
+    const FileAccess access =
+        isInsideFolder(*path, privateJournalFolder(m_forms)) ? FileAccess::OwnerOnly : FileAccess::Usual;
     QString why;
-    if (!writeWholeFile(*path, text.toUtf8(), &why)) {
+    if (!writeWholeFile(*path, text.toUtf8(), &why, access)) {
         services.dialogs.message(
             QStringLiteral("The readings could not be written to \"%1\": %2.%3")
                 .arg(QDir::toNativeSeparators(*path), why,
                      earlier ? QStringLiteral(" The file that was there is kept as it was.") : QString()),
             MsgIcon::Critical);
+        return;
     }
+    keepExportFolder(services.settings, *path);
+    m_lblStatus->setText(
+        QStringLiteral("%1 exported to \"%2\".")
+            .arg(readingsText(readings.size()), QDir::toNativeSeparators(QFileInfo(*path).absoluteFilePath())));
 }
 
 namespace {
@@ -862,10 +871,22 @@ void frmJournal::cmdPrint_Click()
     }
     if (job.parts <= 0)
         return;
-    const PrintResult result = m_forms.services().dialogs.print(job);
+    Services &services = m_forms.services();
+    job.folder = exportFolder(services.settings);
+    job.privateFolder = privateJournalFolder(m_forms);
+    const PrintResult result = services.dialogs.print(job);
     if (result.outcome == PrintOutcome::Failed)
-        m_forms.services().dialogs.message(QStringLiteral("The readings could not be printed: %1.").arg(result.reason),
-                                           MsgIcon::Critical);
+        services.dialogs.message(QStringLiteral("The readings could not be printed: %1.").arg(result.reason),
+                                 MsgIcon::Critical);
+    if (result.outcome != PrintOutcome::Printed)
+        return;
+    if (result.file.isEmpty()) {
+        m_lblStatus->setText(readingsText(job.parts) + QStringLiteral(" printed."));
+        return;
+    }
+    keepExportFolder(services.settings, result.file);
+    m_lblStatus->setText(
+        QStringLiteral("%1 printed to \"%2\".").arg(readingsText(job.parts), QDir::toNativeSeparators(result.file)));
 }
 
 } // namespace hexaloom::journal

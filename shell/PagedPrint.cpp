@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -100,10 +101,11 @@ PrintResult printToPdf(const PrintJob &job, const QString &path, const QPageLayo
     if (made == PrintOutcome::Failed)
         return {PrintOutcome::Failed, QStringLiteral("the pages could not be made")};
     QString why;
-    if (!writeWholeFile(path, pdf.data(), &why))
+    const FileAccess access = isInsideFolder(path, job.privateFolder) ? FileAccess::OwnerOnly : FileAccess::Usual;
+    if (!writeWholeFile(path, pdf.data(), &why, access))
         return {PrintOutcome::Failed,
                 QStringLiteral("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), why)};
-    return {PrintOutcome::Printed, QString()};
+    return {PrintOutcome::Printed, QString(), QFileInfo(path).absoluteFilePath()};
 }
 
 } // namespace hexaloom

@@ -21,7 +21,8 @@ using PrintProgress = std::function<bool(int done)>;
 PrintOutcome printParts(QPagedPaintDevice &device, const PrintJob &job, const PrintProgress &goOn = {});
 
 // Prints the job into a PDF file in that page layout, whole or not at all: a
-// file that was there is kept as it was when the job fails or is stopped.
+// file that was there is kept as it was when the job fails or is stopped. A PDF
+// inside the job's private folder is for its owner alone.
 PrintResult printToPdf(const PrintJob &job, const QString &path, const QPageLayout &layout,
                        const PrintProgress &goOn = {});
 

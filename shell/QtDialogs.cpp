@@ -2,15 +2,22 @@
 
 #include "PagedPrint.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QWindow>
 
 namespace hexaloom {
@@ -68,6 +75,50 @@ void QtDialogs::prepare(QMessageBox &box, const QString &text, MsgIcon icon, Msg
 }
 
 namespace {
+
+// Qt's own file dialog deletes the file selected at the Delete key, renames it
+// at F2 and from its context menu, and moves files dropped on a folder. A dialog
+// of the suite only opens or names a file: these are taken from it by the names
+// Qt gives them. Should one be missing, the whole dialog is made read-only,
+// which also takes New Folder.
+void keepFilesAsTheyAre(QFileDialog &dialog)
+{
+    bool found = true;
+    for (const QLatin1String name : {QLatin1String("qt_delete_action"), QLatin1String("qt_rename_action")}) {
+        auto *action = dialog.findChild<QAction *>(name);
+        if (!action) {
+            found = false;
+            continue;
+        }
+        // The context menu enables them again; hidden, it does not show them.
+        action->setVisible(false);
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    }
+    bool deleteKey = false;
+    for (QShortcut *shortcut : dialog.findChildren<QShortcut *>()) {
+        if (shortcut->keys().contains(QKeySequence(QKeySequence::Delete)) ||
+            shortcut->keys().contains(QKeySequence(Qt::Key_Delete))) {
+            shortcut->setEnabled(false);
+            QObject::disconnect(shortcut, &QShortcut::activated, nullptr, nullptr);
+            deleteKey = true;
+        }
+    }
+    found = found && deleteKey;
+    for (const QLatin1String name : {QLatin1String("listView"), QLatin1String("treeView")}) {
+        auto *view = dialog.findChild<QAbstractItemView *>(name);
+        if (!view) {
+            found = false;
+            continue;
+        }
+        // A new folder is still named where it is made: the dialog opens its editor itself.
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+        view->setAcceptDrops(false);
+    }
+    if (!found)
+        dialog.setOption(QFileDialog::ReadOnly, true);
+}
+
 // The open-file dialog with the options the suite asks for: a read-only file is
 // refused with a word to the user, and the dialog stays open for another choice.
 class OpenFileDialog : public QFileDialog {
@@ -77,7 +128,9 @@ public:
         , m_flags(flags)
     {
         setOption(QFileDialog::DontUseNativeDialog); // so that accept() below decides
-        setOption(QFileDialog::ReadOnly, false);
+        // Nothing is made, renamed or deleted where a file is only chosen.
+        setOption(QFileDialog::ReadOnly, true);
+        keepFilesAsTheyAre(*this);
         setFileMode((flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         setAcceptMode(QFileDialog::AcceptOpen);
     }
@@ -117,10 +170,18 @@ int QtDialogs::execModal(QDialog &dialog)
     return dialog.exec();
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
-                                           const QString &suggestedName)
+namespace {
+
+std::optional<QString> runSaveDialog(QWidget *parent, const QString &title, const QString &filter,
+                                     const QString &defaultExtension, const QString &suggestedName,
+                                     bool askBeforeOverwrite)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, QString(), filter);
+    QFileDialog dialog(parent, title, QString(), filter);
+    if (!askBeforeOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The suite's own dialog, as the open dialog is, so that it deletes nothing.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    keepFilesAsTheyAre(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultExtension);
@@ -131,11 +192,56 @@ std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &
         if (match.hasMatch())
             dialog.setDefaultSuffix(match.captured(1));
     });
-    // The toolkit asks before a file is overwritten.
+    // The toolkit asks before a file is overwritten. A whole path starts in its folder.
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+// The name of the PDF the print dialog offers first: the job's title in the job's folder.
+QString pdfOffered(const PrintJob &job)
+{
+    QString name = job.title.isEmpty() ? QStringLiteral("print") : job.title;
+    static const QRegularExpression notInAName(QStringLiteral("[/\\\\:*?\"<>|]"));
+    name.replace(notInAName, QStringLiteral("-"));
+    return QDir(job.folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+// Qt's print dialog offers a PDF in the folder the process was started from,
+// and its button for choosing another runs a file dialog that can delete
+// files. The PDF is offered in the job's folder, and the suite's own save
+// dialog chooses another (the print dialog asks before it writes over one).
+void offerPdfIn(QPrintDialog &dialog, const PrintJob &job)
+{
+    auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!fileName)
+        return;
+    if (!job.folder.isEmpty())
+        fileName->setText(QDir::toNativeSeparators(pdfOffered(job)));
+    auto *browse = dialog.findChild<QAbstractButton *>(QStringLiteral("fileBrowser"));
+    auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers"));
+    if (!browse || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, fileName, printers] {
+        const std::optional<QString> chosen =
+            runSaveDialog(&dialog, QStringLiteral("Print To File ..."), QStringLiteral("PDF (*.pdf)"),
+                          QStringLiteral("pdf"), QDir::fromNativeSeparators(fileName->text()), false);
+        if (!chosen)
+            return;
+        fileName->setText(QDir::toNativeSeparators(*chosen));
+        // The file is the last of the places to print to, as the dialog has it.
+        printers->setCurrentIndex(printers->count() - 1);
+    });
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::saveFile(const QString &title, const QString &filter, const QString &defaultExtension,
+                                           const QString &suggestedName)
+{
+    return runSaveDialog(QApplication::activeWindow(), title, filter, defaultExtension, suggestedName, true);
 }
 
 PrintResult QtDialogs::print(const PrintJob &job)
@@ -144,6 +250,7 @@ PrintResult QtDialogs::print(const PrintJob &job)
     printer.setDocName(job.title);
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(job.title);
+    offerPdfIn(dialog, job);
     if (dialog.exec() != QDialog::Accepted)
         return {PrintOutcome::Cancelled, QString()};
 

@@ -39,6 +39,10 @@ struct PrintJob {
     int parts = 0;
     // The whole HTML document of one part, 0 to parts - 1.
     std::function<QString(int part)> html;
+    // The folder a PDF is first offered in; a PDF written inside privateFolder
+    // is for its owner alone (mode 0600), as the journal's own files are.
+    QString folder = {};
+    QString privateFolder = {};
 };
 
 enum class PrintOutcome {
@@ -49,7 +53,8 @@ enum class PrintOutcome {
 
 struct PrintResult {
     PrintOutcome outcome = PrintOutcome::Cancelled;
-    QString reason; // why it failed, in plain words
+    QString reason;    // why it failed, in plain words
+    QString file = {}; // the PDF written, when the job went to a file
 };
 
 class Dialogs {
@@ -65,8 +70,9 @@ public:
                                             const QString &defaultExtension, int flags) = 0;
     // Runs a modal window to its end (the real one calls exec()).
     virtual int execModal(QDialog &dialog) = 0;
-    // The save-file dialog, offering suggestedName; a name typed without an
-    // extension takes defaultExtension. nullopt when the user cancels.
+    // The save-file dialog, offering suggestedName (a whole path starts it in
+    // that folder); a name typed without an extension takes defaultExtension.
+    // nullopt when the user cancels.
     virtual std::optional<QString> saveFile(const QString &title, const QString &filter,
                                             const QString &defaultExtension, const QString &suggestedName) = 0;
     // The platform's print dialog, then the job: to a printer, or to a PDF file

@@ -38,7 +38,7 @@ bool fail(QString *reason, const QString &why)
 }
 
 // Opens a new file of a name nobody uses beside target; -1 with errno on failure.
-int createBeside(const QByteArray &target, QByteArray *temporary)
+int createBeside(const QByteArray &target, QByteArray *temporary, mode_t mode)
 {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = target.left(slash + 1);
@@ -47,8 +47,8 @@ int createBeside(const QByteArray &target, QByteArray *temporary)
         *temporary = folder + '.' + name + ".part-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         int fd;
         do {
-            // The usual permissions, as the process's mask makes them for a new file.
-            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+            // The usual permissions are 0666 as the process's mask makes them for a new file.
+            fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -77,7 +77,18 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    const QString within = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    if (within.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    const QString at = file.exists() ? QFileInfo(file.canonicalFilePath()).absolutePath()
+                                     : QFileInfo(file.absolutePath()).canonicalFilePath();
+    return !at.isEmpty() && (at == within || at.startsWith(within + QLatin1Char('/')));
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason, FileAccess access)
 {
     QString targetPath = QFileInfo(path).absoluteFilePath();
     struct stat existing;
@@ -90,12 +101,17 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
     const QByteArray target = QFile::encodeName(targetPath);
 
     QByteArray temporary;
-    const int fd = createBeside(target, &temporary);
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const int fd = createBeside(target, &temporary, ownerOnly ? S_IRUSR | S_IWUSR : 0666);
     if (fd < 0)
         return fail(reason, fileErrorText(errno));
     int error = 0;
-    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+    if (ownerOnly) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+            error = errno;
+    } else if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
         error = errno;
+    }
     if (!error && !writeAll(fd, bytes))
         error = errno;
     // A disk that fills up may say so only when the data reaches it. A file

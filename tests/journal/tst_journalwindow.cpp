@@ -8,6 +8,7 @@
 #include "Journal.h"
 #include "JournalListModel.h"
 #include "JournalSamples.h"
+#include "JournalService.h"
 #include "modHelp.h"
 #include "PagedPrint.h"
 #include "ProgramWindow.h"
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QSqlDatabase>
@@ -43,6 +45,7 @@
 
 #include <ctime>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace hexaloom;
 using namespace hexaloom::test;
@@ -232,6 +235,10 @@ class TestJournalWindow : public QObject {
     Q_OBJECT
 
 private:
+    // The user's home folder, with a documents folder, where the dialogs start.
+    QTemporaryDir m_home;
+    QString documents() const { return m_home.filePath(QStringLiteral("Documents")); }
+
     // Compares with a committed fixture; a difference leaves what was made beside
     // the test binary, to be read with diff.
     void compareWithFixture(const QString &name, const QByteArray &made)
@@ -251,6 +258,10 @@ private slots:
         // time zone files are needed.
         qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
         tzset();
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral(".config"))));
+        QVERIFY(QDir().mkpath(documents()));
     }
 
     void everyProgramKeepsItsReading_data()
@@ -718,7 +729,8 @@ private slots:
         }));
         QCOMPARE(suite.fakes.dialogs.printedParts, (QList<int>{2, 4}));
         QCOMPARE(suite.fakes.dialogs.fileDialogs,
-                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|journal.md")});
+                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|") + documents() +
+                             QStringLiteral("/journal.md")});
         const QString printed = suite.fakes.dialogs.printedTexts.first();
         const QString exported = QString::fromUtf8(fileBytes(path));
         for (const QString &text : {printed, exported}) {
@@ -900,7 +912,8 @@ private slots:
             PRESS(&journal, QStringLiteral("cmdExport"));
         }));
         QCOMPARE(suite.fakes.dialogs.fileDialogs,
-                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|") + suggested});
+                 QStringList{QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|") + documents() +
+                             QLatin1Char('/') + suggested});
         compareWithFixture(file, fileBytes(path));
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
@@ -924,8 +937,11 @@ private slots:
     void exportToAFullDiskKeepsTheEarlierFile_data()
     {
         QTest::addColumn<bool>("earlier");
-        QTest::newRow("a new file") << false;
-        QTest::newRow("over an earlier export") << true;
+        QTest::addColumn<bool>("readOnly"); // a folder that may not be written, in place of the full disk
+        QTest::newRow("a new file") << false << false;
+        QTest::newRow("over an earlier export") << true << false;
+        QTest::newRow("a read-only folder") << false << true;
+        QTest::newRow("over an earlier export in a read-only folder") << true << true;
     }
 
     // A disk that takes no byte more: a small export used to stay in the file's
@@ -934,19 +950,29 @@ private slots:
     void exportToAFullDiskKeepsTheEarlierFile()
     {
         QFETCH(bool, earlier);
+        QFETCH(bool, readOnly);
         SuiteFixture suite;
         const QList<Reading> kept = keepSamples(suite);
         QTemporaryDir out;
+        QVERIFY(QFile::setPermissions(out.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
         const QString path = out.filePath(QStringLiteral("reading.md"));
         const QByteArray before = "# The export of last week\n";
         if (earlier)
             writeFile(path, before);
+        if (readOnly && WriteProtectedFolder(out.path()).writable())
+            QSKIP("this system writes where modes say no");
         suite.fakes.dialogs.chooseFile(path);
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
             select(journal, journal.model()->rowOf(kept.at(0).id));
-            FileSizeLimit full(0);
-            PRESS(&journal, QStringLiteral("cmdExport"));
+            if (readOnly) {
+                WriteProtectedFolder locked(out.path());
+                PRESS(&journal, QStringLiteral("cmdExport"));
+            } else {
+                FileSizeLimit full(0);
+                PRESS(&journal, QStringLiteral("cmdExport"));
+            }
         }));
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
         const MessageBoxRecord told = suite.fakes.dialogs.boxes.first();
@@ -954,6 +980,9 @@ private slots:
         QVERIFY2(told.text.startsWith(
                      QStringLiteral("The readings could not be written to \"%1\"").arg(QDir::toNativeSeparators(path))),
                  qPrintable(told.text));
+        if (readOnly)
+            QVERIFY2(told.text.contains(QStringLiteral(": there is no permission to write there.")),
+                     qPrintable(told.text));
         if (earlier) {
             QVERIFY2(told.text.contains(QStringLiteral("kept as it was")), qPrintable(told.text));
             QCOMPARE(fileBytes(path), before);
@@ -962,6 +991,110 @@ private slots:
         }
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), earlier ? 1 : 0);
+    }
+
+    void exportAndPrintStartWhereTheLastFileWent_data()
+    {
+        QTest::addColumn<bool>("documents");
+        QTest::newRow("in the documents folder") << true;
+        QTest::newRow("at home, where there is no documents folder") << false;
+    }
+
+    // The dialogs used to start in the folder the suite was started from. They
+    // start in the documents folder, then where the last export or PDF went,
+    // and the line above the list says what was written where.
+    void exportAndPrintStartWhereTheLastFileWent()
+    {
+        QFETCH(bool, documents);
+        if (!documents)
+            QVERIFY(QDir(this->documents()).removeRecursively());
+        const auto again = qScopeGuard([this] { QDir().mkpath(this->documents()); });
+        const QString first = documents ? this->documents() : m_home.path();
+        SuiteFixture suite;
+        keepSamples(suite);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkpath(QStringLiteral("pdf")));
+        const QString exported = out.filePath(QStringLiteral("week.md"));
+        const QString pdf = out.filePath(QStringLiteral("pdf/week.pdf"));
+        QStringList printFolders;
+        QString printTo = pdf; // the PDF the print dialog writes, or none for a printer
+        suite.fakes.dialogs.onPrint = [&](const PrintJob &job) {
+            printFolders << job.folder;
+            return PrintResult{PrintOutcome::Printed, QString(), printTo};
+        };
+        suite.fakes.dialogs.chooseFile(exported);
+        const auto status = [](frmJournal &journal) { return control<QLabel>(&journal, "lblStatus")->text(); };
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+            QCOMPARE(status(journal), QStringLiteral("4 readings exported to \"%1\".").arg(exported));
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            QCOMPARE(status(journal), QStringLiteral("4 readings printed to \"%1\".").arg(pdf));
+        }));
+        // The next window, as in the next session, starts where the PDF went.
+        suite.fakes.dialogs.chooseFile(std::nullopt);
+        printTo.clear();
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, QStringLiteral("cmdExport"));
+            QCOMPARE(status(journal), QString());
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            QCOMPARE(status(journal), QStringLiteral("4 readings printed."));
+        }));
+        const QString dialog = QStringLiteral("Export Readings|Markdown (*.md);;HTML (*.html *.htm)|md|");
+        QCOMPARE(suite.fakes.dialogs.fileDialogs,
+                 (QStringList{dialog + first + QStringLiteral("/journal.md"),
+                              dialog + out.filePath(QStringLiteral("pdf/journal.md"))}));
+        QCOMPARE(printFolders, (QStringList{out.path(), out.filePath(QStringLiteral("pdf"))}));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    void anExportInTheJournalsFolderIsPrivate_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("inJournalFolder");
+        QTest::addColumn<bool>("earlier"); // over a file that others could read
+        QTest::newRow("Markdown in the journal's folder") << false << true << false;
+        QTest::newRow("Markdown over a file in the journal's folder") << false << true << true;
+        QTest::newRow("Markdown elsewhere") << false << false << false;
+        QTest::newRow("PDF in the journal's folder") << true << true << false;
+        QTest::newRow("PDF over a file in the journal's folder") << true << true << true;
+        QTest::newRow("PDF elsewhere") << true << false << false;
+    }
+
+    // The journal's folder is for its owner alone, and so is what is written
+    // there; elsewhere a file follows the user's file mask.
+    void anExportInTheJournalsFolderIsPrivate()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(bool, inJournalFolder);
+        QFETCH(bool, earlier);
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        SuiteFixture suite;
+        keepSamples(suite);
+        QTemporaryDir out;
+        const QString folder =
+            inJournalFolder ? QFileInfo(journalService(suite.forms())->path()).absolutePath() : out.path();
+        const QString path = folder + (pdf ? QStringLiteral("/readings.pdf") : QStringLiteral("/readings.md"));
+        if (earlier) {
+            writeFile(path, "an earlier export\n");
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        if (pdf)
+            suite.fakes.dialogs.onPrint = [&path](const PrintJob &job) { return printToPdf(job, path, a4()); };
+        else
+            suite.fakes.dialogs.chooseFile(path);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            control<QCheckBox>(&journal, "chkAllShown")->setChecked(true);
+            PRESS(&journal, pdf ? QStringLiteral("cmdPrint") : QStringLiteral("cmdExport"));
+        }));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+        QVERIFY(fileBytes(path).size() > 100);
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, inJournalFolder ? 0600u : 0644u);
     }
 
     void printSendsTheReadingToThePrintDialog()

@@ -89,14 +89,19 @@ private slots:
     void aFullDiskOrAStopKeepsTheEarlierFile_data()
     {
         QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("full disk") << true;
-        QTest::newRow("stopped after two parts") << false;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << true << false;
+        QTest::newRow("read-only folder") << false << true;
+        QTest::newRow("stopped after two parts") << false << false;
     }
 
     void aFullDiskOrAStopKeepsTheEarlierFile()
     {
         QFETCH(bool, fullDisk);
+        QFETCH(bool, readOnly);
         QTemporaryDir folder;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
         const QString pdf = folder.filePath(QStringLiteral("journal.pdf"));
         QFile earlier(pdf);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -114,10 +119,18 @@ private slots:
         if (fullDisk) {
             FileSizeLimit full(0);
             result = printToPdf(job, pdf, a4());
+        } else if (readOnly) {
+            WriteProtectedFolder locked(folder.path());
+            if (locked.writable())
+                QSKIP("this system writes where modes say no");
+            result = printToPdf(job, pdf, a4());
         } else {
             result = printToPdf(job, pdf, a4(), goOn);
         }
-        if (fullDisk) {
+        if (readOnly)
+            QCOMPARE(result.reason, QStringLiteral("\"%1\" could not be written: there is no permission to write there")
+                                        .arg(QDir::toNativeSeparators(pdf)));
+        if (fullDisk || readOnly) {
             QCOMPARE(result.outcome, PrintOutcome::Failed);
             // Plain words that name the file.
             QVERIFY2(result.reason.startsWith(

@@ -7,10 +7,17 @@
 #include "Casting.h"
 #include "TestHelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,6 +36,7 @@
 #include <chrono>
 #include <cmath>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -329,6 +337,187 @@ private slots:
         QCOMPARE(int(got), answer);
         QCOMPARE(seenIcon, int(QMessageBox::Question));
         QCOMPARE(seenDefault, defaultAnswer == int(MsgAnswer::No) ? QStringLiteral("&No") : QStringLiteral("&Yes"));
+    }
+
+    void fileDialogsChangeNoFile_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open dialog") << false;
+        QTest::newRow("save dialog") << true;
+    }
+
+    // Qt's own file dialog deletes the file selected at the Delete key (after a
+    // question that one more key answers), renames it at F2 and offers both in
+    // its context menu. The suite's dialogs open or name a file and change none;
+    // the save dialog still makes a new folder.
+    void fileDialogsChangeNoFile()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString kept = dir.filePath(QStringLiteral("kept.md"));
+        {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("# kept\n");
+        }
+        QString failure;
+        QStringList offered; // the context menu's entries, as shown
+        bool asked = false;  // a question to delete came up
+        bool newFolderShown = false;
+        bool takesDrops = true; // a file dropped on a folder would be moved there
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            // The list of files as it shows, in the list or in the detail view.
+            QAbstractItemView *view = nullptr;
+            for (auto *shown : dialog ? dialog->findChildren<QAbstractItemView *>() : QList<QAbstractItemView *>())
+                if (shown->isVisible() && !qobject_cast<QHeaderView *>(shown) &&
+                    qobject_cast<QFileSystemModel *>(shown->model()))
+                    view = shown;
+            auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
+            if (!view || !model) {
+                failure = QStringLiteral("no file dialog with a list of files");
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            takesDrops = false;
+            for (const QAbstractItemView *files : dialog->findChildren<QAbstractItemView *>())
+                if (qobject_cast<QFileSystemModel *>(files->model()) && !qobject_cast<const QHeaderView *>(files))
+                    takesDrops = takesDrops || files->acceptDrops();
+            dialog->setDirectory(dir.path());
+            QModelIndex file;
+            if (!QTest::qWaitFor(
+                    [&] {
+                        file = model->index(kept);
+                        return file.isValid() && !view->visualRect(file).isEmpty();
+                    },
+                    5000)) {
+                failure = QStringLiteral("the file was never listed");
+                dialog->reject();
+                return;
+            }
+            QWindow *window = dialog->windowHandle();
+            const auto inWindow = [&] { return view->viewport()->mapTo(dialog, view->visualRect(file).center()); };
+            QTest::mouseClick(window, Qt::LeftButton, {}, inWindow());
+            // Delete, and Yes to any question it asks, as another key would give.
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    asked = true;
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            QTest::keyClick(window, Qt::Key_Delete);
+            QTest::qWait(50);
+            // F2, a new name typed and Enter.
+            if (model->index(kept).isValid()) {
+                file = model->index(kept);
+                QTest::mouseClick(window, Qt::LeftButton, {}, inWindow());
+                QTest::keyClick(window, Qt::Key_F2);
+                // Where no editor came, Enter would choose the file and end the dialog.
+                if (qobject_cast<QLineEdit *>(QApplication::focusWidget()) &&
+                    view->isAncestorOf(QApplication::focusWidget())) {
+                    for (const char letter : std::string_view("renamed.md"))
+                        QTest::keyClick(window, letter);
+                    QTest::keyClick(window, Qt::Key_Return);
+                    QTest::qWait(50);
+                }
+            }
+            // The context menu of the file.
+            if (model->index(kept).isValid()) {
+                file = model->index(kept);
+                QTimer::singleShot(0, dialog, [&] {
+                    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                        for (const QAction *action : menu->actions())
+                            if (action->isVisible() && !action->isSeparator())
+                                offered << action->text();
+                        menu->close();
+                    }
+                });
+                QTest::mouseClick(window, Qt::RightButton, {}, inWindow());
+                QTest::qWait(50);
+            }
+            if (save) {
+                auto *newFolder = dialog->findChild<QAbstractButton *>(QStringLiteral("newFolderButton"));
+                newFolderShown = newFolder && newFolder->isVisible() && newFolder->isEnabled();
+                if (newFolderShown) {
+                    newFolder->click();
+                    QTest::qWait(50);
+                }
+            }
+            dialog->reject();
+        });
+        QTimer::singleShot(10000, this, [] {
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        QtDialogs dialogs;
+        const std::optional<QString> chosen =
+            save ? dialogs.saveFile(QStringLiteral("Export Readings"), QStringLiteral("Markdown (*.md)"),
+                                    QStringLiteral("md"), dir.filePath(QStringLiteral("new.md")))
+                 : dialogs.openFile(QStringLiteral("Open"), QStringLiteral("Markdown (*.md)"), QStringLiteral("md"),
+                                    FileMustExist | HideReadOnly);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!chosen);
+        QVERIFY2(QFileInfo::exists(kept), asked ? "deleted after a question" : "deleted or renamed");
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("renamed.md"))));
+        QVERIFY(!takesDrops);
+        QVERIFY2(!offered.isEmpty(), "no context menu came up");
+        for (const QString &entry : std::as_const(offered)) {
+            QVERIFY2(!entry.contains(QStringLiteral("Delete")), qPrintable(offered.join(QLatin1Char(','))));
+            QVERIFY2(!entry.contains(QStringLiteral("Rename")), qPrintable(offered.join(QLatin1Char(','))));
+        }
+        if (save) {
+            QVERIFY(newFolderShown);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        }
+    }
+
+    // Qt's print dialog offered its PDF in the folder the suite was started
+    // from, and chose another through a file dialog that deletes files.
+    void printDialogOffersThePdfInTheJobsFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PrintJob job;
+        job.title = QStringLiteral("TW Hexaloom Journal");
+        job.parts = 1;
+        job.html = [](int) { return QStringLiteral("<p>A reading</p>"); };
+        job.folder = dir.path();
+        QString offered;
+        QString browserStart;
+        bool browserDeletes = true;
+        bool printDialog = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            printDialog = true;
+            if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                offered = fileName->text();
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    browserStart = files->directory().absolutePath();
+                    const auto *remove = files->findChild<QAction *>(QStringLiteral("qt_delete_action"));
+                    browserDeletes = !files->testOption(QFileDialog::DontUseNativeDialog) ||
+                                     (remove && remove->isVisible() && !files->testOption(QFileDialog::ReadOnly));
+                    files->reject();
+                }
+            });
+            if (auto *browse = dialog->findChild<QAbstractButton *>(QStringLiteral("fileBrowser")))
+                browse->click();
+            dialog->reject();
+        });
+        QTimer::singleShot(10000, this, [] {
+            while (QWidget *open = QApplication::activeModalWidget())
+                open->close();
+        });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.print(job).outcome, PrintOutcome::Cancelled);
+        QVERIFY(printDialog);
+        QCOMPARE(offered, dir.filePath(QStringLiteral("TW Hexaloom Journal.pdf")));
+        QCOMPARE(browserStart, dir.path());
+        QVERIFY(!browserDeletes);
     }
 
     void randomStaysBelowOne()

@@ -2,14 +2,17 @@
 
 #include "MultiLineTextBox.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hexaloom::test {
@@ -119,6 +122,37 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = rlim_t(m_soft);
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_handler);
+}
+
+WriteProtectedFolder::WriteProtectedFolder(const QString &folder)
+    : m_folder(QFile::encodeName(folder))
+{
+    struct stat info;
+    if (::stat(m_folder.constData(), &info) == 0)
+        m_mode = info.st_mode & 07777;
+    ::chmod(m_folder.constData(), 0555);
+    // nobody, as Debian numbers it.
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0)
+        m_asNobody = ::seteuid(kNobody) == 0;
+}
+
+WriteProtectedFolder::~WriteProtectedFolder()
+{
+    if (m_asNobody && ::seteuid(0) != 0)
+        std::abort(); // the rest of the tests would run as another user
+    ::chmod(m_folder.constData(), m_mode);
+}
+
+bool WriteProtectedFolder::writable() const
+{
+    const QByteArray probe = m_folder + "/.write-probe";
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
 }
 
 } // namespace hexaloom::test

@@ -54,6 +54,25 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
+// A folder nobody may write into, for as long as it lives: its mode becomes
+// 0555, and a process running as root, whom modes do not stop, acts as the
+// user nobody meanwhile, so that a write there fails as it would for anyone.
+// Its parent folder must let others in (0755).
+class WriteProtectedFolder {
+public:
+    explicit WriteProtectedFolder(const QString &folder);
+    ~WriteProtectedFolder();
+    WriteProtectedFolder(const WriteProtectedFolder &) = delete;
+    WriteProtectedFolder &operator=(const WriteProtectedFolder &) = delete;
+    // Whether a file can be made there even so (a system that ignores modes).
+    bool writable() const;
+
+private:
+    QByteArray m_folder;
+    unsigned m_mode = 0;
+    bool m_asNobody = false;
+};
+
 } // namespace hexaloom::test
 
 #define PRESS(window, name)                                                                                            \
