@@ -197,10 +197,12 @@ frmMDI::frmMDI(Forms &forms, QWidget *parent)
     QWidget *previous = nullptr;
     for (const ProgramDescriptor &program : forms.programs().byPlace()) {
         QPushButton *button = m_selectOption.value(program.index);
-        if (previous)
+        if (previous) {
             setTabOrder(previous, button);
-        else
+        } else {
             button->setFocus();
+            m_firstProgram = button;
+        }
         previous = button;
     }
     if (previous)
@@ -320,10 +322,17 @@ void frmMDI::Form_Load()
     // the chooser back.
     forms().setHost(m_mdiArea);
     QPointer<QWidget> chooser = m_picMain;
+    QPointer<QWidget> area = m_mdiArea;
+    QPointer<QWidget> first = m_firstProgram;
     forms().setChooserHandler(
-        [chooser] {
+        [chooser, area, first] {
             if (chooser)
                 chooser->setVisible(true);
+            // The keyboard leaves with the program window: it comes back to the
+            // first program, as when the suite starts.
+            QWidget *focus = QApplication::focusWidget();
+            if (first && area && (!focus || area->isAncestorOf(focus)))
+                first->setFocus();
         },
         [chooser] {
             if (chooser)

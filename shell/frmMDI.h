@@ -75,6 +75,7 @@ private:
     Label *m_banner = nullptr;
     QWidget *m_buttonContainer = nullptr;
     QMap<int, QPushButton *> m_selectOption; // by program index
+    QPushButton *m_firstProgram = nullptr;   // the first by place, where the keyboard starts
     QWidget *m_picMain = nullptr;
     QMap<int, Label *> m_caption; // by label index
     QWidget *m_coBrand = nullptr;

@@ -189,6 +189,49 @@ private slots:
                  QStringLiteral("&Exit"));
     }
 
+    void theChooserTakesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("closeBox"); // else File, Exit
+        QTest::newRow("astrology, opened and left with the keyboard") << int(Astrology) << false;
+        QTest::newRow("Tarot reading, close box") << int(Tarot) << true;
+        QTest::newRow("I Ching start, close box") << int(ReadingStart) << true;
+    }
+
+    // A program window that closes gives the keyboard back to the chooser's first
+    // program, where Space opens that program.
+    void theChooserTakesTheKeyboardBack()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, closeBox);
+        SuiteFixture suite;
+        if (program == Astrology) {
+            suite.key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelectOption_0"));
+            suite.key(Qt::Key_Space);
+            QVERIFY(suite.shownProgram());
+            QCOMPARE(suite.shownProgram()->objectName(), QStringLiteral("frmIChingAstrologyMain"));
+        } else {
+            QVERIFY(reach(suite, Program(program)));
+        }
+
+        if (closeBox) {
+            suite.key(Qt::Key_F4, Qt::ControlModifier);
+        } else {
+            suite.key(Qt::Key_F, Qt::AltModifier);
+            suite.key(Qt::Key_X); // E&xit
+        }
+        QVERIFY(!suite.shownProgram());
+        QVERIFY(suite.picMain()->isVisible());
+
+        QWidget *first = suite.main->findChild<QAbstractButton *>(QStringLiteral("cmdSelectOption_2"));
+        QVERIFY(first);
+        QCOMPARE(QApplication::focusWidget(), first);
+        suite.key(Qt::Key_Space);
+        QVERIFY(suite.shownProgram());
+        QCOMPARE(suite.shownProgram()->objectName(), QStringLiteral("frmIChingSoftwareStart"));
+    }
+
     void accessKeysActInTheProgramWindow()
     {
         SuiteFixture suite;
