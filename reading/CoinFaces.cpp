@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 
 namespace hexaloom::reading {
 
@@ -14,6 +15,7 @@ namespace {
 struct Entry {
     FileStamp stamp;
     int size = 0;
+    qint64 outline = 0; // the outline's cache key, 0 for none
     QPixmap picture;
 };
 
@@ -48,22 +50,38 @@ QPixmap decode(const QByteArray &bytes, int size)
 
 } // namespace
 
-QPixmap CoinFaces::face(const QString &path, int size)
+QPixmap CoinFaces::face(const QString &path, int size, const QPixmap &outline)
 {
     const std::optional<FileStamp> stamp = regularFileStamp(path, kMaxFileBytes);
     if (!stamp)
         return {};
+    const qint64 shape = outline.isNull() ? 0 : outline.cacheKey();
     const auto found = cache()->constFind(path);
-    if (found != cache()->constEnd() && found->stamp == *stamp && found->size == size)
+    if (found != cache()->constEnd() && found->stamp == *stamp && found->size == size && found->outline == shape)
         return found->picture;
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
     if (!bytes)
         return {};
-    const QPixmap picture = decode(*bytes, size);
+    const QPixmap picture = inOutline(decode(*bytes, size), outline);
     // Only a face that could be read is kept: one that comes back is read at the next toss.
     if (!picture.isNull())
-        cache()->insert(path, Entry{*stamp, size, picture});
+        cache()->insert(path, Entry{*stamp, size, shape, picture});
     return picture;
+}
+
+QPixmap CoinFaces::inOutline(const QPixmap &face, const QPixmap &outline)
+{
+    if (face.isNull() || face.hasAlphaChannel() || outline.isNull())
+        return face;
+    QImage picture = face.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shape = outline.toImage().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, shape);
+    painter.end();
+    QPixmap cut = QPixmap::fromImage(picture);
+    cut.setDevicePixelRatio(face.devicePixelRatio());
+    return cut;
 }
 
 } // namespace hexaloom::reading

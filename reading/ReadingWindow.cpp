@@ -320,11 +320,14 @@ void ReadingWindow::keepReading()
 void ReadingWindow::showCoin(int index, bool heads)
 {
     // Decoded once at the size shown; a face that cannot be read leaves the built-in coin.
+    // A face without transparency (the Tarot's JPEGs) takes the built-in coin's
+    // outline, so that it stands round on the frame, not in a square of its own colour.
     const QString file = services().environment.programFolder() + QStringLiteral("/pics/") +
                          (heads ? QStringLiteral("heads.") : QStringLiteral("tails.")) + m_design.coinExtension;
-    QPixmap face = CoinFaces::face(file, kReadingCoinSize);
+    const QPixmap coin = coinPixmap(kReadingCoinSize);
+    QPixmap face = CoinFaces::face(file, kReadingCoinSize, coin);
     if (face.isNull())
-        face = coinPixmap(kReadingCoinSize);
+        face = coin;
     m_picCoin[static_cast<size_t>(index)]->setPixmap(face);
 }
 

@@ -8,11 +8,13 @@
 #include "CardPictures.h"
 #include "FakeServices.h"
 #include "HexagramTable.h"
+#include "Icons.h"
 #include "Journal.h"
 #include "modHelp.h"
 #include "modTarotIChing.h"
 #include "MultiLineTextBox.h"
 #include "Reading.h"
+#include "ReadingWindow.h"
 #include "Startup.h"
 #include "TarotCorrelation.h"
 #include "TarotProgram.h"
@@ -99,6 +101,8 @@ private slots:
     void aHexagramWithoutCardsSaysSo_data();
     void aHexagramWithoutCardsSaysSo();
     void aDamagedCardTableIsToldAtStartUp();
+    void coinsStandOnTheirFramesColour_data();
+    void coinsStandOnTheirFramesColour();
 };
 
 void TestTarotWindows::controlsSitWhereDesigned_data()
@@ -658,6 +662,72 @@ void TestTarotWindows::aDamagedCardTableIsToldAtStartUp()
     QVERIFY2(fakes.dialogs.boxes.first().text.contains(QStringLiteral("line 7: \"2: 10x")),
              qPrintable(fakes.dialogs.boxes.first().text));
     QCOMPARE(fakes.dialogs.boxes.first().icon, MsgIcon::Critical);
+}
+
+void TestTarotWindows::coinsStandOnTheirFramesColour_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Tarot, JPEG faces") << kReading;
+    QTest::newRow("I Ching, GIF faces") << QStringLiteral("FrmIChingSoftwareMain");
+}
+
+// The faces drawn by the build, JPEGs without transparency included, show
+// round: just inside the corners of each coin picture, and in its hole, the
+// frame's own colour is seen, as where no coin is.
+void TestTarotWindows::coinsStandOnTheirFramesColour()
+{
+    QFETCH(QString, window);
+    TarotSuite suite(true);
+    const QString pics = suite.fakes.folder.filePath(QStringLiteral("pics"));
+    for (const char *name : {"heads.jpg", "tails.jpg", "heads.gif", "tails.gif"}) {
+        const QString file = QString::fromLatin1(name);
+        QFile::remove(pics + QLatin1Char('/') + file);
+        QVERIFY(QFile::copy(QStringLiteral(HEXALOOM_PICS_DIR "/") + file, pics + QLatin1Char('/') + file));
+    }
+    reading::ReadingWindow *shown = nullptr;
+    if (window == kReading) {
+        shown = suite.castReading(kDarkening); // heads and tails both show
+    } else {
+        shown = suite.forms().load<reading::ReadingWindow>(window);
+        QVERIFY(shown);
+        suite.forms().show(shown);
+        shown->setReading(QStringLiteral("Ann"), QStringLiteral("Why?"));
+        for (int value : kDarkening) {
+            suite.fakes.random.queueLine(value);
+            shown->cmdToss_Click();
+        }
+    }
+    QVERIFY(shown);
+    auto *frame = shown->findChild<QWidget *>(QStringLiteral("fraCoins"));
+    QVERIFY(frame);
+    QList<QLabel *> coins;
+    for (int i = 0; i < 3; ++i)
+        coins.append(shown->findChild<QLabel *>(QStringLiteral("picCoin_%1").arg(i)));
+    const QImage withCoins = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel *coin : std::as_const(coins))
+        coin->hide();
+    const QImage without = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel *coin : std::as_const(coins))
+        coin->show();
+
+    const qreal ratio = frame->devicePixelRatioF();
+    for (QLabel *coin : std::as_const(coins)) {
+        QVERIFY(coin);
+        const QSize size = coin->pixmap().deviceIndependentSize().toSize();
+        QCOMPARE(size, QSize(hexaloom::kReadingCoinSize, hexaloom::kReadingCoinSize)); // sizes and places as they were
+        const QPoint at = coin->pos();
+        const int last = hexaloom::kReadingCoinSize - 2;
+        for (const QPoint &inside : {QPoint(1, 1), QPoint(last, 1), QPoint(1, last), QPoint(last, last),
+                                     QPoint(hexaloom::kReadingCoinSize / 2, hexaloom::kReadingCoinSize / 2)}) {
+            const QPoint pixel = ((at + inside) * ratio);
+            QVERIFY2(withCoins.pixel(pixel) == without.pixel(pixel),
+                     qPrintable(QStringLiteral("%1 at %2,%3: %4 on %5")
+                                    .arg(coin->objectName())
+                                    .arg(inside.x())
+                                    .arg(inside.y())
+                                    .arg(QColor(withCoins.pixel(pixel)).name(), QColor(without.pixel(pixel)).name())));
+        }
+    }
 }
 
 QTEST_MAIN(TestTarotWindows)
