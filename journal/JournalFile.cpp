@@ -367,10 +367,11 @@ void JournalFile::rollBackLeftTransaction()
 {
     // A rollback journal beside the file is left by a process that ended in the
     // middle of a change made in that mode (the steps of a migration are), or by a
-    // disk that filled up during it. Until a connection that may write rolls it
-    // back, the file cannot be read, and a read-only one cannot. Rolled back, the
-    // file is as it was before that change: a migration cut off takes up again
-    // after the last step it finished. (A write-ahead log needs no such thing: a
+    // disk that filled up during it. Only a connection that may write can roll it
+    // back, and until then no connection can read the file. Rolled back, the file
+    // is as it was before that change, as any copy of SQLite would make it: a
+    // migration cut off takes up again after the last step it finished, and a
+    // damaged file goes aside whole. (A write-ahead log needs no such thing: a
     // read-only connection reads what it holds.)
     if (!anyExists(m_path + QStringLiteral("-journal")))
         return;
