@@ -336,6 +336,7 @@ JournalFile::Found JournalFile::inspectExisting()
         return Found::NotAJournal;
     file.close();
 
+    rollBackLeftTransaction();
     // The checks read through a read-only connection: one that writes would fold the
     // log into the file, or empty a log it cannot read, when it closes. A file put
     // aside is kept as it was found, log and all.
@@ -360,6 +361,30 @@ JournalFile::Found JournalFile::inspectExisting()
     if (!migrate(m_connection, *fileVersion) || !setPragmas())
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     return Found::Sound;
+}
+
+void JournalFile::rollBackLeftTransaction()
+{
+    // A rollback journal beside the file is left by a process that ended in the
+    // middle of a change made in that mode (the steps of a migration are), or by a
+    // disk that filled up during it. Only a connection that may write can roll it
+    // back, and until then no connection can read the file. Rolled back, the file
+    // is as it was before that change, as any copy of SQLite would make it: a
+    // migration cut off takes up again after the last step it finished, and a
+    // damaged file goes aside whole. (A write-ahead log needs no such thing: a
+    // read-only connection reads what it holds.)
+    if (!anyExists(m_path + QStringLiteral("-journal")))
+        return;
+    const QString connection = m_connection + QStringLiteral("-rollback");
+    if (connectTo(connection, m_path)) {
+        QSqlQuery look = preparedOn(connection, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        exec(look);
+        look.finish();
+    }
+    disconnect(connection);
+    // What this found, the checks find again and tell.
+    m_damageSeen = false;
+    m_lastError.clear();
 }
 
 std::optional<int> JournalFile::readVersion()
@@ -501,15 +526,17 @@ bool JournalFile::setAside(const QString &kind, QString *asidePath)
     disconnect(m_connection);
     const QString base = m_path + QLatin1Char('.') + kind + QLatin1Char('-') + asideStamp();
     QString aside = base;
-    // Never over an earlier file put aside, nor its log.
-    for (int n = 2;
-         anyExists(aside) || anyExists(aside + QStringLiteral("-wal")) || anyExists(aside + QStringLiteral("-shm"));
-         ++n)
+    // Never over an earlier file put aside, nor its logs.
+    const auto taken = [](const QString &name) {
+        return anyExists(name) || anyExists(name + QStringLiteral("-journal")) ||
+               anyExists(name + QStringLiteral("-wal")) || anyExists(name + QStringLiteral("-shm"));
+    };
+    for (int n = 2; taken(aside); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     if (!QDir().rename(m_path, aside))
         return false;
-    // The log and its index go with the file: a new journal must not read them.
-    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    // The logs and the index go with the file: a new journal must not read them.
+    for (const QString &suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if (anyExists(m_path + suffix))
             QDir().rename(m_path + suffix, aside + suffix);
     }
@@ -522,7 +549,7 @@ void JournalFile::setAsideOrphans()
     // A log without its file (the file was moved away by hand, or a start died while
     // putting a file aside) would be read into a new journal of the same name.
     const QString stamp = asideStamp();
-    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    for (const QString &suffix : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString orphan = m_path + suffix;
         // A journal that another copy has just put in place owns its log.
         if (!anyExists(orphan) || anyExists(m_path))

@@ -103,6 +103,9 @@ private:
     bool execOn(const QString &connection, const QString &sql);
     bool inTransactionOn(const QString &connection, const std::function<bool()> &body);
     Found inspectExisting();
+    // Rolls back what a process that died in a change, or a full disk, left in a
+    // rollback journal beside the file.
+    void rollBackLeftTransaction();
     std::optional<int> readVersion();
     Found checkStructure();
     bool migrate(const QString &connection, int fromVersion);

@@ -289,19 +289,52 @@ private slots:
         checkWorks(journal);
     }
 
+    void aLogWithoutItsFileIsKeptAndNotReadIntoANewJournal_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("a write-ahead log") << "-wal";
+        // SQLite would write the pages of another file into a new journal of that name.
+        QTest::newRow("a rollback journal of a change cut off") << "-journal";
+    }
+
     void aLogWithoutItsFileIsKeptAndNotReadIntoANewJournal()
     {
+        QFETCH(QString, suffix);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
-        QVERIFY(write(path + QStringLiteral("-wal"), "a log whose file was moved away"));
+        QByteArray log = "a log whose file was moved away";
+        if (suffix == QLatin1String("-journal")) {
+            // The rollback journal of a change under way in another file, as a
+            // process killed in it would leave it.
+            const QString other = dir.filePath(QStringLiteral("other.sqlite"));
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                db.setDatabaseName(other);
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                for (const char *sql : {"CREATE TABLE t (x)",
+                                        "INSERT INTO t SELECT randomblob(3000) FROM (WITH RECURSIVE n(k) AS "
+                                        "(SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 50) SELECT k FROM n)",
+                                        "PRAGMA cache_size = 1", "BEGIN", "UPDATE t SET x = randomblob(3000)"})
+                    QVERIFY2(query.exec(QLatin1String(sql)), qPrintable(query.lastError().text()));
+                log = contents(other + suffix);
+                QVERIFY(log.size() > 4096);
+                query.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }
+        QVERIFY(write(path + suffix, log));
 
         Journal journal(path);
         QCOMPARE(journal.open().status, JournalStatus::Created);
         const QStringList orphans =
-            QDir(dir.path()).entryList({QStringLiteral("journal.sqlite-wal.orphan-*")}, QDir::Files);
+            QDir(dir.path())
+                .entryList({QStringLiteral("journal.sqlite") + suffix + QStringLiteral(".orphan-*")}, QDir::Files);
         QCOMPARE(orphans.size(), 1);
-        QCOMPARE(contents(dir.filePath(orphans.first())), QByteArray("a log whose file was moved away"));
+        QCOMPARE(contents(dir.filePath(orphans.first())), log);
         checkWorks(journal);
+        journal.close();
+        QCOMPARE(runSql(path, {QStringLiteral("PRAGMA integrity_check")}), QStringList{QStringLiteral("ok")});
     }
 
     void aFileAlreadyPutAsideIsNeverOverwritten()
