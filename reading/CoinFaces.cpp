@@ -59,7 +59,7 @@ QPixmap CoinFaces::face(const QString &path, int size)
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
     if (!bytes)
         return {};
-    const QPixmap picture = decode(*bytes, size);
+    QPixmap picture = decode(*bytes, size);
     // Only a face that could be read is kept: one that comes back is read at the next toss.
     if (!picture.isNull())
         cache()->insert(path, Entry{*stamp, size, picture});

@@ -14,8 +14,6 @@ namespace {
 // garden for pentacles, wind and cloud for swords, warm open land for wands),
 // each rank its own pose, and each of the sixteen its own face.
 
-const QColor kWhiteCloth(0xF4, 0xF0, 0xE6);
-
 // The setting behind the figure, by suit.
 void drawSetting(QPainter &p, Suit suit)
 {

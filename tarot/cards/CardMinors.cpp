@@ -23,10 +23,8 @@ const QColor kNight(0x1A, 0x22, 0x48);
 const QColor kWhiteCloth(0xF4, 0xF0, 0xE6);
 const QColor kRed(0xB8, 0x34, 0x2C);
 const QColor kBlue(0x3A, 0x5C, 0xA8);
-const QColor kGreen(0x3E, 0x7E, 0x46);
 const QColor kYellow(0xE8, 0xB8, 0x40);
 const QColor kBrown(0x8A, 0x5A, 0x34);
-const QColor kGrey(0x7A, 0x7A, 0x84);
 const QColor kGoldHair(0xD8, 0xA4, 0x48);
 const QColor kBrownHair(0x6A, 0x3A, 0x16);
 const QColor kDarkHair(0x32, 0x22, 0x18);
@@ -707,8 +705,10 @@ void pentaclesSix(QPainter &p)
 {
     // A merchant weighs out coins with his scales and gives to two who kneel.
     drawGround(p, 140, kMeadow, 2, 1.0);
-    for (int i = 0; i < 6; ++i)
-        coin(p, QPointF(36 + (i % 3) * 23, 28 + (i / 3) * 20), 16);
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3;
+        coin(p, QPointF(36 + (i % 3) * 23, 28 + row * 20), 16);
+    }
     Figure giver = person(QPointF(60, 170), 96, Dress::Robe, kRed);
     giver.cloak = QColor(0x6A, 0x2A, 0x4A);
     giver.trim = kGold;
@@ -1172,8 +1172,10 @@ void swordsTen(QPainter &p)
     drawWater(p, 128, QColor(0x4A, 0x5A, 0x7A));
     drawGround(p, 146, QColor(0x4A, 0x44, 0x40), 1, 0.5);
     // Five in a row behind and five before them, between.
-    for (int i = 0; i < 10; ++i)
-        swordInGround(p, QPointF(13 + (i / 2) * 21 + (i % 2) * 10.5, i % 2 ? 160 : 128), 52);
+    for (int i = 0; i < 10; ++i) {
+        const int pair = i / 2;
+        swordInGround(p, QPointF(13 + pair * 21 + (i % 2) * 10.5, i % 2 ? 160 : 128), 52);
+    }
     Figure fallen = standing(QPointF(0, 0), 70);
     fallen.dress = Dress::Robe;
     fallen.cloth = kRed;
