@@ -508,7 +508,7 @@ void JournalFile::removeStaleTemporaries()
     const QFileInfo journal(m_path);
     const QDir folder = journal.absoluteDir();
     const QString prefix = journal.fileName() + QStringLiteral(".new");
-    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    const QDateTime stale = QDateTime::currentDateTimeUtc().addSecs(qint64{-10} * 60);
     for (const QFileInfo &left : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!left.fileName().startsWith(prefix))
             continue;
@@ -659,8 +659,8 @@ void JournalFile::startSession()
     const QDateTime checked =
         QDateTime::fromString(stateValue(QStringLiteral("checked")).value_or(QString()), Qt::ISODate);
     // A time ahead of the clock (the clock was put back) counts as no check.
-    m_checkDue = session == QLatin1String("open") || !checked.isValid() || checked.secsTo(now) > 24 * 60 * 60 ||
-                 checked > now.addSecs(60 * 60);
+    m_checkDue = session == QLatin1String("open") || !checked.isValid() || checked.secsTo(now) > qint64{24} * 60 * 60 ||
+                 checked > now.addSecs(qint64{60} * 60);
     setStateValue(QStringLiteral("session"), QStringLiteral("open"));
     m_toCheck.clear();
     m_damageSeen = false;

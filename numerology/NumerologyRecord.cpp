@@ -12,7 +12,8 @@ NamesRecord NamesRecord::of(const journal::Reading &reading)
     record.firstName = names.value(QStringLiteral("first")).toString();
     record.middleName = names.value(QStringLiteral("middle")).toString();
     record.lastName = names.value(QStringLiteral("last")).toString();
-    for (const QJsonValue &line : reading.fields.value(QStringLiteral("results")).toArray())
+    const QJsonArray results = reading.fields.value(QStringLiteral("results")).toArray();
+    for (const auto &line : results)
         record.results << line.toString();
     return record;
 }

@@ -62,7 +62,7 @@ QPixmap CoinFaces::face(const QString &path, int size, const QPixmap &outline)
     const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes);
     if (!bytes)
         return {};
-    const QPixmap picture = inOutline(decode(*bytes, size), outline);
+    QPixmap picture = inOutline(decode(*bytes, size), outline);
     // Only a face that could be read is kept: one that comes back is read at the next toss.
     if (!picture.isNull())
         cache()->insert(path, Entry{*stamp, size, shape, picture});

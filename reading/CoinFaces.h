@@ -9,7 +9,7 @@ namespace hexaloom::reading {
 namespace CoinFaces {
 
 // Coin pictures larger than this are not read.
-inline constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kMaxFileBytes = qint64{8} * 1024 * 1024;
 
 // The picture of that file, no larger than size by size pixels; a null pixmap
 // when the file cannot be read as a picture. A face read before is not

@@ -334,11 +334,11 @@ void ReadingWindow::showCoin(int index, bool heads)
 void ReadingWindow::DisplayChangedLines(const core::LineValues &marksArray)
 {
     const core::LineDisplay display = core::displayLines(marksArray);
-    for (int i = 0; i < 6; ++i) {
-        if (!display.drawn[static_cast<size_t>(i)])
+    for (size_t i = 0; i < 6; ++i) {
+        if (!display.drawn[i])
             continue; // a line not cast keeps its captions
-        m_lineLabels[static_cast<size_t>(5 - i)]->setText(display.firstGlyph[static_cast<size_t>(i)]);
-        m_lineLabels[static_cast<size_t>(6 + i)]->setText(display.secondGlyph[static_cast<size_t>(i)]);
+        m_lineLabels[5 - i]->setText(display.firstGlyph[i]);
+        m_lineLabels[6 + i]->setText(display.secondGlyph[i]);
     }
     m_txtChangeLines->setText(display.changedLines);
     Find_Hexagrams1(display.Bottom_H1, display.Top_H1);

@@ -20,7 +20,7 @@ constexpr qsizetype kSavedLineMaxChars = 256;
 // A saved reading is under 100 bytes: the reader reads no more than this of a
 // file, and lines that begin beyond it count as absent, as in a file that ended
 // there. A file of gigabytes that holds no line end then costs no time.
-constexpr qsizetype kSavedReadingMaxBytes = 64 * 1024;
+constexpr qsizetype kSavedReadingMaxBytes = qsizetype{64} * 1024;
 
 // What both program windows show and hand to the open-file dialog.
 inline const QString kSavedReadingDialogTitle = QStringLiteral("Select the source file");

@@ -6,9 +6,11 @@ set -euo pipefail
 # The reading journal keeps its readings in SQLite through Qt SQL's driver (qt6-base-dev holds
 # Qt6Sql's CMake package; the driver plugin is its own package). The full reading shows the
 # hexagrams' Chinese names, in the windows and in print: WenQuanYi Micro Hei has every character.
-# python3 runs the check that no two folders include each other's headers.
+# python3 runs the check that no two folders include each other's headers. clang-format and
+# clang-tidy (version 14) are the format check and the lint of scripts/lint.sh.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          fonts-arphic-bkai00mp fonts-dancingscript fonts-wqy-microhei libqt6sql6-sqlite python3 "$@")
+          fonts-arphic-bkai00mp fonts-dancingscript fonts-wqy-microhei libqt6sql6-sqlite python3
+          clang-format clang-tidy "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's test command, and CI's (.ci/run). In order, each under its own
 # header and with the time it took:
-#   1. the release build and its tests ("default" preset), the monkey test at
-#      2,000 actions;
+#   1. the release build, the format check and clang-tidy (scripts/lint.sh),
+#      then the release tests ("default" preset), the monkey test at 2,000
+#      actions;
 #   2. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 #      with leak detection on ("asan" preset; the leaks of the toolkit's and the
 #      font library's own start-up are silenced by tests/sanitizer/lsan.supp),
@@ -11,7 +12,8 @@
 #   4. the Debian package and its checks (scripts/package.sh).
 # It stops at the first step that fails, with a non-zero exit code.
 #   scripts/test.sh           everything, as CI runs it
-#   scripts/test.sh default   the release build and tests only
+#   scripts/test.sh default   the release build, the lint and the tests only
+#   scripts/test.sh lint      the release build and the lint only
 #   scripts/test.sh asan      the sanitizer build and tests only
 # HEXALOOM_MONKEY_SEED replays a monkey run; by default each run draws a new seed.
 set -euo pipefail
@@ -19,8 +21,8 @@ cd "$(dirname "$0")/.."
 
 what="${1:-all}"
 case "$what" in
-    all | default | asan) ;;
-    *) echo "usage: scripts/test.sh [all|default|asan]" >&2; exit 2 ;;
+    all | default | lint | asan) ;;
+    *) echo "usage: scripts/test.sh [all|default|lint|asan]" >&2; exit 2 ;;
 esac
 
 jobs=$(nproc)
@@ -63,12 +65,19 @@ step "Debian packages the build and the tests need"
 scripts/deps.sh xvfb xauth
 step_done
 
-if [ "$what" = all ] || [ "$what" = default ]; then
+if [ "$what" = all ] || [ "$what" = default ] || [ "$what" = lint ]; then
     step "Release: configure and build"
     cmake --preset default
     cmake --build --preset default -j "$jobs"
     step_done
 
+    # clang-tidy reads the release build's compile commands and generated headers.
+    step "Format check and clang-tidy (scripts/lint.sh)"
+    scripts/lint.sh -j "$jobs"
+    step_done
+fi
+
+if [ "$what" = all ] || [ "$what" = default ]; then
     step "Release: tests"
     ctest --preset default -j "$jobs" -E '^tst_monkey$'
     step_done

@@ -37,7 +37,7 @@ Forms::~Forms()
 
 void Forms::registerForm(const QString &name, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories.emplace(name, std::move(factory));
 }
 
 Form *Forms::find(const QString &name) const

@@ -7,11 +7,11 @@ namespace hexaloom {
 QString findProgramFolder(const QString &executableFolder, const QString &dataFromExecutable,
                           const std::function<bool(const QString &folder)> &folderExists)
 {
-    const QString beside = QDir::cleanPath(executableFolder);
+    QString beside = QDir::cleanPath(executableFolder);
     if (folderExists(QDir::cleanPath(beside + QStringLiteral("/pics"))))
         return beside;
     if (!dataFromExecutable.isEmpty()) {
-        const QString data = QDir::cleanPath(beside + QLatin1Char('/') + dataFromExecutable);
+        QString data = QDir::cleanPath(beside + QLatin1Char('/') + dataFromExecutable);
         if (folderExists(data))
             return data;
     }

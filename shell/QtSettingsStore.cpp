@@ -16,7 +16,7 @@ QString settingsKey(const QString &section, const QString &key)
 }
 
 // The settings file holds a date and a few addresses; anything larger is not ours.
-constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+constexpr qint64 kMaxSettingsBytes = qint64{1024} * 1024;
 
 // The user's settings file (~/.config/TW Hexaloom/<app>.conf), named here so that
 // it can be looked at before the toolkit, which reads it whole, opens it.

@@ -39,7 +39,8 @@ journal::ReadingText cardSections(const journal::Reading &reading)
 QList<CardRef> readingCards(const journal::Reading &reading)
 {
     QList<CardRef> cards;
-    for (const QJsonValue &card : reading.fields.value(QStringLiteral("cards")).toArray()) {
+    const QJsonArray entries = reading.fields.value(QStringLiteral("cards")).toArray();
+    for (const auto &card : entries) {
         const QJsonObject entry = card.toObject();
         cards << CardRef{entry.value(QStringLiteral("index")).toInt(), entry.value(QStringLiteral("name")).toString()};
     }

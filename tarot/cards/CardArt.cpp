@@ -82,7 +82,7 @@ void drawFrame(QPainter &p, const Palette &pal)
     p.setPen(QPen(kGold, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2.6, 2.6, kCardWidth - 5.2, kCardHeight - 5.2), 6, 6);
-    QRadialGradient paper(QPointF(kCardWidth / 2, kCardHeight * 0.42), kCardHeight * 0.62);
+    QRadialGradient paper(QPointF(kCardWidth / 2.0, kCardHeight * 0.42), kCardHeight * 0.62);
     paper.setColorAt(0, kParchment);
     paper.setColorAt(1, kParchment.darker(108));
     p.setPen(Qt::NoPen);
@@ -128,16 +128,16 @@ void drawHeader(QPainter &p, const CardFace &face, const Palette &pal)
         drawSuitSymbol(p, face.suit, QPointF(kCardWidth - 18, y), 14, isTall(face.suit) ? -35 : 0);
     }
     p.setPen(QPen(pal.main, 0.8));
-    p.drawLine(QPointF(30, y), QPointF(kCardWidth / 2 - 16, y));
-    p.drawLine(QPointF(kCardWidth / 2 + 16, y), QPointF(kCardWidth - 30, y));
+    p.drawLine(QPointF(30, y), QPointF(kCardWidth / 2.0 - 16, y));
+    p.drawLine(QPointF(kCardWidth / 2.0 + 16, y), QPointF(kCardWidth - 30, y));
     if (!label.isEmpty()) {
         p.setFont(nameFont(11));
         p.setPen(pal.dark);
-        p.drawText(QRectF(kCardWidth / 2 - 20, y - 8, 40, 16), Qt::AlignCenter, label);
+        p.drawText(QRectF(kCardWidth / 2.0 - 20, y - 8, 40, 16), Qt::AlignCenter, label);
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(pal.main);
-        p.drawPath(starPath(QPointF(kCardWidth / 2, y), 4, 4 * 0.42, 4, 0));
+        p.drawPath(starPath(QPointF(kCardWidth / 2.0, y), 4, 4 * 0.42, 4, 0));
     }
 }
 

@@ -238,8 +238,10 @@ void pentaclesSix(QPainter &p)
 {
     // A merchant weighs out coins with his scales and gives to two who kneel.
     drawGround(p, 140, kMeadow, 2, 1.0);
-    for (int i = 0; i < 6; ++i)
-        coin(p, QPointF(36 + (i % 3) * 23, 28 + (i / 3) * 20), 16);
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 3;
+        coin(p, QPointF(36 + (i % 3) * 23, 28 + row * 20), 16);
+    }
     Figure giver = person(QPointF(60, 170), 96, Dress::Robe, kRed);
     giver.cloak = QColor(0x6A, 0x2A, 0x4A);
     giver.trim = kGold;

@@ -278,8 +278,10 @@ void swordsTen(QPainter &p)
     drawWater(p, 128, QColor(0x4A, 0x5A, 0x7A));
     drawGround(p, 146, QColor(0x4A, 0x44, 0x40), 1, 0.5);
     // Five in a row behind and five before them, between.
-    for (int i = 0; i < 10; ++i)
-        swordInGround(p, QPointF(13 + (i / 2) * 21 + (i % 2) * 10.5, i % 2 ? 160 : 128), 52);
+    for (int i = 0; i < 10; ++i) {
+        const int pair = i / 2;
+        swordInGround(p, QPointF(13 + pair * 21 + (i % 2) * 10.5, i % 2 ? 160 : 128), 52);
+    }
     Figure fallen = standing(QPointF(0, 0), 70);
     fallen.dress = Dress::Robe;
     fallen.cloth = kRed;

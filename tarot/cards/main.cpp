@@ -63,7 +63,7 @@ int writeSheet(const QString &path)
 int writeZoom(const QString &path, int scale, const QList<int> &indexes)
 {
     constexpr int gap = 4;
-    QImage sheet(gap + indexes.size() * (kCardWidth * scale + gap), kCardHeight * scale + 2 * gap,
+    QImage sheet(gap + static_cast<int>(indexes.size()) * (kCardWidth * scale + gap), kCardHeight * scale + 2 * gap,
                  QImage::Format_RGB32);
     sheet.fill(QColor(0x30, 0x30, 0x34));
     QPainter p(&sheet);

@@ -1,8 +1,8 @@
 // A label that shrinks to fit takes, as it shows, the largest size in quarter
 // points from 6 up to its design size at which its whole text fits its box:
 // the design size when that fits, and never a quarter point less than needed.
-#include "Label.h"
 #include "Fonts.h"
+#include "Label.h"
 
 #include <QFontMetrics>
 #include <QTest>

@@ -72,7 +72,7 @@ bool readsBack(const QString &path, const QImage &drawn, bool transparency, int 
                 total += distance(want, have);
         }
     }
-    const qint64 mean = total / (drawn.width() * drawn.height());
+    const qint64 mean = total / (qint64{drawn.width()} * drawn.height());
     if (mean > limit) {
         std::fprintf(stderr, "%s: read back differs by %lld a pixel\n", qPrintable(path), mean);
         return false;
