@@ -25,7 +25,7 @@ QString exportFolder(const SettingsStore &settings)
     const QString last = settings.value(modHelp::kSettingsApp, kSection, kFolderKey);
     if (QDir::isAbsolutePath(last) && isFolder(last))
         return QDir::cleanPath(last);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (isFolder(documents))
         return documents;
     return QDir::homePath();

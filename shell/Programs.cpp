@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hexaloom {
 
@@ -34,8 +35,8 @@ bool Programs::add(const ProgramDescriptor &program)
     // readings or button: it is left out, and start-up says so.
     for (const ProgramDescriptor &known : m_programs) {
         if (known.id() == program.id() || known.index == program.index) {
-            const QString report = clashReport(program, known, known.id() == program.id());
-            m_forms.addDataCheck([report] { return report; });
+            QString report = clashReport(program, known, known.id() == program.id());
+            m_forms.addDataCheck([report = std::move(report)] { return report; });
             return false;
         }
     }
