@@ -171,6 +171,18 @@ QMap<QString, QString> statementsByPlace()
     return statements;
 }
 
+// Every text by its place: the statements as above, and "41.j" and "41.i"
+// for the judgement and the image of hexagram 41.
+QMap<QString, QString> textsByPlace()
+{
+    QMap<QString, QString> texts = statementsByPlace();
+    for (const Hexagram &row : hexagramTable()) {
+        texts.insert(QStringLiteral("%1.j").arg(number(row)), joined(row.judgement));
+        texts.insert(QStringLiteral("%1.i").arg(number(row)), joined(row.image));
+    }
+    return texts;
+}
+
 // Ends where a reader would pause: on punctuation, never on a word that leads
 // into the next line, never inside parentheses.
 bool endsAtAPause(const QString &line)
@@ -210,6 +222,8 @@ private slots:
     void rejectedWordingIsAbsentFromTheLines_data();
     void rejectedWordingIsAbsentFromTheLines();
     void lineStatementsEndAtAPause();
+    void wordingAcrossTheTexts_data();
+    void wordingAcrossTheTexts();
 };
 
 void TestHexagramVoice::formulaFollowsTheClassic_data()
@@ -576,13 +590,11 @@ void TestHexagramVoice::lineFormulaFollowsTheClassic_data()
     line("wu xu", "do not worry", "11.3 35.5 37.5 43.2 45.1");
     line("wu zhu", "do not chase", "38.1 51.2 63.2");
     line("qi ri de", "in seven days", "51.2 63.2");
-    line("sheng", "mishap", "6.2 24.6 25.6 51.3 62.6");
     line("zai", "disaster", "24.6 25.3 56.1 62.6");
     line("xiao you yan", "a few complaints", "5.2 6.1");
     line("fei kou hun gou", "not as raiders but as suitors", "3.2 22.4 38.6");
     line("wu jiu wu yu", "no blame, and no praise", "2.4 28.5");
     line("ju", "stay put", "3.1 17.3 27.5 31.2 49.6");
-    line("ke zhen", "it is right to be steadfast", "2.3 25.4");
     line("bu ke", "it will not do to", "18.2 27.5 36.3");
     line("bu li", "it does not pay", "4.6 44.2");
     line("yong zheng ma zhuang", "a strong horse comes to the rescue", "36.2 59.1");
@@ -643,6 +655,70 @@ void TestHexagramVoice::lineStatementsEndAtAPause()
                          qPrintable(block.pattern + QStringLiteral(": ") + statement.last()));
         }
     }
+}
+
+void TestHexagramVoice::wordingAcrossTheTexts_data()
+{
+    // A word of the classic keeps its one wording wherever it comes, in a
+    // judgement ("41.j"), an image ("16.i") or a line ("42.2"): each row gives
+    // the places whose Chinese has the word, and the wordings it replaced,
+    // which appear nowhere. A row without places checks the variants alone.
+    QTest::addColumn<QString>("wording");
+    QTest::addColumn<QStringList>("places");
+    QTest::addColumn<QStringList>("rejected");
+
+    auto row = [](const char *name, const char *wording, const char *places, const QStringList &rejected) {
+        QTest::newRow(name) << QString::fromLatin1(wording)
+                            << QString::fromLatin1(places).split(QLatin1Char(' '), Qt::SkipEmptyParts) << rejected;
+    };
+
+    row("ke zhen", "it is right to be steadfast", "2.3 25.4 41.j", {"steadfastness is fitting", "one may persevere"});
+    row("sheng", "mishap", "6.2 24.6 25.6 51.3 62.6 25.j", {"trouble", "injury", "calamity"});
+    row("ding", "caldron", "50.j 50.i 50.1 50.2 50.3 50.4 50.5 50.6", {"cauldron*"});
+    row("dong", "ridgepole", "28.j 28.3 28.4", {"roof beam", "beam"});
+    row("di", "the Lord on High", "16.i 59.i 42.2", {"highest god", "god", "gods"});
+    row("da jun", "great ruler", "7.6 10.3 19.5", {"sovereign"});
+    row("wang ji", "going on brings good fortune", "3.4 25.1 35.5", {"going brings", "going forward brings"});
+    row("you shang", "earns honour", "29.j 55.1 60.5", {"earn respect", "earns respect", "will earn"});
+    row("yi", "the fields of Yi", "34.5 56.6", {"border fields"});
+    row("xiao wang da lai", "the small goes away; the great comes", "11.j", {"petty"});
+    row("da wang xiao lai", "the great goes away; the small comes", "12.j", {"petty"});
+    row("ming yi", "darkened", "36.j 36.1 36.2 36.3 36.4 36.5", {"dimmed"});
+    row("qi", "", "", {"spouse", "spouses"});
+    row("guan wo sheng", "looking at their own life", "20.3 20.5",
+        {"the life being lived", "life that has been lived"});
+    row("guan qi sheng", "looking at the lives of others", "20.6", {});
+    row("xian jia", "three days before the day jia, three days after it", "18.j", {"think it through"});
+    row("xian geng", "three days before the day geng, three days after it", "57.5", {});
+    row("lu", "bounty", "43.i", {"income"});
+}
+
+void TestHexagramVoice::wordingAcrossTheTexts()
+{
+    QFETCH(QString, wording);
+    QFETCH(QStringList, places);
+    QFETCH(QStringList, rejected);
+
+    const QMap<QString, QString> texts = textsByPlace();
+    QCOMPARE(texts.size(), 64 * 8 + 2);
+    QStringList wrong;
+    if (!wording.isEmpty()) {
+        const QRegularExpression re = phrase(wording);
+        const QSet<QString> expected(places.begin(), places.end());
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            const bool found = it.value().contains(re);
+            if (found != expected.contains(it.key()))
+                wrong << QStringLiteral("%1 (%2)").arg(it.key(), found ? "has it" : "lacks it");
+        }
+    }
+    for (const QString &variant : rejected) {
+        const QRegularExpression re = phrase(variant);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (it.value().contains(re))
+                wrong << QStringLiteral("%1 says \"%2\": %3").arg(it.key(), variant, it.value());
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestHexagramVoice)

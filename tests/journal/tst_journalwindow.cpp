@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("I Ching") << int(IChingButton)
                                  << "16 Dec 2026, 16:30|IChing Software|Ann Lee|41 Sun Decrease \u2192 42 I Increase, "
                                     "lines 2 and 5"
-                                 << "Line 5: yin, changing to yang\nGain comes from elsewhere.";
+                                 << "Line 5: yin, changing to yang\nSomeone adds to it.";
         QTest::newRow("Tarot") << int(TarotButton)
                                << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 Ch'ien The Creative: The Magician, Ace of "
                                   "Swords, Knight of Swords"

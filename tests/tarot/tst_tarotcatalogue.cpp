@@ -2,6 +2,7 @@
 #include "modTarotIChing.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -163,29 +164,43 @@ void TestTarotCatalogue::textsAllDifferent()
 void TestTarotCatalogue::oneReadingPerText()
 {
     // A meaning gives one clear reading: no second, opposite one tacked on
-    // with "Or ..." or "Either ... or" ("Either way" sums up one reading).
+    // with "Or ..." or "Either ... or" ("Either way" sums up one reading), and
+    // no hedge that takes it back ("If the wound is still raw, ...").
     static const QRegularExpression secondReading(QStringLiteral("(?:^|[.!?;:] )(?:Or|Either)\\b(?! way)"));
+    static const QRegularExpression hedge(QStringLiteral("\\bif\\b[^.;:]*\\bstill\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
     mod::Load_Tarot_Cards();
     for (int i = 0; i < kCardCount; ++i) {
         for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]})
-            QVERIFY2(!text.contains(secondReading), qPrintable(catalogueName(i) + QStringLiteral(": ") + text));
+            QVERIFY2(!text.contains(secondReading) && !text.contains(hedge),
+                     qPrintable(catalogueName(i) + QStringLiteral(": ") + text));
     }
 }
 
 void TestTarotCatalogue::courtsSpeakOfAPerson()
 {
-    // Kings, Knights, Pages and Queens are people: the reader, or someone in
-    // the reader's life, both upright and reversed.
+    // Kings, Knights, Pages and Queens are people, each met in its own way: no
+    // two court texts open alike, and every one speaks to the reader as "you"
+    // throughout, never of "someone in your life" who then turns into "you".
+    static const QRegularExpression firstWords(QStringLiteral("^\\W*(\\w+'?\\w*\\W+\\w+'?\\w*\\W+\\w+)"));
+    static const QRegularExpression reader(QStringLiteral("\\byour?\\b"), QRegularExpression::CaseInsensitiveOption);
     mod::Load_Tarot_Cards();
+    QHash<QString, QString> openings; // the first three words, lower case, and whose they are
     for (int i = 61; i <= 76; ++i) {
         const QString name = catalogueName(i);
         QVERIFY2(name.startsWith(QLatin1String("King ")) || name.startsWith(QLatin1String("Knight ")) ||
                      name.startsWith(QLatin1String("Page ")) || name.startsWith(QLatin1String("Queen ")),
                  qPrintable(name));
-        for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]})
-            QVERIFY2(text.startsWith(QLatin1String("You, or someone in your life who")) ||
-                         text.startsWith(QLatin1String("You, or someone in your life whose")),
-                     qPrintable(name + QStringLiteral(": ") + text));
+        for (const QString &text : {mod::CardDesc[i], mod::CardReverseDesc[i]}) {
+            const QString where = name + QStringLiteral(": ") + text;
+            QVERIFY2(text.contains(reader), qPrintable(where));
+            QVERIFY2(!text.contains(QLatin1String("someone in your life"), Qt::CaseInsensitive), qPrintable(where));
+            const QString opening = firstWords.match(text).captured(1).toLower();
+            QVERIFY2(!opening.isEmpty(), qPrintable(where));
+            QVERIFY2(!openings.contains(opening),
+                     qPrintable(QStringLiteral("%1 opens like %2").arg(where, openings.value(opening))));
+            openings.insert(opening, name);
+        }
     }
 }
 
@@ -193,7 +208,8 @@ void TestTarotCatalogue::stockPhrasesAbsent_data()
 {
     QTest::addColumn<QString>("phrase");
     for (const char *phrase :
-         {"the only way is up", "rose-tinted", "comfort zone", "rock bottom", "go for it", "slow and steady"})
+         {"the only way is up", "rose-tinted", "comfort zone", "rock bottom", "go for it", "slow and steady",
+          "a chapter of your life", "joy, warmth and success", "what you set in motion", "than you think"})
         QTest::newRow(phrase) << QString::fromLatin1(phrase);
 }
 
