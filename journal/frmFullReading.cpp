@@ -104,7 +104,7 @@ void frmFullReading::cmdPrint_Click()
     job.title = caption();
     job.parts = 1;
     const Reading reading = m_reading;
-    job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    job.html = [reading](int) { return toShownHtml(reading, readingText(reading)); };
     const PrintResult result = m_forms.services().dialogs.print(job);
     if (result.outcome == PrintOutcome::Failed)
         m_forms.services().dialogs.message(QStringLiteral("The reading could not be printed: %1.").arg(result.reason),

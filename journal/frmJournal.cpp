@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -121,6 +122,37 @@ void restoreSplit(QSplitter *splitter, const QString &kept)
     if (total > 0)
         splitter->setSizes(sizes);
 }
+
+// A line of the notes that can break only at its end costs its layout far more
+// than its length, and one of many thousand letters stalls the box: notes with
+// a run of letters and no space longer than this wrap anywhere.
+constexpr qsizetype kNotesLongestRun = 1000;
+
+bool hasLongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kNotesLongestRun)
+            return true;
+    }
+    return false;
+}
+
+// The notes box, which wraps a long run of letters pasted or dropped into it
+// anywhere before it lays the run out.
+class NotesBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText() && hasLongRun(source->text()))
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
 
 } // namespace
 
@@ -250,7 +282,7 @@ void frmJournal::buildControls()
     lblReading->setObjectName(QStringLiteral("lblReading"));
     lblReading->setTextFormat(Qt::PlainText);
 
-    m_txtNotes = new QPlainTextEdit(this);
+    m_txtNotes = new NotesBox(this);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
     m_txtNotes->setAccessibleName(QStringLiteral("Notes"));
     m_txtNotes->setPlaceholderText(QStringLiteral("What happened since, what the reading meant to you..."));
@@ -259,6 +291,12 @@ void frmJournal::buildControls()
     QLabel *lblNotes = buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes);
     connect(m_txtNotes, &QPlainTextEdit::textChanged, this, &frmJournal::txtNotes_Change);
     new TextBoxKeys(m_txtNotes);
+    // Said beside the label when the box shows only the beginning of the notes.
+    m_lblNotesCut = new QLabel(this);
+    m_lblNotesCut->setObjectName(QStringLiteral("lblNotesCut"));
+    m_lblNotesCut->setTextFormat(Qt::PlainText);
+    m_lblNotesCut->setWordWrap(true);
+    m_lblNotesCut->setAccessibleDescription(QStringLiteral("Whether the notes box shows the notes whole"));
 
     m_cmdDelete = layoutButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete..."));
     connect(m_cmdDelete, &QPushButton::clicked, this, &frmJournal::cmdDelete_Click);
@@ -296,7 +334,7 @@ void frmJournal::buildControls()
     m_splNotes->setObjectName(QStringLiteral("splNotes"));
     m_splNotes->setChildrenCollapsible(false);
     m_splNotes->addWidget(labelledPane(lblReading, m_txtReading));
-    m_splNotes->addWidget(labelledPane(lblNotes, m_txtNotes));
+    m_splNotes->addWidget(labelledPane(lblNotes, m_txtNotes, m_lblNotesCut));
     m_splNotes->setStretchFactor(0, 1);
     m_splNotes->setSizes({px(5310), px(2130)});
     m_splList = new QSplitter(Qt::Horizontal, this);
@@ -577,11 +615,11 @@ void frmJournal::showSelected()
         // The notes have their own box below, where they are written.
         Reading shown = *reading;
         shown.notes.clear();
-        m_txtReading->setHtml(toHtml(shown, readingText(shown)));
+        m_txtReading->setHtml(toShownHtml(shown, readingText(shown)));
         // The notes as they are now: another copy of the suite may have written them since the list was read.
         const std::optional<Reading> now = m_journal ? m_journal->reading(reading->id) : std::nullopt;
         m_notesKept = now ? now->notes : reading->notes;
-        m_txtNotes->setPlainText(m_notesKept);
+        showNotes(m_notesKept);
         m_notesFor = reading->id;
     } else {
         QString why;
@@ -597,13 +635,40 @@ void frmJournal::showSelected()
         else
             why = QStringLiteral("No reading matches the search.");
         m_txtReading->setPlainText(why);
-        m_txtNotes->clear();
+        showNotes(QString());
         m_notesFor = 0;
         m_notesKept.clear();
     }
     m_txtNotes->setEnabled(reading != nullptr);
     m_filling = false;
     updateButtons();
+}
+
+void frmJournal::fitNotesWrap(const QString &notes)
+{
+    const QTextOption::WrapMode mode =
+        hasLongRun(notes) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (m_txtNotes->wordWrapMode() != mode)
+        m_txtNotes->setWordWrapMode(mode);
+}
+
+void frmJournal::showNotes(const QString &notes)
+{
+    // Notes longer than the journal keeps now (kept by another version, or a
+    // damaged file) are shown as far as it keeps them, and cannot be changed
+    // here, which would cut them: export writes them whole.
+    const bool whole = notes.size() <= kNotesMaxLength;
+    m_toldNotesCut = false;
+    const QString shown = whole ? notes : textPrefix(notes, kNotesMaxLength);
+    // Emptied first: the wrap changed with the last notes still in would lay them out again.
+    m_txtNotes->clear();
+    fitNotesWrap(shown);
+    m_txtNotes->setReadOnly(!whole);
+    m_txtNotes->setPlainText(shown);
+    m_lblNotesCut->setText(whole ? QString()
+                                 : QStringLiteral("The first %1 of %2 characters, which cannot be changed here: "
+                                                  "export the reading to read them all.")
+                                       .arg(groupedNumber(shown.size()), groupedNumber(notes.size())));
 }
 
 void frmJournal::showCount()
@@ -650,21 +715,38 @@ void frmJournal::cmdFullReading_Click()
 
 void frmJournal::txtNotes_Change()
 {
-    if (m_filling || m_notesFor == 0 || !m_journal)
+    if (m_filling || m_notesFor == 0 || !m_journal || m_txtNotes->isReadOnly())
         return;
-    const QString notes = m_txtNotes->toPlainText();
+    const QString typed = m_txtNotes->toPlainText();
+    // What the journal keeps of them; the box shows that, and the rest is said below.
+    const QString notes = textPrefix(typed, kNotesMaxLength);
+    fitNotesWrap(notes);
     // Saved at every change, so that nothing typed is lost whatever happens next.
+    qsizetype cut = typed.size() - notes.size();
     QString theirs;
     NotesSaved saved = m_journal->setNotes(m_notesFor, notes, m_notesKept, &theirs);
     QString kept = notes;
+    if (cut > 0 && saved == NotesSaved::Saved) {
+        // The box keeps no more than the journal does, the cursor where it was.
+        const int at = qMin(m_txtNotes->textCursor().position(), int(notes.size()));
+        m_filling = true;
+        m_txtNotes->setPlainText(notes);
+        QTextCursor cursor = m_txtNotes->textCursor();
+        cursor.setPosition(at);
+        m_txtNotes->setTextCursor(cursor);
+        m_filling = false;
+    }
     if (saved == NotesSaved::ChangedElsewhere) {
         // Another copy of the suite wrote this reading's notes meanwhile: both are
         // kept, theirs first, and the box shows them all.
-        kept = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        const QString both = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        kept = textPrefix(both, kNotesMaxLength);
+        cut += both.size() - kept.size();
         saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
         if (saved == NotesSaved::Saved) {
             const int fromEnd = int(notes.size()) - m_txtNotes->textCursor().position();
             m_filling = true;
+            fitNotesWrap(kept);
             m_txtNotes->setPlainText(kept);
             QTextCursor cursor = m_txtNotes->textCursor();
             cursor.setPosition(qMax(0, int(kept.size()) - fromEnd));
@@ -679,6 +761,18 @@ void frmJournal::txtNotes_Change()
     m_notesKept = kept;
     m_model->setNotes(m_model->rowOf(m_notesFor), kept);
     showCount();
+    if (cut > 0 && !m_toldNotesCut) {
+        // Once for the reading: typing on at the limit types nothing more, as in any full box.
+        m_toldNotesCut = true;
+        m_forms.services().dialogs.message(
+            QStringLiteral("The journal keeps a reading's notes up to %1 characters. These notes are kept to their "
+                           "first %1, and %2 after them %3 not kept.")
+                .arg(groupedNumber(kNotesMaxLength),
+                     cut == 1 ? QStringLiteral("the character")
+                              : QStringLiteral("the %1 characters").arg(groupedNumber(cut)),
+                     cut == 1 ? QStringLiteral("is") : QStringLiteral("are")),
+            MsgIcon::Information);
+    }
     if (kept != notes && !m_toldNotesElsewhere) {
         m_toldNotesElsewhere = true;
         m_forms.services().dialogs.message(
@@ -697,7 +791,7 @@ void frmJournal::cmdDelete_Click()
     QString question;
     if (chosen.size() == 1) {
         const Reading &reading = chosen.first();
-        const QString name = readingListedName(reading);
+        const QString name = boundedText(readingListedName(reading), JournalListModel::kListedLength);
         question = QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it. "
                                   "Undo Delete puts it back until this window closes.")
                        .arg(programName(reading.program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
@@ -850,14 +944,14 @@ void frmJournal::cmdPrint_Click()
         auto pages = std::make_shared<ReadingPages>(m_journal, filter());
         job.html = [pages](int part) {
             const Reading *reading = pages->at(part);
-            return reading ? toHtml(*reading, readingText(*reading)) : QString();
+            return reading ? toShownHtml(*reading, readingText(*reading)) : QString();
         };
     } else {
         const QList<Reading> readings = selectedReadings();
         job.parts = int(readings.size());
         job.html = [readings](int part) {
             const Reading &reading = readings.at(part);
-            return toHtml(reading, readingText(reading));
+            return toShownHtml(reading, readingText(reading));
         };
     }
     if (job.parts <= 0)
