@@ -258,8 +258,10 @@ void frmJournal::buildControls()
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmJournal::lstReadings_Click);
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_refreshing)
-            updateButtons();
+        if (m_refreshing)
+            return;
+        updateButtons();
+        showCount();
     });
     // A double click on a reading takes the keyboard to its notes, as Enter does.
     connect(m_lstReadings, &QTreeView::activated, this, [this] {
@@ -691,6 +693,8 @@ void frmJournal::showCount()
     } else {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" found"));
     }
+    if (const qsizetype selected = m_lstReadings->selectionModel()->selectedRows().size(); selected > 1)
+        m_lblCount->setText(m_lblCount->text() + QStringLiteral(", %1 selected").arg(selected));
 }
 
 void frmJournal::updateButtons()

@@ -837,7 +837,7 @@ private slots:
             QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
             QCOMPARE(QApplication::focusWidget(), control(&journal, "lstReadings"));
             QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings put back."));
-            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("6 readings kept"));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("6 readings kept, 3 selected"));
             QVERIFY(!undo->isEnabled());
             // The notes shown are the ones put back.
             QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), journal.selectedReading()->notes);
