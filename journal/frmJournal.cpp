@@ -721,25 +721,31 @@ void frmJournal::txtNotes_Change()
 {
     if (m_filling || m_notesFor == 0 || !m_journal || m_txtNotes->isReadOnly())
         return;
-    const QString typed = m_txtNotes->toPlainText();
-    // What the journal keeps of them; the box shows that, and the rest is said below.
-    const QString notes = textPrefix(typed, kNotesMaxLength);
+    QString notes = m_txtNotes->toPlainText();
+    // No more than the journal keeps: what was typed or pasted last, which ends
+    // at the cursor, loses its end, as one step with it for Undo.
+    qsizetype cut = qMax<qsizetype>(0, notes.size() - kNotesMaxLength);
+    if (cut > 0) {
+        QTextCursor cursor = m_txtNotes->textCursor();
+        const qsizetype end = cursor.position() >= cut ? cursor.position() : notes.size();
+        qsizetype from = end - cut;
+        if (from > 0 && notes.at(from - 1).isHighSurrogate() && notes.at(from).isLowSurrogate())
+            --from;
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+        m_filling = true;
+        cursor.joinPreviousEditBlock();
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+        m_filling = false;
+        notes = m_txtNotes->toPlainText();
+        cut = end - from;
+    }
     fitNotesWrap(notes);
     // Saved at every change, so that nothing typed is lost whatever happens next.
-    qsizetype cut = typed.size() - notes.size();
     QString theirs;
     NotesSaved saved = m_journal->setNotes(m_notesFor, notes, m_notesKept, &theirs);
     QString kept = notes;
-    if (cut > 0 && saved == NotesSaved::Saved) {
-        // The box keeps no more than the journal does, the cursor where it was.
-        const int at = qMin(m_txtNotes->textCursor().position(), int(notes.size()));
-        m_filling = true;
-        m_txtNotes->setPlainText(notes);
-        QTextCursor cursor = m_txtNotes->textCursor();
-        cursor.setPosition(at);
-        m_txtNotes->setTextCursor(cursor);
-        m_filling = false;
-    }
     if (saved == NotesSaved::ChangedElsewhere) {
         // Another copy of the suite wrote this reading's notes meanwhile: both are
         // kept, theirs first, and the box shows them all.
@@ -769,11 +775,11 @@ void frmJournal::txtNotes_Change()
         // Once for the reading: typing on at the limit types nothing more, as in any full box.
         m_toldNotesCut = true;
         m_forms.services().dialogs.message(
-            QStringLiteral("The journal keeps a reading's notes up to %1 characters. These notes are kept to their "
-                           "first %1, and %2 after them %3 not kept.")
+            QStringLiteral("The journal keeps a reading's notes up to %1 characters, and these notes have reached "
+                           "them: %2 that did not fit %3 not kept.")
                 .arg(groupedNumber(kNotesMaxLength),
                      cut == 1 ? QStringLiteral("the character")
-                              : QStringLiteral("the %1 characters").arg(groupedNumber(cut)),
+                              : QStringLiteral("the last %1 characters typed or pasted").arg(groupedNumber(cut)),
                      cut == 1 ? QStringLiteral("is") : QStringLiteral("are")),
             MsgIcon::Information);
     }

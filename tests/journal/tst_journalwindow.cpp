@@ -670,16 +670,19 @@ private slots:
             notes->setTextCursor(cursor);
             QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
             QTest::keyClick(journal.windowHandle(), Qt::Key_V, Qt::ControlModifier);
-            const QString pasted =
-                (almost.left(10) + QStringLiteral("PASTED") + almost.mid(10)).left(journal::kNotesMaxLength);
+            const QString pasted = almost.left(10) + QStringLiteral("PAS") + almost.mid(10);
             QCOMPARE(store(suite)->reading(tarot)->notes, pasted);
             QCOMPARE(notes->toPlainText(), pasted);
-            QCOMPARE(notes->textCursor().position(), 16);
+            QCOMPARE(notes->textCursor().position(), 13);
+            // Undo takes back the paste whole.
+            QTest::keyClick(journal.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(notes->toPlainText(), almost);
+            QCOMPARE(store(suite)->reading(tarot)->notes, almost);
         }));
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
         QCOMPARE(suite.fakes.dialogs.boxes.first().text,
-                 QStringLiteral("The journal keeps a reading's notes up to 1,000,000 characters. These notes are kept "
-                                "to their first 1,000,000, and the 3 characters after them are not kept."));
+                 QStringLiteral("The journal keeps a reading's notes up to 1,000,000 characters, and these notes have "
+                                "reached them: the last 3 characters typed or pasted that did not fit are not kept."));
     }
 
     // A long run of letters with no space, pasted, wraps anywhere before it is
