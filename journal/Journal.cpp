@@ -258,8 +258,12 @@ qint64 Journal::insertReading(const Reading &reading, bool keepId)
     return writeIndexRow(id, stored) ? id : 0;
 }
 
-std::optional<qint64> Journal::save(const Reading &reading)
+std::optional<qint64> Journal::save(const Reading &given, QStringList *cut)
 {
+    Reading reading = given;
+    const QStringList wasCut = reading.bound();
+    if (cut)
+        *cut = wasCut;
     changed();
     if (!m_file.isAvailable())
         return std::nullopt;
@@ -381,8 +385,9 @@ std::optional<qint64> Journal::count(const ReadingFilter &filter)
     });
 }
 
-bool Journal::setNotes(qint64 id, const QString &notes)
+bool Journal::setNotes(qint64 id, const QString &given)
 {
+    const QString notes = textPrefix(given, kNotesMaxLength);
     changed();
     return withRecovery([&] {
         return m_file.inTransaction([&] {
@@ -395,8 +400,9 @@ bool Journal::setNotes(qint64 id, const QString &notes)
     });
 }
 
-NotesSaved Journal::setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored)
+NotesSaved Journal::setNotes(qint64 id, const QString &given, const QString &expected, QString *stored)
 {
+    const QString notes = textPrefix(given, kNotesMaxLength);
     changed();
     QString now;
     const std::optional<bool> saved = withRecovery([&]() -> std::optional<bool> {

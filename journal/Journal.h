@@ -74,12 +74,15 @@ public:
 
     // Saves a completed reading and returns its id. A reading whose key is already
     // stored is not stored again: the id of the stored one is returned and it is
-    // left as it is (its notes included). An empty key is given a new one.
-    std::optional<qint64> save(const Reading &reading);
+    // left as it is (its notes included). An empty key is given a new one. A
+    // name, question or notes longer than the journal keeps (Reading.h) is cut
+    // to its bound; *cut gets the words of those cut, for the caller to say.
+    std::optional<qint64> save(const Reading &reading, QStringList *cut = nullptr);
     // Newest first.
     std::optional<QList<Reading>> list(const ReadingFilter &filter = {});
     std::optional<Reading> reading(qint64 id);
     std::optional<qint64> count(const ReadingFilter &filter = {});
+    // Notes longer than kNotesMaxLength are cut to it: the caller says so.
     bool setNotes(qint64 id, const QString &notes);
     // Saves the notes of a reading unless they are no longer `expected`, as this
     // copy last read or wrote them: another copy of the suite (on another machine

@@ -88,11 +88,15 @@ QVariant JournalListModel::data(const QModelIndex &index, int role) const
     const Reading *reading = readingAt(index.row());
     if (!reading || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
+    // A line of the list is no place for a whole text: however long the name (or
+    // a summary made from a damaged file), a row shows its beginning, its tip a
+    // little more, and the reading view the rest.
+    const qsizetype max = role == Qt::DisplayRole ? kListedLength : kTipLength;
     switch (index.column()) {
     case DateColumn: return listedTime(*reading);
     case ProgramColumn: return programName(reading->program);
-    case NameColumn: return readingListedName(*reading);
-    case SummaryColumn: return readingSummary(*reading);
+    case NameColumn: return boundedText(readingListedName(*reading), max);
+    case SummaryColumn: return boundedText(readingSummary(*reading), max);
     default: return {};
     }
 }

@@ -14,6 +14,9 @@ class JournalListModel : public QAbstractTableModel {
 public:
     enum Column { DateColumn, ProgramColumn, NameColumn, SummaryColumn, ColumnCount };
     static constexpr int kPage = 100;
+    // The most of a name or a summary a row shows, and its tool tip.
+    static constexpr qsizetype kListedLength = 200;
+    static constexpr qsizetype kTipLength = 1000;
 
     explicit JournalListModel(QObject *parent = nullptr);
 

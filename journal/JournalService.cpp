@@ -79,7 +79,22 @@ std::optional<qint64> JournalService::save(const journal::Reading &reading)
 {
     if (!ensureOpen())
         return std::nullopt;
-    const std::optional<qint64> id = m_journal->save(reading);
+    QStringList cut;
+    const std::optional<qint64> id = m_journal->save(reading, &cut);
+    if (id) {
+        // A text longer than the journal keeps is kept in part, and that is said.
+        QStringList told;
+        for (const QString &word : cut) {
+            const qsizetype max = word == QLatin1String("notes")  ? journal::kNotesMaxLength
+                                  : word == QLatin1String("name") ? journal::kNameMaxLength
+                                                                  : journal::kQuestionMaxLength;
+            told << QStringLiteral("The journal keeps a reading's %1 up to %2 characters: the first %2 of this "
+                                   "reading's %1 are kept, the rest is left out.")
+                        .arg(word, journal::groupedNumber(max));
+        }
+        if (!told.isEmpty())
+            m_dialogs.message(told.join(QLatin1Char(' ')), MsgIcon::Information);
+    }
     // A journal that went unavailable while saving has been told about already.
     if (!id && m_journal->isAvailable() && !m_toldNotSaved) {
         m_toldNotSaved = true;

@@ -188,9 +188,58 @@ QString htmlSections(const ReadingText &sections, int level)
     return html;
 }
 
-QString htmlReading(const Reading &reading, const ReadingText &text, int level, bool newPage)
+// A run of this many characters with no space in it may be broken anywhere
+// when shown: a line that can break only at its end costs its layout far more
+// than its length, and a long one stalls the window.
+constexpr qsizetype kLongestRun = 100;
+
+// The text with a zero-width space after every kLongestRun characters of a run
+// without a space, where it may then break.
+QString breakable(const QString &text)
 {
-    const Shown shown = shownOf(reading, text);
+    QString out;
+    qsizetype run = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestRun && !c.isLowSurrogate()) {
+            if (out.isEmpty())
+                out = text.left(at);
+            out += QChar(0x200B);
+            run = 1;
+        }
+        if (!out.isEmpty())
+            out += c;
+    }
+    return out.isEmpty() ? text : out;
+}
+
+// The text as a window or a printer shows it: cut to max with a word on the
+// rest, which export writes whole, and breakable.
+QString shownText(const QString &text, qsizetype max)
+{
+    if (text.size() <= max)
+        return breakable(text);
+    return breakable(boundedText(text, max)) +
+           QStringLiteral("\n\n(%1 characters more, too many to show here: export the reading to read it whole.)")
+               .arg(groupedNumber(text.size() - textPrefix(text, max).size()));
+}
+
+// The fields, headings and texts bounded for showing.
+Shown shownBounded(Shown shown)
+{
+    for (Field &field : shown.fields)
+        field.value = shownText(field.value, kShownFieldLength);
+    for (TextSection &section : shown.sections) {
+        section.heading = breakable(boundedText(section.heading, kShownHeadingLength));
+        section.text = shownText(section.text, kShownTextLength);
+    }
+    return shown;
+}
+
+QString htmlReading(const Reading &reading, const ReadingText &text, int level, bool newPage, bool bounded = false)
+{
+    const Shown shown = bounded ? shownBounded(shownOf(reading, text)) : shownOf(reading, text);
     const QString h = QStringLiteral("h") + QString::number(level);
     QString html = QLatin1Char('<') + h + (newPage ? QStringLiteral(" class=\"next\">") : QStringLiteral(">")) +
                    shown.title.toHtmlEscaped() + QStringLiteral("</") + h + QStringLiteral(">\n");
@@ -246,6 +295,12 @@ QString toHtml(const Reading &reading, const ReadingText &text)
 {
     return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
                         htmlReading(reading, text, 1, false));
+}
+
+QString toShownHtml(const Reading &reading, const ReadingText &text)
+{
+    return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
+                        htmlReading(reading, text, 1, false, true));
 }
 
 QString textHtml(const QString &title, const ReadingText &text)

@@ -20,6 +20,16 @@ QString toMarkdown(const QList<Reading> &readings, const TextResolver &resolve =
 QString toHtml(const Reading &reading, const ReadingText &text = {});
 QString toHtml(const QList<Reading> &readings, const TextResolver &resolve = {});
 
+// How much of one text a window or a printer shows: a name, a question or a
+// field's value, a heading, a section's text (notes among them).
+constexpr qsizetype kShownFieldLength = kNameMaxLength;
+constexpr qsizetype kShownHeadingLength = 200;
+constexpr qsizetype kShownTextLength = kNotesMaxLength;
+// As toHtml, for a window or a printer: every text cut to what it shows of one
+// (above), with a word on how much more export writes whole, and a run of
+// letters with no space in it made breakable, so that no text stalls its layout.
+QString toShownHtml(const Reading &reading, const ReadingText &text = {});
+
 // The texts alone, under a title of their own: a complete HTML document as
 // toHtml makes it, and plain text (the title, then each heading and its text,
 // a blank line between them) for the clipboard.

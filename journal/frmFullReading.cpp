@@ -105,7 +105,7 @@ void frmFullReading::cmdPrint_Click()
     job.title = caption();
     job.parts = 1;
     const Reading reading = m_reading;
-    job.html = [reading](int) { return toHtml(reading, readingText(reading)); };
+    job.html = [reading](int) { return toShownHtml(reading, readingText(reading)); };
     job.folder = exportFolder(m_forms.services().settings);
     job.privateFolder = privateJournalFolder(m_forms);
     const PrintResult result = m_forms.services().dialogs.print(job);

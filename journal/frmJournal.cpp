@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -122,6 +123,37 @@ void restoreSplit(QSplitter *splitter, const QString &kept)
     if (total > 0)
         splitter->setSizes(sizes);
 }
+
+// A line of the notes that can break only at its end costs its layout far more
+// than its length, and one of many thousand letters stalls the box: notes with
+// a run of letters and no space longer than this wrap anywhere.
+constexpr qsizetype kNotesLongestRun = 1000;
+
+bool hasLongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kNotesLongestRun)
+            return true;
+    }
+    return false;
+}
+
+// The notes box, which wraps a long run of letters pasted or dropped into it
+// anywhere before it lays the run out.
+class NotesBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source->hasText() && hasLongRun(source->text()))
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+};
 
 } // namespace
 
@@ -227,8 +259,10 @@ void frmJournal::buildControls()
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &frmJournal::lstReadings_Click);
     connect(m_lstReadings->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_refreshing)
-            updateButtons();
+        if (m_refreshing)
+            return;
+        updateButtons();
+        showCount();
     });
     // A double click on a reading takes the keyboard to its notes, as Enter does.
     connect(m_lstReadings, &QTreeView::activated, this, [this] {
@@ -251,7 +285,7 @@ void frmJournal::buildControls()
     lblReading->setObjectName(QStringLiteral("lblReading"));
     lblReading->setTextFormat(Qt::PlainText);
 
-    m_txtNotes = new QPlainTextEdit(this);
+    m_txtNotes = new NotesBox(this);
     m_txtNotes->setObjectName(QStringLiteral("txtNotes"));
     m_txtNotes->setAccessibleName(QStringLiteral("Notes"));
     m_txtNotes->setPlaceholderText(QStringLiteral("What happened since, what the reading meant to you..."));
@@ -260,6 +294,12 @@ void frmJournal::buildControls()
     QLabel *lblNotes = buddyLabel(this, QStringLiteral("lblNotes"), QStringLiteral("&Notes:"), m_txtNotes);
     connect(m_txtNotes, &QPlainTextEdit::textChanged, this, &frmJournal::txtNotes_Change);
     new TextBoxKeys(m_txtNotes);
+    // Said beside the label when the box shows only the beginning of the notes.
+    m_lblNotesCut = new QLabel(this);
+    m_lblNotesCut->setObjectName(QStringLiteral("lblNotesCut"));
+    m_lblNotesCut->setTextFormat(Qt::PlainText);
+    m_lblNotesCut->setWordWrap(true);
+    m_lblNotesCut->setAccessibleDescription(QStringLiteral("Whether the notes box shows the notes whole"));
 
     m_cmdDelete = layoutButton(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete..."));
     connect(m_cmdDelete, &QPushButton::clicked, this, &frmJournal::cmdDelete_Click);
@@ -297,7 +337,7 @@ void frmJournal::buildControls()
     m_splNotes->setObjectName(QStringLiteral("splNotes"));
     m_splNotes->setChildrenCollapsible(false);
     m_splNotes->addWidget(labelledPane(lblReading, m_txtReading));
-    m_splNotes->addWidget(labelledPane(lblNotes, m_txtNotes));
+    m_splNotes->addWidget(labelledPane(lblNotes, m_txtNotes, m_lblNotesCut));
     m_splNotes->setStretchFactor(0, 1);
     m_splNotes->setSizes({px(5310), px(2130)});
     m_splList = new QSplitter(Qt::Horizontal, this);
@@ -578,11 +618,11 @@ void frmJournal::showSelected()
         // The notes have their own box below, where they are written.
         Reading shown = *reading;
         shown.notes.clear();
-        m_txtReading->setHtml(toHtml(shown, readingText(shown)));
+        m_txtReading->setHtml(toShownHtml(shown, readingText(shown)));
         // The notes as they are now: another copy of the suite may have written them since the list was read.
         const std::optional<Reading> now = m_journal ? m_journal->reading(reading->id) : std::nullopt;
         m_notesKept = now ? now->notes : reading->notes;
-        m_txtNotes->setPlainText(m_notesKept);
+        showNotes(m_notesKept);
         m_notesFor = reading->id;
     } else {
         QString why;
@@ -598,13 +638,40 @@ void frmJournal::showSelected()
         else
             why = QStringLiteral("No reading matches the search.");
         m_txtReading->setPlainText(why);
-        m_txtNotes->clear();
+        showNotes(QString());
         m_notesFor = 0;
         m_notesKept.clear();
     }
     m_txtNotes->setEnabled(reading != nullptr);
     m_filling = false;
     updateButtons();
+}
+
+void frmJournal::fitNotesWrap(const QString &notes)
+{
+    const QTextOption::WrapMode mode =
+        hasLongRun(notes) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (m_txtNotes->wordWrapMode() != mode)
+        m_txtNotes->setWordWrapMode(mode);
+}
+
+void frmJournal::showNotes(const QString &notes)
+{
+    // Notes longer than the journal keeps now (kept by another version, or a
+    // damaged file) are shown as far as it keeps them, and cannot be changed
+    // here, which would cut them: export writes them whole.
+    const bool whole = notes.size() <= kNotesMaxLength;
+    m_toldNotesCut = false;
+    const QString shown = whole ? notes : textPrefix(notes, kNotesMaxLength);
+    // Emptied first: the wrap changed with the last notes still in would lay them out again.
+    m_txtNotes->clear();
+    fitNotesWrap(shown);
+    m_txtNotes->setReadOnly(!whole);
+    m_txtNotes->setPlainText(shown);
+    m_lblNotesCut->setText(whole ? QString()
+                                 : QStringLiteral("The first %1 of %2 characters, which cannot be changed here: "
+                                                  "export the reading to read them all.")
+                                       .arg(groupedNumber(shown.size()), groupedNumber(notes.size())));
 }
 
 void frmJournal::showCount()
@@ -627,6 +694,8 @@ void frmJournal::showCount()
     } else {
         m_lblCount->setText(readingsText(total) + QStringLiteral(" found"));
     }
+    if (const qsizetype selected = m_lstReadings->selectionModel()->selectedRows().size(); selected > 1)
+        m_lblCount->setText(m_lblCount->text() + QStringLiteral(", %1 selected").arg(selected));
 }
 
 void frmJournal::updateButtons()
@@ -651,9 +720,29 @@ void frmJournal::cmdFullReading_Click()
 
 void frmJournal::txtNotes_Change()
 {
-    if (m_filling || m_notesFor == 0 || !m_journal)
+    if (m_filling || m_notesFor == 0 || !m_journal || m_txtNotes->isReadOnly())
         return;
-    const QString notes = m_txtNotes->toPlainText();
+    QString notes = m_txtNotes->toPlainText();
+    // No more than the journal keeps: what was typed or pasted last, which ends
+    // at the cursor, loses its end, as one step with it for Undo.
+    qsizetype cut = qMax<qsizetype>(0, notes.size() - kNotesMaxLength);
+    if (cut > 0) {
+        QTextCursor cursor = m_txtNotes->textCursor();
+        const qsizetype end = cursor.position() >= cut ? cursor.position() : notes.size();
+        qsizetype from = end - cut;
+        if (from > 0 && notes.at(from - 1).isHighSurrogate() && notes.at(from).isLowSurrogate())
+            --from;
+        cursor.setPosition(int(from));
+        cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+        m_filling = true;
+        cursor.joinPreviousEditBlock();
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+        m_filling = false;
+        notes = m_txtNotes->toPlainText();
+        cut = end - from;
+    }
+    fitNotesWrap(notes);
     // Saved at every change, so that nothing typed is lost whatever happens next.
     QString theirs;
     NotesSaved saved = m_journal->setNotes(m_notesFor, notes, m_notesKept, &theirs);
@@ -661,11 +750,14 @@ void frmJournal::txtNotes_Change()
     if (saved == NotesSaved::ChangedElsewhere) {
         // Another copy of the suite wrote this reading's notes meanwhile: both are
         // kept, theirs first, and the box shows them all.
-        kept = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        const QString both = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        kept = textPrefix(both, kNotesMaxLength);
+        cut += both.size() - kept.size();
         saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
         if (saved == NotesSaved::Saved) {
             const int fromEnd = int(notes.size()) - m_txtNotes->textCursor().position();
             m_filling = true;
+            fitNotesWrap(kept);
             m_txtNotes->setPlainText(kept);
             QTextCursor cursor = m_txtNotes->textCursor();
             cursor.setPosition(qMax(0, int(kept.size()) - fromEnd));
@@ -680,6 +772,18 @@ void frmJournal::txtNotes_Change()
     m_notesKept = kept;
     m_model->setNotes(m_model->rowOf(m_notesFor), kept);
     showCount();
+    if (cut > 0 && !m_toldNotesCut) {
+        // Once for the reading: typing on at the limit types nothing more, as in any full box.
+        m_toldNotesCut = true;
+        m_forms.services().dialogs.message(
+            QStringLiteral("The journal keeps a reading's notes up to %1 characters, and these notes have reached "
+                           "them: %2 that did not fit %3 not kept.")
+                .arg(groupedNumber(kNotesMaxLength),
+                     cut == 1 ? QStringLiteral("the character")
+                              : QStringLiteral("the last %1 characters typed or pasted").arg(groupedNumber(cut)),
+                     cut == 1 ? QStringLiteral("is") : QStringLiteral("are")),
+            MsgIcon::Information);
+    }
     if (kept != notes && !m_toldNotesElsewhere) {
         m_toldNotesElsewhere = true;
         m_forms.services().dialogs.message(
@@ -698,7 +802,7 @@ void frmJournal::cmdDelete_Click()
     QString question;
     if (chosen.size() == 1) {
         const Reading &reading = chosen.first();
-        const QString name = readingListedName(reading);
+        const QString name = boundedText(readingListedName(reading), JournalListModel::kListedLength);
         question = QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it. "
                                   "Undo Delete puts it back until this window closes.")
                        .arg(programName(reading.program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
@@ -859,14 +963,14 @@ void frmJournal::cmdPrint_Click()
         auto pages = std::make_shared<ReadingPages>(m_journal, filter());
         job.html = [pages](int part) {
             const Reading *reading = pages->at(part);
-            return reading ? toHtml(*reading, readingText(*reading)) : QString();
+            return reading ? toShownHtml(*reading, readingText(*reading)) : QString();
         };
     } else {
         const QList<Reading> readings = selectedReadings();
         job.parts = int(readings.size());
         job.html = [readings](int part) {
             const Reading &reading = readings.at(part);
-            return toHtml(reading, readingText(reading));
+            return toShownHtml(reading, readingText(reading));
         };
     }
     if (job.parts <= 0)

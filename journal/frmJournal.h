@@ -84,6 +84,10 @@ private:
     void refreshKeeping();
     QList<int> selectedRows() const;
     void showSelected();
+    // Fills the notes box with a reading's notes (as much as it takes), saving nothing.
+    void showNotes(const QString &notes);
+    // Wraps the notes box's lines anywhere when a run of letters is too long to wrap at a space.
+    void fitNotesWrap(const QString &notes);
     void showCount();
     void updateButtons();
     // The readings export and print act on: the selected ones, or all shown.
@@ -105,6 +109,7 @@ private:
     QTreeView *m_lstReadings = nullptr;
     QTextBrowser *m_txtReading = nullptr;
     QPlainTextEdit *m_txtNotes = nullptr;
+    QLabel *m_lblNotesCut = nullptr;
     QLabel *m_lblStatus = nullptr;
     QSplitter *m_splList = nullptr;
     QSplitter *m_splNotes = nullptr;
@@ -117,9 +122,10 @@ private:
     qint64 m_notesFor = 0; // the reading whose notes the box shows
     QString m_notesKept;   // its notes as the journal held them when last read or written here
     bool m_toldNotesElsewhere = false;
-    bool m_filling = false;    // the box is being filled, not typed in
-    bool m_refreshing = false; // the list is being read again
-    bool m_fitted = false;     // fitScreen() has run on the first show
+    bool m_toldNotesCut = false; // the user was told the notes were cut to what the journal keeps
+    bool m_filling = false;      // the box is being filled, not typed in
+    bool m_refreshing = false;   // the list is being read again
+    bool m_fitted = false;       // fitScreen() has run on the first show
     bool m_fittingColumns = false;
     bool m_nameSetByHand = false; // the user has set the name column's width
     QList<Deleted> m_deleted;     // the deletes Undo Delete can put back, the last one last

@@ -271,6 +271,40 @@ private slots:
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 3);
     }
 
+    // The count beside the search says how many readings are selected when
+    // more than one is, as the selection grows and shrinks with the keys.
+    void theCountSaysHowManyAreSelected()
+    {
+        SuiteFixture suite;
+        journal::Journal *kept = suite.fakes.journal.journal();
+        QVERIFY(kept);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(kept->save(journalsamples::numbered(i)));
+        QVERIFY(withJournal(suite, [&](journal::frmJournal &journal) {
+            QWindow *window = journal.windowHandle();
+            const auto press = [window](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(window, Qt::Key(key), modifiers);
+            };
+            auto *count = journal.findChild<QLabel *>(QStringLiteral("lblCount"));
+            press(Qt::Key_E, Qt::AltModifier);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept"));
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept, 2 selected"));
+            press(Qt::Key_Down, Qt::ShiftModifier);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept, 3 selected"));
+            press(Qt::Key_Up, Qt::ShiftModifier);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept, 2 selected"));
+            press(Qt::Key_Down);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept"));
+            // A search keeps saying it.
+            press(Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(count->text(), QStringLiteral("5 readings kept, 5 selected"));
+            press(Qt::Key_S, Qt::AltModifier);
+            suite.type(QStringLiteral("run"));
+            QVERIFY2(count->text().endsWith(QStringLiteral(" found, 5 selected")), qPrintable(count->text()));
+        }));
+    }
+
     void f9InTheJournalOpensNoSecondOne()
     {
         SuiteFixture suite;

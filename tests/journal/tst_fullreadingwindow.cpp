@@ -161,6 +161,26 @@ private slots:
         QCOMPARE(fakes.dialogs.boxes.size(), 1);
         QVERIFY(fakes.dialogs.boxes.first().text.contains(QStringLiteral("out of paper")));
     }
+
+    // A name and notes of 10 MB each, as another version or a damaged file may
+    // have kept them, print as the journal shows them: each cut at its bound,
+    // with how much more there is, and no run of letters too long to break.
+    void hugeTextsPrintBounded()
+    {
+        FakeSuite fakes;
+        journal::Reading reading = samples::iching();
+        constexpr qsizetype huge = 10 * 1000 * 1000;
+        reading.name = QString(huge, QLatin1Char('n'));
+        reading.notes = QString(huge, QLatin1Char('x'));
+        frmFullReading window(*fakes.forms, reading);
+        PRESS(&window, QStringLiteral("cmdPrint"));
+        const QString printed = fakes.dialogs.printedTexts.value(0);
+        QVERIFY2(printed.size() < 2 * journal::kNotesMaxLength, qPrintable(QString::number(printed.size())));
+        QVERIFY(printed.contains(QStringLiteral("9,967,233 characters more")));
+        QVERIFY(printed.contains(QStringLiteral("9,000,000 characters more")));
+        QVERIFY(!printed.contains(QString(101, QLatin1Char('x'))));
+        QVERIFY(printed.contains(QStringLiteral("Line 2: yang, changing to yin")));
+    }
 };
 
 QTEST_MAIN(TestFullReadingWindow)

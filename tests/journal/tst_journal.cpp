@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 using namespace hexaloom::journal;
 using hexaloom::astrology::BirthRecord;
 using hexaloom::numerology::NamesRecord;
@@ -481,6 +483,62 @@ private slots:
         QVERIFY(m_journal->setNotes(id, QString()));
         QCOMPARE(m_journal->reading(id)->notes, QString());
         QVERIFY(!m_journal->setNotes(987654, QStringLiteral("nobody's")));
+    }
+
+    // A text longer than the journal keeps is cut at its bound, never inside a
+    // character written with two, and the caller told which were cut.
+    void overlongTextsAreCutAtTheirBounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("cut");
+        const QString clef = QStringLiteral("\U0001D11E"); // two UTF-16 units
+        QTest::newRow("all within") << QString(kNameMaxLength, QLatin1Char('n'))
+                                    << QString(kQuestionMaxLength, QLatin1Char('q'))
+                                    << QString(kNotesMaxLength, QLatin1Char('x')) << QStringList();
+        QTest::newRow("name over") << QString(kNameMaxLength + 1, QLatin1Char('n')) << QStringLiteral("Why?")
+                                   << QString() << QStringList{QStringLiteral("name")};
+        QTest::newRow("question and notes over")
+            << QStringLiteral("Ann") << QString(kQuestionMaxLength * 2, QLatin1Char('q'))
+            << QString(kNotesMaxLength + 1, QLatin1Char('x'))
+            << QStringList{QStringLiteral("question"), QStringLiteral("notes")};
+        QTest::newRow("a pair across the bound")
+            << QString(kNameMaxLength - 1, QLatin1Char('n')) + clef << QStringLiteral("Why?") << QString()
+            << QStringList{QStringLiteral("name")};
+    }
+
+    void overlongTextsAreCutAtTheirBounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        QFETCH(QString, notes);
+        QFETCH(QStringList, cut);
+        Reading reading = samples::numbered(7);
+        reading.name = name;
+        reading.question = question;
+        reading.notes = notes;
+        QStringList told{QStringLiteral("left from before")};
+        const std::optional<qint64> id = m_journal->save(reading, &told);
+        QVERIFY2(id, qPrintable(m_journal->lastError()));
+        QCOMPARE(told, cut);
+        const std::optional<Reading> stored = m_journal->reading(*id);
+        QVERIFY(stored);
+        for (const auto &[kept, given, max] : {std::tuple{stored->name, name, kNameMaxLength},
+                                               std::tuple{stored->question, question, kQuestionMaxLength},
+                                               std::tuple{stored->notes, notes, kNotesMaxLength}}) {
+            QCOMPARE(kept, given.left(kept.size()));
+            QVERIFY(kept.size() <= max);
+            QVERIFY(kept.size() >= max - 1 || kept == given);
+            QVERIFY(!kept.endsWith(QChar(0xD834)));
+        }
+        // Notes set later are cut at the same bound.
+        QVERIFY(m_journal->setNotes(*id, QString(kNotesMaxLength + 10, QLatin1Char('y'))));
+        QCOMPARE(m_journal->reading(*id)->notes, QString(kNotesMaxLength, QLatin1Char('y')));
+        QCOMPARE(m_journal->setNotes(*id, QString(kNotesMaxLength + 10, QLatin1Char('z')),
+                                     QString(kNotesMaxLength, QLatin1Char('y')), nullptr),
+                 NotesSaved::Saved);
+        QCOMPARE(m_journal->reading(*id)->notes, QString(kNotesMaxLength, QLatin1Char('z')));
     }
 
     // Notes saved against what this copy last saw of them: written by another

@@ -545,6 +545,202 @@ private slots:
         }));
     }
 
+    // One reading with 10 MB of notes on one line froze the window for over a
+    // minute as it opened, laying them out in the notes box; a 10 MB name for
+    // over two, in the list and the reading view. Texts kept longer than the
+    // journal keeps now (by another version, or a damaged file) open at once:
+    // the list shows a name's beginning, the view and the notes box as much as
+    // the journal keeps, said so, and export writes them whole.
+    void hugeStoredTextsAreShownBounded_data()
+    {
+        QTest::addColumn<bool>("words"); // words on one line, or one letter over and over
+        QTest::newRow("words") << true;
+        QTest::newRow("one letter") << false;
+    }
+
+    void hugeStoredTextsAreShownBounded()
+    {
+        QFETCH(bool, words);
+        constexpr qsizetype huge = 10 * 1000 * 1000;
+        QString text;
+        if (words) {
+            text.reserve(huge + 16);
+            for (int i = 0; text.size() < huge; ++i)
+                text += QStringLiteral("word%1 ").arg(i % 1000);
+            text.truncate(huge);
+        } else {
+            text = QString(huge, QLatin1Char('x'));
+        }
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        const qint64 named = kept.at(0).id; // I Ching
+        const qint64 noted = kept.at(1).id; // Tarot
+        {
+            // Past the journal, as another version or a damaged file leaves them.
+            QSqlQuery update(QSqlDatabase::database(QSqlDatabase::connectionNames().first()));
+            QVERIFY(update.prepare(QStringLiteral("UPDATE readings SET name = ? WHERE id = ?")));
+            update.addBindValue(text);
+            update.addBindValue(named);
+            QVERIFY(update.exec());
+            QVERIFY(update.prepare(QStringLiteral("UPDATE readings SET notes = ? WHERE id = ?")));
+            update.addBindValue(text);
+            update.addBindValue(noted);
+            QVERIFY(update.exec());
+        }
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("huge.md"));
+        suite.fakes.dialogs.chooseFile(path);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *list = control<QTreeView>(&journal, "lstReadings");
+            auto *view = control<QTextBrowser>(&journal, "txtReading");
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            QVERIFY(notes);
+            // The list: a name's beginning and an ellipsis.
+            const QModelIndex name =
+                journal.model()->index(journal.model()->rowOf(named), journal::JournalListModel::NameColumn);
+            const QString listed = name.data().toString();
+            QCOMPARE(listed.size(), journal::JournalListModel::kListedLength + 1);
+            QVERIFY(text.startsWith(listed.chopped(1)));
+            QCOMPARE(listed.back(), QChar(0x2026));
+            QCOMPARE(name.data(Qt::ToolTipRole).toString().size(), journal::JournalListModel::kTipLength + 1);
+            list->viewport()->grab();
+
+            // The view: the name as far as a name is kept, and how much more there is.
+            select(journal, journal.model()->rowOf(named));
+            const QString shown = view->document()->toPlainText();
+            QVERIFY2(shown.size() < 2 * journal::kNameMaxLength, qPrintable(QString::number(shown.size())));
+            QVERIFY2(shown.contains(QStringLiteral("9,967,233 characters more")),
+                     qPrintable(shown.left(300).right(200)));
+            view->grab();
+
+            // The notes box: the notes as far as the journal keeps them, read-only, said beside its label.
+            select(journal, journal.model()->rowOf(noted));
+            QCOMPARE(notes->toPlainText().size(), journal::kNotesMaxLength);
+            QVERIFY(text.startsWith(notes->toPlainText()));
+            QVERIFY(notes->isReadOnly());
+            QCOMPARE(notes->wordWrapMode(),
+                     words ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
+            QCOMPARE(control<QLabel>(&journal, "lblNotesCut")->text(),
+                     QStringLiteral("The first 1,000,000 of 10,000,000 characters, which cannot be changed here: "
+                                    "export the reading to read them all."));
+            notes->grab();
+            // Typing into them changes nothing.
+            notes->setFocus();
+            QTest::keyClick(journal.windowHandle(), Qt::Key_A);
+            QCOMPARE(store(suite)->reading(noted)->notes.size(), huge);
+
+            // Printed as the view shows it; exported whole.
+            PRESS(&journal, QStringLiteral("cmdPrint"));
+            const QString printed = suite.fakes.dialogs.printedTexts.last();
+            QVERIFY2(printed.size() < 2 * journal::kNotesMaxLength, qPrintable(QString::number(printed.size())));
+            QVERIFY(printed.contains(QStringLiteral("9,000,000 characters more")));
+            PRESS(&journal, QStringLiteral("cmdExport"));
+
+            // Another reading's notes show whole and can be written again.
+            select(journal, journal.model()->rowOf(kept.at(2).id));
+            QVERIFY(!notes->isReadOnly());
+            QVERIFY(control<QLabel>(&journal, "lblNotesCut")->text().isEmpty());
+        }));
+        const QString exported = QString::fromUtf8(fileBytes(path));
+        QVERIFY2(exported.size() > huge, qPrintable(QString::number(exported.size())));
+        QVERIFY(exported.contains(text.right(1000)));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+    }
+
+    // Notes typed or pasted beyond what the journal keeps are kept up to it,
+    // the box shows what is kept, and the user is told once.
+    void notesBeyondTheBoundAreCutAndSaid()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        const qint64 tarot = kept.at(1).id;
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(tarot));
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            const QString almost =
+                QStringLiteral("notes ").repeated(journal::kNotesMaxLength / 6 + 1).left(journal::kNotesMaxLength - 3);
+            notes->setPlainText(almost);
+            QCOMPARE(store(suite)->reading(tarot)->notes, almost);
+            QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
+            notes->setFocus();
+            notes->moveCursor(QTextCursor::End);
+            QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+            QTest::keyClick(journal.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+            const QString full = almost + QStringLiteral("abc");
+            QCOMPARE(store(suite)->reading(tarot)->notes, full);
+            QCOMPARE(notes->toPlainText(), full);
+            // Typing on at the limit types nothing more.
+            QTest::keyClick(journal.windowHandle(), Qt::Key_X);
+            QCOMPARE(store(suite)->reading(tarot)->notes, full);
+            QCOMPARE(notes->toPlainText(), full);
+            // A paste in the middle keeps its beginning and what fits after it.
+            notes->setPlainText(almost);
+            QTextCursor cursor = notes->textCursor();
+            cursor.setPosition(10);
+            notes->setTextCursor(cursor);
+            QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
+            QTest::keyClick(journal.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+            const QString pasted = almost.left(10) + QStringLiteral("PAS") + almost.mid(10);
+            QCOMPARE(store(suite)->reading(tarot)->notes, pasted);
+            QCOMPARE(notes->toPlainText(), pasted);
+            QCOMPARE(notes->textCursor().position(), 13);
+            // Undo takes back the paste whole.
+            QTest::keyClick(journal.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(notes->toPlainText(), almost);
+            QCOMPARE(store(suite)->reading(tarot)->notes, almost);
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text,
+                 QStringLiteral("The journal keeps a reading's notes up to 1,000,000 characters, and these notes have "
+                                "reached them: the last 3 characters typed or pasted that did not fit are not kept."));
+    }
+
+    // A long run of letters with no space, pasted, wraps anywhere before it is
+    // laid out: wrapped at a space it would stall the box for minutes.
+    void aPastedRunOfLettersWrapsAnywhere()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, journal.model()->rowOf(kept.at(1).id));
+            auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
+            QCOMPARE(notes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+            notes->setFocus();
+            const QString run(200000, QLatin1Char('x'));
+            QGuiApplication::clipboard()->setText(run);
+            QTest::keyClick(journal.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(notes->wordWrapMode(), QTextOption::WrapAnywhere);
+            QVERIFY(store(suite)->reading(kept.at(1).id)->notes.contains(run));
+            // Gone again, the notes wrap at spaces.
+            QTest::keyClick(journal.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(notes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }));
+    }
+
+    // A reading whose name, question or notes are longer than the journal keeps
+    // is kept with them cut to their bounds, and the user is told which.
+    void aReadingsOverlongTextsAreCutAndSaid()
+    {
+        SuiteFixture suite;
+        Reading reading = samples::numbered(1);
+        reading.question = QString(journal::kQuestionMaxLength + 5, QLatin1Char('q'));
+        reading.notes = QString(journal::kNotesMaxLength + 1, QLatin1Char('n'));
+        suite.fakes.dialogs.answer(MsgAnswer::Ok);
+        const std::optional<qint64> id = suite.fakes.journal.save(reading);
+        QVERIFY(id);
+        const std::optional<Reading> stored = store(suite)->reading(*id);
+        QCOMPARE(stored->name, reading.name);
+        QCOMPARE(stored->question, reading.question.left(journal::kQuestionMaxLength));
+        QCOMPARE(stored->notes, reading.notes.left(journal::kNotesMaxLength));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+        QCOMPARE(suite.fakes.dialogs.boxes.first().text,
+                 QStringLiteral("The journal keeps a reading's question up to 32,767 characters: the first 32,767 "
+                                "of this reading's question are kept, the rest is left out. The journal keeps a "
+                                "reading's notes up to 1,000,000 characters: the first 1,000,000 of this reading's "
+                                "notes are kept, the rest is left out."));
+    }
+
     void deleteAsksFirst()
     {
         SuiteFixture suite;
@@ -655,7 +851,7 @@ private slots:
             QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
             QCOMPARE(QApplication::focusWidget(), control(&journal, "lstReadings"));
             QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings put back."));
-            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("6 readings kept"));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("6 readings kept, 3 selected"));
             QVERIFY(!undo->isEnabled());
             // The notes shown are the ones put back.
             QCOMPARE(control<QPlainTextEdit>(&journal, "txtNotes")->toPlainText(), journal.selectedReading()->notes);
@@ -1210,7 +1406,7 @@ private slots:
         QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit.value(0).toInt())));
         limit.finish();
         Reading large = samples::numbered(9);
-        large.question = QString(256 * 1024, QLatin1Char('q'));
+        large.notes = QString(256 * 1024, QLatin1Char('q'));
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
         QVERIFY(!suite.fakes.journal.save(large));
         large.key = QStringLiteral("another");
