@@ -14,7 +14,8 @@ using namespace hexaloom::core;
 namespace {
 
 using Counts = std::array<int, 3>;
-using Odds = std::array<int, 4>; // in sixteenths, for 6, 7, 8 and 9
+using Odds = std::array<int, 4>;     // in sixteenths, for 6, 7, 8 and 9
+using Tally = std::array<qint64, 4>; // lines of 6, 7, 8 and 9 drawn
 
 // Scripted draws, in order; a draw nobody scripted fails the test.
 struct Script {
@@ -38,6 +39,12 @@ QList<float> edges(float from, float to)
     return {from, std::nextafter(to, 0.0f)};
 }
 
+// Part n of d, as a draw.
+float part(double n, int d)
+{
+    return static_cast<float>(n / d);
+}
+
 // Uniform draws from a seeded engine, 24 bits each as the services make them.
 struct SeededDraws {
     explicit SeededDraws(unsigned seed)
@@ -48,13 +55,14 @@ struct SeededDraws {
 };
 
 // Pearson's statistic of observed counts of 6, 7, 8 and 9 against odds in sixteenths.
-double chiSquare(const std::array<int, 4> &observed, const std::array<int, 4> &sixteenths)
+double chiSquare(const Tally &observed, const Odds &sixteenths)
 {
-    const double total = observed[0] + observed[1] + observed[2] + observed[3];
+    const double total = static_cast<double>(observed[0] + observed[1] + observed[2] + observed[3]);
     double statistic = 0;
     for (size_t i = 0; i < 4; ++i) {
         const double expected = total * sixteenths[i] / 16.0;
-        statistic += (observed[i] - expected) * (observed[i] - expected) / expected;
+        const double off = static_cast<double>(observed[i]) - expected;
+        statistic += off * off / expected;
     }
     return statistic;
 }
@@ -122,9 +130,9 @@ void TestCastingMethod::yarrowCases()
     QFETCH(Counts, counts);
     QFETCH(int, value);
     // Both ends of each interval fall the same way.
-    for (float first : edges(quarter / 4.0f, (quarter + 1) / 4.0f)) {
-        for (float second : edges(secondHalf / 2.0f, (secondHalf + 1) / 2.0f)) {
-            for (float third : edges(thirdHalf / 2.0f, (thirdHalf + 1) / 2.0f)) {
+    for (float first : edges(part(quarter, 4), part(quarter + 1, 4))) {
+        for (float second : edges(part(secondHalf, 2), part(secondHalf + 1, 2))) {
+            for (float third : edges(part(thirdHalf, 2), part(thirdHalf + 1, 2))) {
                 Script script{{first, second, third}};
                 const std::optional<MadeLine> line = lineMaker(CastingMethod::YarrowStalks).drawLine(script.source());
                 QVERIFY(line);
@@ -145,7 +153,7 @@ void TestCastingMethod::yarrowCasesGiveTheOdds()
     for (int quarter = 0; quarter < 4; ++quarter) {
         for (int second = 0; second < 2; ++second) {
             for (int third = 0; third < 2; ++third) {
-                Script script{{(quarter + 0.5f) / 4, (second + 0.5f) / 2, (third + 0.5f) / 2}};
+                Script script{{part(quarter + 0.5, 4), part(second + 0.5, 2), part(third + 0.5, 2)}};
                 const int value = lineMaker(CastingMethod::YarrowStalks).drawLine(script.source())->value;
                 QVERIFY(isLineValue(value));
                 ++tally[static_cast<size_t>(value - 6)];
@@ -180,14 +188,15 @@ void TestCastingMethod::yarrowDrawsMeetTheOdds()
     SeededDraws draws(20240607);
     const RandomDraw source = [&draws] { return draws(); };
     const LineMaker &maker = lineMaker(static_cast<CastingMethod>(method));
-    std::array<int, 4> observed{};
+    Tally observed{};
     for (int i = 0; i < 160000; ++i) {
         const qint16 value = maker.drawLine(source)->value;
         QVERIFY(isLineValue(value));
         ++observed[static_cast<size_t>(value - 6)];
     }
     const double statistic = chiSquare(observed, odds);
-    qInfo("6, 7, 8, 9: %d %d %d %d; chi-square %.2f", observed[0], observed[1], observed[2], observed[3], statistic);
+    qInfo("6, 7, 8, 9: %lld %lld %lld %lld; chi-square %.2f", observed[0], observed[1], observed[2], observed[3],
+          statistic);
     QCOMPARE(statistic < kChiSquareBound, withinBound);
 }
 
