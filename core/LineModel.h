@@ -42,4 +42,21 @@ QString composePattern(const std::array<QString, 3> &Bottom_H1, const std::array
 // characters while lines are missing.
 QString castPattern(const LineValues &lines, bool afterChange);
 
+// The hexagrams of context of a six-digit pattern (the form above); empty for
+// anything else. The nuclear hexagram takes lines 2, 3 and 4 as its lower
+// trigram and 3, 4 and 5 as its upper; the opposite turns every line over; the
+// inverse is the figure upside down.
+QString nuclearPattern(const QString &pattern);
+QString oppositePattern(const QString &pattern);
+QString inversePattern(const QString &pattern);
+
+// Whether line place (1 bottom to 6 top) of a six-digit pattern is yang; false
+// outside the pattern.
+bool patternLineIsYang(const QString &pattern, int place);
+
+// A line's traditional name, from its place (1 bottom to 6 top) and kind:
+// "Nine at the beginning", "Six in the second place", ..., "Nine at the top".
+// Yin lines are called six and yang lines nine. Empty outside 1 to 6.
+QString traditionalLineName(int place, bool yang);
+
 } // namespace hexaloom::core
