@@ -18,7 +18,8 @@ namespace {
 // journal whose rows an earlier version made has them made again on opening.
 // 2: every column's words folded as a search folds them (marks, case, the
 // romanisations' apostrophes), the program's words from its reading kind.
-const QString kIndexVersion = QStringLiteral("2");
+// 3: the I Ching and Tarot readings also by how their lines were made ("yarrow").
+const QString kIndexVersion = QStringLiteral("3");
 
 // Qt binds a null string as SQL NULL; the text columns take '' instead.
 QVariant text(const QString &value)

@@ -33,6 +33,7 @@ CastRecord CastRecord::of(const journal::Reading &reading)
     }
     cast.first = hexagramFrom(reading.fields.value(QStringLiteral("first")));
     cast.second = hexagramFrom(reading.fields.value(QStringLiteral("second")));
+    cast.method = core::keptCastingMethod(reading.fields.value(QStringLiteral("method")).toString(), reading.castByHand);
     return cast;
 }
 
@@ -46,6 +47,11 @@ void CastRecord::writeTo(journal::Reading &reading) const
     reading.putField(QStringLiteral("lines"), digits, digits.isEmpty());
     reading.putField(QStringLiteral("first"), hexagramObject(first), first.isEmpty());
     reading.putField(QStringLiteral("second"), hexagramObject(second), second.isEmpty());
+    // The coins need no name of their own: a reading kept before the method was
+    // kept says as much by whether it was cast by hand.
+    const bool coins = method == core::CastingMethod::ThreeCoins || method == core::CastingMethod::OwnCoins;
+    reading.putField(QStringLiteral("method"), core::castingMethodName(method), digits.isEmpty() || coins);
+    reading.castByHand = method == core::CastingMethod::OwnCoins;
 }
 
 QList<int> CastRecord::changingLines() const
@@ -102,6 +108,8 @@ QString castSearchText(const journal::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     QStringList words{cast.first.title, cast.second.title};
+    if (cast.lines[0] != 0)
+        words << core::castingMethodText(cast.method);
     // Both hexagrams also by their Chinese names, in characters (each on its
     // own as well, so that one character finds the name) and in pinyin.
     if (cast.isWhole() && cast.lines[0] != 0) {
@@ -134,8 +142,7 @@ QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)
     }
     fields.append({QStringLiteral("Lines, from the bottom"), values.join(QLatin1Char(' '))});
     if (!values.isEmpty())
-        fields.append({QStringLiteral("Cast"),
-                       reading.castByHand ? QStringLiteral("by hand") : QStringLiteral("with three coins")});
+        fields.append({QStringLiteral("Cast"), core::castingMethodText(cast.method)});
     return fields;
 }
 

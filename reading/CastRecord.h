@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Casting.h"
+#include "CastingMethod.h"
 #include "Reading.h"
 #include "ReadingKinds.h"
 
@@ -25,16 +26,23 @@ struct HexagramRef {
 
 // What a reading of the coins keeps of its cast, in the reading's own fields:
 // "lines" (six digits 6 to 9, line 1 first), "first" and "second" ({"number",
-// "title"}), each left out where empty. The Tarot's readings keep their cast the same way.
+// "title"}), each left out where empty, and "method", how the lines were made
+// (left out for the coins, which the reading's cast-by-hand mark tells apart).
+// The Tarot's readings keep their cast the same way.
 struct CastRecord {
     // Line 1 (bottom) to line 6 (top), values 6 to 9; 0 where none.
     std::array<int, 6> lines{};
     HexagramRef first;  // the hexagram as cast
     HexagramRef second; // after the changing lines have turned; empty without changing lines
+    // How the lines were made. A reading kept before the method was kept has
+    // none: it was cast with three coins, or with own coins where it says it
+    // was cast by hand.
+    core::CastingMethod method = core::CastingMethod::ThreeCoins;
 
     // Read from a reading's fields; members missing or of another type stay empty.
     static CastRecord of(const journal::Reading &reading);
-    // Into a reading's fields, the other fields left as they are.
+    // Into a reading's fields, the other fields left as they are; a reading of
+    // own coins is also marked cast by hand.
     void writeTo(journal::Reading &reading) const;
 
     // The numbers 1 to 6 of the lines cast as 6 or 9, from the bottom up.

@@ -300,8 +300,8 @@ void ReadingWindow::keepReading()
     reading.created = services().clock.now();
     reading.name = m_userName;
     reading.question = m_userQuestion;
-    reading.castByHand = m_castByHand;
     CastRecord cast;
+    cast.method = m_castByHand ? core::CastingMethod::OwnCoins : core::CastingMethod::ThreeCoins;
     for (size_t i = 0; i < 6; ++i)
         cast.lines[i] = m_cast.intLines[i];
     if (const core::Hexagram *first = core::findHexagram(core::castPattern(m_cast.intLines, false)))

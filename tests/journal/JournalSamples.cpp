@@ -45,8 +45,10 @@ Reading tarot()
     r.created = QDateTime(QDate(2026, 12, 17), QTime(9, 5, 12, 345), Qt::UTC);
     r.name = QStringLiteral("Lin Wei");
     r.question = QStringLiteral("What does the coming year hold for the shop?");
-    r.castByHand = true;
-    CastRecord{{7, 7, 7, 7, 7, 7}, {1, QStringLiteral("1 Ch'ien The Creative")}, {}}.writeTo(r);
+    // Cast with the user's own coins.
+    CastRecord{
+        {7, 7, 7, 7, 7, 7}, {1, QStringLiteral("1 Ch'ien The Creative")}, {}, hexaloom::core::CastingMethod::OwnCoins}
+        .writeTo(r);
     setReadingCards(r, {{15, QStringLiteral("The Magician")},
                         {59, QStringLiteral("Ace of Swords")},
                         {67, QStringLiteral("Knight of Swords")}});

@@ -1,4 +1,5 @@
 // The reading journal's storage and search against a real SQLite file.
+#include "CastRecord.h"
 #include "Journal.h"
 #include "JournalSamples.h"
 #include "JournalSchema.h"
@@ -364,6 +365,58 @@ private slots:
         filter.search = search;
         QCOMPARE(keys(m_journal->list(filter)), expected);
         QCOMPARE(m_journal->count(filter), std::optional<qint64>(expected.size()));
+    }
+
+    // How the lines were made is kept with the reading, shown among its fields
+    // and found by a search; a reading kept before says only whether its coins
+    // were set by hand.
+    void theCastingMethodIsKeptShownAndFound_data()
+    {
+        QTest::addColumn<QString>("method"); // as kept; empty for a reading kept before methods were
+        QTest::addColumn<bool>("byHand");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("search");
+
+        QTest::newRow("yarrow stalks") << "yarrow-stalks" << false << "with yarrow stalks"
+                                       << "yarrow";
+        QTest::newRow("entered values") << "entered-values" << false << "entered by hand (line values)"
+                                        << "values";
+        QTest::newRow("kept before: three coins") << "" << false << "with three coins"
+                                                  << "three";
+        QTest::newRow("kept before: own coins") << "" << true << "by hand (own coins)"
+                                                << "own";
+    }
+
+    void theCastingMethodIsKeptShownAndFound()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, byHand);
+        QFETCH(QString, shown);
+        QFETCH(QString, search);
+
+        Reading r = samples::ichingOf(55);
+        r.castByHand = byHand;
+        if (!method.isEmpty()) {
+            hexaloom::reading::CastRecord cast = hexaloom::reading::CastRecord::of(r);
+            cast.method = *hexaloom::core::castingMethodFromName(method);
+            cast.writeTo(r);
+        }
+        const std::optional<qint64> id = m_journal->save(r);
+        QVERIFY(id);
+        // Another reading that the search must not find.
+        Reading other = samples::ichingOf(4);
+        other.castByHand = !byHand && method.isEmpty();
+        QVERIFY(m_journal->save(other));
+
+        const std::optional<Reading> kept = m_journal->reading(*id);
+        QVERIFY(kept);
+        QCOMPARE(hexaloom::core::castingMethodText(hexaloom::reading::CastRecord::of(*kept).method), shown);
+        const auto fields = readingFields(*kept);
+        QVERIFY(std::find(fields.begin(), fields.end(), std::pair{QStringLiteral("Cast"), shown}) != fields.end());
+        ReadingFilter filter;
+        filter.search = search;
+        const QStringList found = keys(m_journal->list(filter));
+        QVERIFY2(found.contains(r.key) && !found.contains(other.key), qPrintable(found.join(QLatin1Char(' '))));
     }
 
     void theProgramFilterAndTheSearchTogether()
