@@ -39,7 +39,7 @@ const Column kColumnTable[] = {
     {"reading_key", [](const Reading &r) { return text(r.key); },
      [](Reading &r, const QVariant &v) { r.key = v.toString(); }},
     {"program", [](const Reading &r) { return QVariant(r.program); },
-     [](Reading &r, const QVariant &v) { r.program = v.toInt(); }},
+     [](Reading &r, const QVariant &v) { r.program = v.toLongLong(); }},
     {"created_utc", [](const Reading &r) { return QVariant(r.created.toUTC().toString(Qt::ISODateWithMs)); },
      [](Reading &r, const QVariant &v) { r.created = QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }},
     {"name", [](const Reading &r) { return text(r.name); },
@@ -88,7 +88,10 @@ constexpr qint64 kCommonMatches = 1000;
 // The WHERE clause of a filter, from fixed pieces, and the values it binds.
 // Common matches are tested on each reading met in time order ("+id" keeps
 // SQLite from driving the query from them).
-QString whereClause(const ReadingFilter &filter, const QString &match, QVariantList *values, bool common = false)
+// A page that follows a reading starts after that reading's stored time, which
+// every reading has whether or not it reads as a time; positionTime is it.
+QString whereClause(const ReadingFilter &filter, const QString &match, QVariantList *values, bool common = false,
+                    const QString &positionTime = QString())
 {
     QStringList conditions;
     if (filter.program) {
@@ -102,7 +105,7 @@ QString whereClause(const ReadingFilter &filter, const QString &match, QVariantL
     }
     if (filter.after) {
         // Newest first: the next page starts with the next older reading.
-        const QString created = filter.after->created.toUTC().toString(Qt::ISODateWithMs);
+        const QString &created = positionTime;
         conditions << QStringLiteral("(created_utc < ? OR (created_utc = ? AND id < ?))");
         *values << created << created << filter.after->id;
     }
@@ -328,6 +331,23 @@ std::optional<bool> Journal::isCommon(const QString &match)
     return *matches > kCommonMatches;
 }
 
+std::optional<QString> Journal::positionTime(const ReadingFilter &filter)
+{
+    if (!filter.after)
+        return QString();
+    // As stored: a time that does not read as one still has its place in the
+    // list's order, and a time written another way than this version writes it
+    // keeps its own.
+    QSqlQuery stored =
+        m_file.prepared(QStringLiteral("SELECT created_utc FROM readings WHERE id = ?"), {filter.after->id});
+    if (!m_file.exec(stored))
+        return std::nullopt;
+    if (stored.next())
+        return stored.value(0).toString();
+    // Deleted since (in another copy, say): where it would be.
+    return filter.after->created.toUTC().toString(Qt::ISODateWithMs);
+}
+
 void Journal::changed()
 {
     m_matchCount = -1;
@@ -341,7 +361,10 @@ std::optional<QList<Reading>> Journal::list(const ReadingFilter &filter)
         const std::optional<bool> common = isCommon(match);
         if (!common)
             return std::nullopt;
-        const QString where = whereClause(filter, match, &values, *common);
+        const std::optional<QString> position = positionTime(filter);
+        if (!position)
+            return std::nullopt;
+        const QString where = whereClause(filter, match, &values, *common, *position);
         values << filter.limit << qMax(0, filter.offset);
         QSqlQuery query = m_file.prepared(QStringLiteral("SELECT %1 FROM readings%2 ORDER BY created_utc DESC, id DESC "
                                                          "LIMIT ? OFFSET ?")
@@ -372,9 +395,12 @@ std::optional<qint64> Journal::count(const ReadingFilter &filter)
         const std::optional<bool> common = isCommon(match);
         if (!common)
             return std::nullopt;
-        QSqlQuery query = m_file.prepared(
-            QStringLiteral("SELECT count(*) FROM readings%1").arg(whereClause(filter, match, &values, *common)),
-            values);
+        const std::optional<QString> position = positionTime(filter);
+        if (!position)
+            return std::nullopt;
+        QSqlQuery query = m_file.prepared(QStringLiteral("SELECT count(*) FROM readings%1")
+                                              .arg(whereClause(filter, match, &values, *common, *position)),
+                                          values);
         if (!m_file.exec(query) || !query.next())
             return std::nullopt;
         return query.value(0).toLongLong();

@@ -69,6 +69,9 @@ QList<Reading> JournalListModel::allShown()
 
 QString JournalListModel::listedTime(const Reading &reading)
 {
+    // A time that did not read as one when the reading was read.
+    if (!reading.created.isValid())
+        return QStringLiteral("unknown");
     // Short enough for its column; the reading itself shows the month in full.
     return QLocale::c().toString(reading.created.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm"));
 }

@@ -698,10 +698,12 @@ void frmJournal::cmdDelete_Click()
     if (chosen.size() == 1) {
         const Reading &reading = chosen.first();
         const QString name = readingListedName(reading);
-        question = QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it. "
-                                  "Undo Delete puts it back until this window closes.")
-                       .arg(programName(reading.program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
-                            shownTime(reading.created));
+        const QString title =
+            readingKind(reading.program) ? QStringLiteral("the ") + readingTitle(reading) : readingTitle(reading);
+        question =
+            QStringLiteral("Delete %1%2 of %3 from the journal? Its notes are deleted with it. "
+                           "Undo Delete puts it back until this window closes.")
+                .arg(title, name.isEmpty() ? QString() : QStringLiteral(" for ") + name, shownTime(reading.created));
     } else {
         question = QStringLiteral("Delete the %1 selected readings from the journal? Their notes are deleted with "
                                   "them. Undo Delete puts them back until this window closes.")
