@@ -98,6 +98,7 @@ public:
     bool restore(const QList<Reading> &readings);
 
 private:
+    class Writer;
     qint64 insertReading(const Reading &reading, bool keepId);
     bool writeIndexRow(qint64 id, const Reading &reading);
     bool indexNotes(qint64 id, const QString &notes);
