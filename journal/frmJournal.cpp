@@ -620,7 +620,7 @@ void frmJournal::showSelected()
         m_notesFor = 0;
         m_notesKept.clear();
     }
-    m_txtNotes->setEnabled(reading != nullptr);
+    m_txtNotes->setEnabled(reading != nullptr && !m_working);
     m_filling = false;
     updateButtons();
 }
