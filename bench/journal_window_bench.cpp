@@ -5,7 +5,9 @@
 // painted) for a common word and for a rare one, 10,000 characters of
 // one-letter words pasted into it, and deleting 1,000 selected readings after
 // the question (and putting them back), against a bare dialog with a list and
-// a text view painted in the same run. Not a test; prints its figures.
+// a text view painted in the same run; then every reading selected, deleted
+// and put back (at most three runs of that, each from a fresh window). Not a
+// test; prints its figures.
 //
 //   bench_journal_window [readings] [runs]
 #include "BenchSupport.h"
@@ -63,9 +65,14 @@ int main(int argc, char *argv[])
     {
         journal::Journal journal(path);
         journal.open();
-        for (int i = 0; i < total; ++i) {
-            if (!journal.save(bench::sampleReading(i))) {
-                std::printf("save %d failed: %s\n", i, qPrintable(journal.lastError()));
+        // Ten thousand at a time, each batch in one step of the journal, as
+        // Undo Delete puts readings back: a hundred thousand in seconds.
+        for (int first = 0; first < total; first += 10000) {
+            QList<journal::Reading> batch;
+            for (int i = first; i < std::min(total, first + 10000); ++i)
+                batch << bench::sampleReading(i);
+            if (!journal.restore(batch)) {
+                std::printf("saving readings %d on failed: %s\n", first, qPrintable(journal.lastError()));
                 return 1;
             }
         }
@@ -172,6 +179,44 @@ int main(int argc, char *argv[])
         }));
     }
 
+    // Every reading selected (the list read to its end first), deleted after
+    // the question, and put back: the delete and the undo run in batches from
+    // the event loop, timed until the window says they are done.
+    std::vector<double> deleteAlls, undoAlls;
+    const int massRuns = std::min(runs, 3);
+    for (int run = 0; run < massRuns; ++run) {
+        JournalService service(path, quiet.services().dialogs);
+        bench::QuietServices keeping(&service);
+        Forms forms(keeping.services());
+        journal::frmJournal window(forms);
+        window.show();
+        auto *readings = window.findChild<QTreeView *>(QStringLiteral("lstReadings"));
+        window.model()->allShown();
+        readings->selectAll();
+        const auto finish = [&] {
+            while (window.busy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            window.grab();
+        };
+        deleteAlls.push_back(timed([&] {
+            window.cmdDelete_Click();
+            finish();
+        }));
+        if (window.model()->total() != 0) {
+            std::printf("after deleting all the window lists %lld readings\n", window.model()->total());
+            return 1;
+        }
+        undoAlls.push_back(timed([&] {
+            window.cmdUndoDelete_Click();
+            finish();
+        }));
+        if (window.model()->total() != total || window.selectedReadings().size() != total) {
+            std::printf("after Undo Delete of all the window lists %lld readings, %lld selected\n",
+                        window.model()->total(), static_cast<long long>(window.selectedReadings().size()));
+            return 1;
+        }
+    }
+
     const Figures bare = figures(bareOpens);
     print("bare dialog, list and text view, painted", bare, 0);
     print("journal window: open, list, show, painted", figures(opens), 50, &bare);
@@ -180,5 +225,7 @@ int main(int argc, char *argv[])
     print("10,000 pasted characters of one-letter words", figures(floods), 100, &bare);
     print("delete 1,000 selected readings, painted", figures(deletes), 1000, &bare);
     print("Undo Delete of those 1,000, painted", figures(undos), 1000, &bare);
+    print("delete every reading, painted", figures(deleteAlls), total >= 100000 ? 2000 : 0, &bare);
+    print("Undo Delete of every reading, painted", figures(undoAlls), total >= 100000 ? 3000 : 0, &bare);
     return 0;
 }

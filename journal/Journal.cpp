@@ -40,7 +40,7 @@ const Column kColumnTable[] = {
     {"reading_key", [](const Reading &r) { return text(r.key); },
      [](Reading &r, const QVariant &v) { r.key = v.toString(); }},
     {"program", [](const Reading &r) { return QVariant(r.program); },
-     [](Reading &r, const QVariant &v) { r.program = v.toInt(); }},
+     [](Reading &r, const QVariant &v) { r.program = v.toLongLong(); }},
     {"created_utc", [](const Reading &r) { return QVariant(r.created.toUTC().toString(Qt::ISODateWithMs)); },
      [](Reading &r, const QVariant &v) { r.created = QDateTime::fromString(v.toString(), Qt::ISODateWithMs); }},
     {"name", [](const Reading &r) { return text(r.name); },
@@ -72,6 +72,18 @@ QString columnList()
 
 const QString kColumns = columnList();
 
+// A reading written into its row; one whose key (or id) is stored already is left out.
+QString insertReadingSql()
+{
+    QStringList marks;
+    for ([[maybe_unused]] const Column &column : kColumnTable)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO readings (%1) VALUES (%2) ON CONFLICT DO NOTHING")
+        .arg(kColumns, marks.join(QStringLiteral(", ")));
+}
+
+const QString kInsertReading = insertReadingSql();
+
 // The index row of a reading: its names, its question, the words of its
 // program's own fields, and its notes, each folded as a search folds its words.
 QVariantList indexValues(const Reading &reading)
@@ -89,7 +101,10 @@ constexpr qint64 kCommonMatches = 1000;
 // The WHERE clause of a filter, from fixed pieces, and the values it binds.
 // Common matches are tested on each reading met in time order ("+id" keeps
 // SQLite from driving the query from them).
-QString whereClause(const ReadingFilter &filter, const QString &match, QVariantList *values, bool common = false)
+// A page that follows a reading starts after that reading's stored time, which
+// every reading has whether or not it reads as a time; positionTime is it.
+QString whereClause(const ReadingFilter &filter, const QString &match, QVariantList *values, bool common = false,
+                    const QString &positionTime = QString())
 {
     QStringList conditions;
     if (filter.program) {
@@ -103,7 +118,7 @@ QString whereClause(const ReadingFilter &filter, const QString &match, QVariantL
     }
     if (filter.after) {
         // Newest first: the next page starts with the next older reading.
-        const QString created = filter.after->created.toUTC().toString(Qt::ISODateWithMs);
+        const QString &created = positionTime;
         conditions << QStringLiteral("(created_utc < ? OR (created_utc = ? AND id < ?))");
         *values << created << created << filter.after->id;
     }
@@ -134,6 +149,81 @@ bool Journal::checkStep()
     return false;
 }
 
+// Writes readings into the journal, each with its index row, through statements
+// prepared once for them all: putting back a hundred thousand costs what each
+// of them costs, and no more.
+class Journal::Writer {
+public:
+    explicit Writer(JournalFile &file)
+        : m_file(file)
+    {}
+
+    // The id of the reading stored, or 0 when it could not be.
+    qint64 insert(const Reading &reading, bool keepId)
+    {
+        Reading stored = reading;
+        if (stored.key.isEmpty())
+            stored.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        if (!stored.created.isValid())
+            stored.created = QDateTime::currentDateTimeUtc();
+        QSqlQuery &insert = statement(m_insert, kInsertReading);
+        int at = 0;
+        for (const Column &column : kColumnTable)
+            insert.bindValue(at++, column.write(stored));
+        // A reading put back keeps its id unless another reading has taken it
+        // meanwhile; a new one is given its id by the journal.
+        const bool ownId = keepId && stored.id > 0;
+        if (!ownId)
+            insert.bindValue(0, QVariant());
+        if (!m_file.exec(insert))
+            return 0;
+        if (insert.numRowsAffected() == 0) {
+            // Saved before under this key: that reading stays as it is.
+            const std::optional<qint64> existing = storedId(stored.key);
+            if (!existing)
+                return 0;
+            if (*existing != 0 || !ownId)
+                return *existing;
+            // Its id taken by another reading: it is given a new one.
+            insert.bindValue(0, QVariant());
+            if (!m_file.exec(insert) || insert.numRowsAffected() == 0)
+                return 0;
+        }
+        const qint64 id = insert.lastInsertId().toLongLong();
+        insert.finish();
+        QSqlQuery &index = statement(m_index, QStringLiteral("INSERT INTO readings_fts (rowid, names, question, "
+                                                             "details, notes) VALUES (?, ?, ?, ?, ?)"));
+        index.bindValue(0, id);
+        at = 1;
+        for (const QVariant &value : indexValues(stored))
+            index.bindValue(at++, value);
+        return m_file.exec(index) ? id : 0;
+    }
+
+private:
+    // The id of the reading stored under this key; 0 for none.
+    std::optional<qint64> storedId(const QString &key)
+    {
+        QSqlQuery &existing = statement(m_existing, QStringLiteral("SELECT id FROM readings WHERE reading_key = ?"));
+        existing.bindValue(0, key);
+        if (!m_file.exec(existing))
+            return std::nullopt;
+        const qint64 id = existing.next() ? existing.value(0).toLongLong() : 0;
+        existing.finish();
+        return id;
+    }
+
+    QSqlQuery &statement(std::optional<QSqlQuery> &kept, const QString &sql)
+    {
+        if (!kept)
+            kept = m_file.prepared(sql);
+        return *kept;
+    }
+
+    JournalFile &m_file;
+    std::optional<QSqlQuery> m_insert, m_existing, m_index;
+};
+
 // --- damage found in use ---
 
 template <typename Op>
@@ -163,8 +253,9 @@ bool Journal::recover()
             return readings.has_value();
         },
         [&] {
+            Writer writer(m_file);
             for (const Reading &reading : *readings) {
-                if (insertReading(reading, true) == 0)
+                if (writer.insert(reading, true) == 0)
                     return false;
             }
             return true;
@@ -221,42 +312,7 @@ bool Journal::rebuildIndex()
 
 qint64 Journal::insertReading(const Reading &reading, bool keepId)
 {
-    Reading stored = reading;
-    if (stored.key.isEmpty())
-        stored.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!stored.created.isValid())
-        stored.created = QDateTime::currentDateTimeUtc();
-    // A reading put back keeps its id unless another reading has taken it meanwhile.
-    bool idFree = false;
-    if (keepId && stored.id > 0) {
-        QSqlQuery taken = m_file.prepared(QStringLiteral("SELECT 1 FROM readings WHERE id = ?"), {stored.id});
-        if (!m_file.exec(taken))
-            return 0;
-        idFree = !taken.next();
-    }
-    QVariantList values;
-    QStringList marks;
-    for (const Column &column : kColumnTable) {
-        values << column.write(stored);
-        marks << QStringLiteral("?");
-    }
-    if (!idFree)
-        values[0] = QVariant(); // the journal gives the id
-    QSqlQuery insert =
-        m_file.prepared(QStringLiteral("INSERT INTO readings (%1) VALUES (%2) ON CONFLICT (reading_key) DO NOTHING")
-                            .arg(kColumns, marks.join(QStringLiteral(", "))),
-                        values);
-    if (!m_file.exec(insert))
-        return 0;
-    if (insert.numRowsAffected() == 0) {
-        // Saved before under this key: that reading stays as it is.
-        QSqlQuery existing =
-            m_file.prepared(QStringLiteral("SELECT id FROM readings WHERE reading_key = ?"), {stored.key});
-        return m_file.exec(existing) && existing.next() ? existing.value(0).toLongLong() : 0;
-    }
-    const qint64 id = insert.lastInsertId().toLongLong();
-    insert.finish();
-    return writeIndexRow(id, stored) ? id : 0;
+    return Writer(m_file).insert(reading, keepId);
 }
 
 std::optional<qint64> Journal::save(const Reading &given, QStringList *cut)
@@ -333,6 +389,23 @@ std::optional<bool> Journal::isCommon(const QString &match)
     return *matches > kCommonMatches;
 }
 
+std::optional<QString> Journal::positionTime(const ReadingFilter &filter)
+{
+    if (!filter.after)
+        return QString();
+    // As stored: a time that does not read as one still has its place in the
+    // list's order, and a time written another way than this version writes it
+    // keeps its own.
+    QSqlQuery stored =
+        m_file.prepared(QStringLiteral("SELECT created_utc FROM readings WHERE id = ?"), {filter.after->id});
+    if (!m_file.exec(stored))
+        return std::nullopt;
+    if (stored.next())
+        return stored.value(0).toString();
+    // Deleted since (in another copy, say): where it would be.
+    return filter.after->created.toUTC().toString(Qt::ISODateWithMs);
+}
+
 void Journal::changed()
 {
     m_matchCount = -1;
@@ -346,7 +419,10 @@ std::optional<QList<Reading>> Journal::list(const ReadingFilter &filter)
         const std::optional<bool> common = isCommon(match);
         if (!common)
             return std::nullopt;
-        const QString where = whereClause(filter, match, &values, *common);
+        const std::optional<QString> position = positionTime(filter);
+        if (!position)
+            return std::nullopt;
+        const QString where = whereClause(filter, match, &values, *common, *position);
         values << filter.limit << qMax(0, filter.offset);
         QSqlQuery query = m_file.prepared(QStringLiteral("SELECT %1 FROM readings%2 ORDER BY created_utc DESC, id DESC "
                                                          "LIMIT ? OFFSET ?")
@@ -377,9 +453,12 @@ std::optional<qint64> Journal::count(const ReadingFilter &filter)
         const std::optional<bool> common = isCommon(match);
         if (!common)
             return std::nullopt;
-        QSqlQuery query = m_file.prepared(
-            QStringLiteral("SELECT count(*) FROM readings%1").arg(whereClause(filter, match, &values, *common)),
-            values);
+        const std::optional<QString> position = positionTime(filter);
+        if (!position)
+            return std::nullopt;
+        QSqlQuery query = m_file.prepared(QStringLiteral("SELECT count(*) FROM readings%1")
+                                              .arg(whereClause(filter, match, &values, *common, *position)),
+                                          values);
         if (!m_file.exec(query) || !query.next())
             return std::nullopt;
         return query.value(0).toLongLong();
@@ -456,24 +535,38 @@ bool Journal::remove(qint64 id)
 bool Journal::remove(const QList<qint64> &ids, QList<Reading> *removed)
 {
     changed();
+    // The ids as one JSON array, which SQLite reads as a table: one statement
+    // takes them all, however many they are.
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (qint64 id : ids)
+        numbers << QString::number(id);
+    const QString chosen = QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
     QList<Reading> taken;
     const bool done = withRecovery([&] {
         taken.clear();
         return m_file.inTransaction([&] {
-            for (qint64 id : ids) {
-                QSqlQuery row =
-                    m_file.prepared(QStringLiteral("SELECT %1 FROM readings WHERE id = ?").arg(kColumns), {id});
-                const std::optional<QList<Reading>> found = readRows(row);
-                if (!found)
+            QSqlQuery rows = m_file.prepared(
+                QStringLiteral("SELECT %1 FROM readings WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id")
+                    .arg(kColumns),
+                {chosen});
+            std::optional<QList<Reading>> found = readRows(rows);
+            if (!found)
+                return false;
+            rows.finish();
+            // The word index takes its rows out one by one (it needs each one's
+            // words), through one statement.
+            QSqlQuery index = m_file.prepared(QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"));
+            for (const Reading &reading : *found) {
+                index.bindValue(0, reading.id);
+                if (!m_file.exec(index))
                     return false;
-                if (found->isEmpty())
-                    continue;
-                QSqlQuery reading = m_file.prepared(QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
-                QSqlQuery index = m_file.prepared(QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
-                if (!m_file.exec(reading) || !m_file.exec(index))
-                    return false;
-                taken << found->first();
             }
+            QSqlQuery readings = m_file.prepared(
+                QStringLiteral("DELETE FROM readings WHERE id IN (SELECT value FROM json_each(?))"), {chosen});
+            if (!m_file.exec(readings))
+                return false;
+            taken = std::move(*found);
             return true;
         });
     });
@@ -487,8 +580,9 @@ bool Journal::restore(const QList<Reading> &readings)
     changed();
     return withRecovery([&] {
         return m_file.inTransaction([&] {
+            Writer writer(m_file);
             for (const Reading &reading : readings) {
-                if (insertReading(reading, true) == 0)
+                if (writer.insert(reading, true) == 0)
                     return false;
             }
             return true;

@@ -17,8 +17,9 @@ namespace hexaloom::journal {
 // How saving notes that another copy may have written too went.
 enum class NotesSaved { Saved, ChangedElsewhere, Failed };
 
-// Where a page of the list starts: after the reading of this time and id, in
-// the list's order (newest first).
+// Where a page of the list starts: after the reading of this id, in the list's
+// order (newest first), at its time as stored; at this time when it is no
+// longer in the journal.
 struct ListPosition {
     QDateTime created;
     qint64 id = 0;
@@ -26,10 +27,10 @@ struct ListPosition {
 
 // Which readings list() and count() take.
 struct ReadingFilter {
-    std::optional<int> program; // the readings of the program of this id; every program when empty
-    QString search;             // the search box's text as typed; empty for all readings
-    int limit = -1;             // at most this many; -1 for all
-    int offset = 0;             // after skipping this many of the newest
+    std::optional<qint64> program; // the readings of the program of this id; every program when empty
+    QString search;                // the search box's text as typed; empty for all readings
+    int limit = -1;                // at most this many; -1 for all
+    int offset = 0;                // after skipping this many of the newest
     // Only those after this reading (the last of the page before): a page read
     // so costs the same wherever it is in the list, which an offset does not.
     std::optional<ListPosition> after;
@@ -100,6 +101,7 @@ public:
     bool restore(const QList<Reading> &readings);
 
 private:
+    class Writer;
     qint64 insertReading(const Reading &reading, bool keepId);
     bool writeIndexRow(qint64 id, const Reading &reading);
     bool indexNotes(qint64 id, const QString &notes);
@@ -109,6 +111,9 @@ private:
     std::optional<qint64> matchCount(const QString &match);
     // Whether a query matches so many readings that the list is best read in time order.
     std::optional<bool> isCommon(const QString &match);
+    // The stored time of the reading a page follows, as the list orders by it;
+    // empty for the first page.
+    std::optional<QString> positionTime(const ReadingFilter &filter);
     // Forgets what was counted, before any change.
     void changed();
     // Runs op; when it failed because the file turned out damaged, starts a new

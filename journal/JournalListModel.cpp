@@ -10,11 +10,11 @@ JournalListModel::JournalListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {}
 
-void JournalListModel::setSource(Journal *journal, const ReadingFilter &filter)
+void JournalListModel::setSource(Journal *journal, const ReadingFilter &filter, int rows)
 {
     m_journal = journal;
     m_filter = filter;
-    reload();
+    reload(rows);
 }
 
 QList<Reading> JournalListModel::page(int limit) const
@@ -29,11 +29,12 @@ QList<Reading> JournalListModel::page(int limit) const
     return m_journal->list(filter).value_or(QList<Reading>());
 }
 
-void JournalListModel::reload()
+void JournalListModel::reload(int rows)
 {
     beginResetModel();
     m_readings.clear();
-    m_readings = page(kPage);
+    // Whole pages, read in one go.
+    m_readings = page(qMax(kPage, (rows + kPage) / kPage * kPage));
     m_total = m_journal ? m_journal->count(m_filter).value_or(0) : 0;
     // A journal that failed half-way shows what it did give.
     m_total = qMax<qint64>(m_total, m_readings.size());
@@ -69,6 +70,9 @@ QList<Reading> JournalListModel::allShown()
 
 QString JournalListModel::listedTime(const Reading &reading)
 {
+    // A time that did not read as one when the reading was read.
+    if (!reading.created.isValid())
+        return QStringLiteral("unknown");
     // Short enough for its column; the reading itself shows the month in full.
     return QLocale::c().toString(reading.created.toLocalTime(), QStringLiteral("d MMM yyyy, HH:mm"));
 }

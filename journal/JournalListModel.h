@@ -21,9 +21,10 @@ public:
     explicit JournalListModel(QObject *parent = nullptr);
 
     // Shows what the filter takes of this journal; none without a journal.
-    void setSource(Journal *journal, const ReadingFilter &filter);
-    // Reads the readings again (after a delete).
-    void reload();
+    // The pages as far as this many rows are read at once.
+    void setSource(Journal *journal, const ReadingFilter &filter, int rows = 0);
+    // Reads the readings again (after a delete), the pages as far as this many rows at once.
+    void reload(int rows = 0);
 
     // How many readings the filter takes, all pages counted.
     qint64 total() const { return m_total; }

@@ -24,7 +24,7 @@ struct Shown {
 Shown shownOf(const Reading &r, const ReadingText &text)
 {
     Shown shown;
-    shown.title = programName(r.program) + QStringLiteral(" reading");
+    shown.title = readingTitle(r);
     auto add = [&shown](const QString &label, const QString &value) {
         if (!value.isEmpty())
             shown.fields << Field{label, value};
@@ -293,8 +293,7 @@ QString toMarkdown(const QList<Reading> &readings, const TextResolver &resolve)
 
 QString toHtml(const Reading &reading, const ReadingText &text)
 {
-    return htmlDocument(programName(reading.program) + QStringLiteral(" reading"),
-                        htmlReading(reading, text, 1, false));
+    return htmlDocument(readingTitle(reading), htmlReading(reading, text, 1, false));
 }
 
 QString toShownHtml(const Reading &reading, const ReadingText &text)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace hexaloom::journal {
 
 namespace {
@@ -80,6 +82,13 @@ bool searchIsCut(const QString &searchText)
 
 QString searchFold(const QString &text)
 {
+    // Plain ASCII without an apostrophe, a caret or a backtick (most names,
+    // questions and notes) has nothing to take off: only its case is folded.
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 && c != QLatin1Char('\'') && c != QLatin1Char('^') && c != QLatin1Char('`');
+    });
+    if (plain)
+        return text.toCaseFolded();
     // The hexagram titles write ê as o'^e' ("Cho'^e'n" for Chên).
     QString spelled = text;
     spelled.replace(QStringLiteral("o'^e'"), QStringLiteral("e"), Qt::CaseInsensitive);

@@ -168,6 +168,10 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
     // Opened here, not before: a suite that never shows its journal never reads it.
     JournalService *service = journalService(m_forms);
     m_journal = service ? service->journal() : nullptr;
+    m_history = std::make_unique<DeleteHistory>(m_journal);
+    m_workTimer = new QTimer(this);
+    m_workTimer->setInterval(0);
+    connect(m_workTimer, &QTimer::timeout, this, &frmJournal::workStep);
     if (service) {
         // A file found damaged while the window is open (by its check, say) is
         // replaced under it: the list is read again once the journal call that
@@ -423,6 +427,12 @@ void frmJournal::keepSizes()
 
 void frmJournal::done(int result)
 {
+    // Closed with a delete or an undo in hand: it is done to its end first, so
+    // that no reading is left half deleted or not put back.
+    if (m_history->busy()) {
+        m_history->finish();
+        workEnded();
+    }
     keepSizes();
     QDialog::done(result);
 }
@@ -509,7 +519,8 @@ ReadingFilter frmJournal::filter() const
 void frmJournal::refresh(const QStringList &keys, const QString &current, int fallbackRow, int lastRow)
 {
     m_refreshing = true;
-    m_model->setSource(m_journal, filter());
+    // The pages as far as the readings asked for are read in one go, the list reset once.
+    m_model->setSource(m_journal, filter(), qMax(lastRow, fallbackRow));
     const auto rowOf = [this](const QString &key) {
         for (int row = 0; row < m_model->rowCount(); ++row) {
             if (m_model->readingAt(row)->key == key)
@@ -545,9 +556,17 @@ void frmJournal::refresh(const QStringList &keys, const QString &current, int fa
     QItemSelectionModel *selection = m_lstReadings->selectionModel();
     if (currentRow >= 0) {
         // Set outright: the keys held down while the search was typed are no selection.
+        // Rows next to each other as one range: a hundred thousand put back are one.
         QItemSelection chosen;
-        for (int row : rows)
-            chosen.select(m_model->index(row, 0), m_model->index(row, JournalListModel::ColumnCount - 1));
+        std::sort(rows.begin(), rows.end());
+        for (qsizetype i = 0; i < rows.size();) {
+            qsizetype last = i;
+            while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+                ++last;
+            chosen.select(m_model->index(rows.at(i), 0),
+                          m_model->index(rows.at(last), JournalListModel::ColumnCount - 1));
+            i = last + 1;
+        }
         selection->setCurrentIndex(m_model->index(currentRow, 0), QItemSelectionModel::NoUpdate);
         selection->select(chosen, QItemSelectionModel::ClearAndSelect);
         m_lstReadings->scrollTo(m_model->index(currentRow, 0));
@@ -642,7 +661,7 @@ void frmJournal::showSelected()
         m_notesFor = 0;
         m_notesKept.clear();
     }
-    m_txtNotes->setEnabled(reading != nullptr);
+    m_txtNotes->setEnabled(reading != nullptr && !m_working);
     m_filling = false;
     updateButtons();
 }
@@ -702,8 +721,8 @@ void frmJournal::updateButtons()
 {
     const bool selected = m_journal && m_lstReadings->selectionModel()->hasSelection();
     const bool any = m_chkAllShown->isChecked() ? m_model->total() > 0 : selected;
-    m_cmdDelete->setEnabled(selected);
-    m_cmdUndoDelete->setEnabled(m_journal && !m_deleted.isEmpty());
+    m_cmdDelete->setEnabled(selected && !m_history->busy());
+    m_cmdUndoDelete->setEnabled(m_journal && m_history->canUndo());
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
@@ -795,6 +814,9 @@ void frmJournal::txtNotes_Change()
 
 void frmJournal::cmdDelete_Click()
 {
+    // One delete or undo at a time.
+    if (m_history->busy())
+        return;
     const QList<int> rows = selectedRows();
     const QList<Reading> chosen = selectedReadings();
     if (chosen.isEmpty() || !m_journal)
@@ -803,10 +825,12 @@ void frmJournal::cmdDelete_Click()
     if (chosen.size() == 1) {
         const Reading &reading = chosen.first();
         const QString name = boundedText(readingListedName(reading), JournalListModel::kListedLength);
-        question = QStringLiteral("Delete the %1 reading%2 of %3 from the journal? Its notes are deleted with it. "
-                                  "Undo Delete puts it back until this window closes.")
-                       .arg(programName(reading.program), name.isEmpty() ? QString() : QStringLiteral(" for ") + name,
-                            shownTime(reading.created));
+        const QString title =
+            readingKind(reading.program) ? QStringLiteral("the ") + readingTitle(reading) : readingTitle(reading);
+        question =
+            QStringLiteral("Delete %1%2 of %3 from the journal? Its notes are deleted with it. "
+                           "Undo Delete puts it back until this window closes.")
+                .arg(title, name.isEmpty() ? QString() : QStringLiteral(" for ") + name, shownTime(reading.created));
     } else {
         question = QStringLiteral("Delete the %1 selected readings from the journal? Their notes are deleted with "
                                   "them. Undo Delete puts them back until this window closes.")
@@ -819,48 +843,110 @@ void frmJournal::cmdDelete_Click()
     QList<qint64> ids;
     for (const Reading &reading : chosen)
         ids << reading.id;
-    Deleted deleted;
-    deleted.firstRow = rows.first();
-    deleted.lastRow = rows.last();
-    if (!m_journal->remove(ids, &deleted.readings)) {
-        if (m_journal->isAvailable())
-            m_forms.services().dialogs.message(
-                QStringLiteral("The %1 could not be deleted (%2).")
-                    .arg(chosen.size() == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
-                         m_journal->lastError()),
-                MsgIcon::Critical);
-        refreshKeeping();
-        return;
-    }
-    if (!deleted.readings.isEmpty()) {
-        m_lblStatus->setText(readingsText(deleted.readings.size()) + QStringLiteral(" deleted."));
-        m_deleted << deleted;
-    }
-    // The next reading down takes their place.
-    refresh({}, {}, deleted.firstRow);
-    m_lstReadings->setFocus();
+    m_deleteAsked = int(chosen.size());
+    if (m_history->startDelete(ids, rows.first(), rows.last()))
+        runWork();
 }
 
 void frmJournal::cmdUndoDelete_Click()
 {
-    if (!m_cmdUndoDelete->isEnabled() || m_deleted.isEmpty())
+    if (!m_cmdUndoDelete->isEnabled() || !m_history->startUndo())
         return;
-    const Deleted deleted = m_deleted.last();
-    if (!m_journal->restore(deleted.readings)) {
-        if (m_journal->isAvailable())
+    runWork();
+}
+
+void frmJournal::runWork()
+{
+    // A delete or undo of a few readings is done at once; one of many goes on
+    // from the event loop, the window painting and saying how far it is, with
+    // nothing that could start other work or change the list taking input.
+    if (!m_history->step()) {
+        workEnded();
+        return;
+    }
+    m_working = true;
+    for (QWidget *control : workControls())
+        control->setEnabled(false);
+    updateButtons();
+    showProgress();
+    m_workTimer->start();
+}
+
+QList<QWidget *> frmJournal::workControls() const
+{
+    return {m_txtSearch, m_cboProgram, m_lstReadings, m_txtNotes, m_chkAllShown};
+}
+
+void frmJournal::showProgress()
+{
+    m_lblStatus->setText((m_history->work() == DeleteHistory::Work::Deleting
+                              ? QStringLiteral("Deleting readings: %1 of %2...")
+                              : QStringLiteral("Putting back readings: %1 of %2..."))
+                             .arg(m_history->doneCount())
+                             .arg(m_history->totalCount()));
+}
+
+void frmJournal::workStep()
+{
+    if (m_history->step()) {
+        showProgress();
+        return;
+    }
+    workEnded();
+}
+
+void frmJournal::workEnded()
+{
+    m_workTimer->stop();
+    const bool wasWorking = m_working;
+    if (m_working) {
+        m_working = false;
+        // The notes box follows the reading shown, below.
+        for (QWidget *control : workControls()) {
+            if (control != m_txtNotes)
+                control->setEnabled(true);
+        }
+    }
+    const DeleteHistory::Outcome &outcome = m_history->outcome();
+    const DeleteHistory::Deleted &done = outcome.done;
+    if (outcome.work == DeleteHistory::Work::Deleting) {
+        if (outcome.failed && m_journal->isAvailable())
             m_forms.services().dialogs.message(
-                QStringLiteral("The deleted readings could not be put back (%1).").arg(m_journal->lastError()),
+                QStringLiteral("The %1 could not be deleted (%2).")
+                    .arg(m_deleteAsked == 1 ? QStringLiteral("reading") : QStringLiteral("readings"), outcome.error),
                 MsgIcon::Critical);
+        if (!done.readings.isEmpty())
+            m_lblStatus->setText(readingsText(done.readings.size()) + QStringLiteral(" deleted."));
+        else if (wasWorking)
+            m_lblStatus->clear();
+        if (outcome.failed && done.readings.isEmpty()) {
+            refreshKeeping();
+            return;
+        }
+        // The next reading down takes their place.
+        refresh({}, {}, done.firstRow);
+        m_lstReadings->setFocus();
+        return;
+    }
+    if (outcome.failed) {
+        // Said whatever the cause: readings not put back are gone once the window closes.
+        m_forms.services().dialogs.message(
+            m_journal->isAvailable()
+                ? QStringLiteral("The deleted readings could not be put back (%1).").arg(outcome.error)
+                : QStringLiteral("The deleted readings could not be put back: the journal is unavailable. Undo "
+                                 "Delete can try again until this window closes."),
+            MsgIcon::Critical);
+        m_lblStatus->clear();
         refreshKeeping();
         return;
     }
-    m_deleted.removeLast();
-    m_lblStatus->setText(readingsText(deleted.readings.size()) + QStringLiteral(" put back."));
+    m_lblStatus->setText(readingsText(done.readings.size()) + QStringLiteral(" put back."));
     // Selected again, where the search and the filter still show them.
     QStringList keys;
-    for (const Reading &reading : deleted.readings)
+    keys.reserve(done.readings.size());
+    for (const Reading &reading : done.readings)
         keys << reading.key;
-    refresh(keys, keys.first(), deleted.firstRow, deleted.lastRow);
+    refresh(keys, keys.first(), done.firstRow, done.lastRow);
     m_lstReadings->setFocus();
 }
 

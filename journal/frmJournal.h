@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DeleteHistory.h"
 #include "Journal.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -12,6 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QTextBrowser;
+class QTimer;
 class QTreeView;
 
 namespace hexaloom {
@@ -52,6 +56,9 @@ public:
     // The readings selected in the list, in the list's order.
     QList<Reading> selectedReadings() const;
     JournalListModel *model() const { return m_model; }
+    // Whether a delete or an undo of many readings is still going, a batch at a
+    // time while the window paints.
+    bool busy() const { return m_history->busy(); }
 
     static QString caption() { return QStringLiteral("TW Hexaloom Journal"); }
     // The size it opens at the first time.
@@ -67,13 +74,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Readings deleted in one step, and the rows they had, to put them back.
-    struct Deleted {
-        QList<Reading> readings;
-        int firstRow = 0;
-        int lastRow = 0;
-    };
-
     void buildControls();
     ReadingFilter filter() const;
     // Reads the list again, selecting the readings with these keys that are
@@ -90,6 +90,14 @@ private:
     void fitNotesWrap(const QString &notes);
     void showCount();
     void updateButtons();
+    // Runs the delete or the undo begun: its first batch now, the others from
+    // the event loop, the controls that could start other work idle meanwhile.
+    void runWork();
+    void workStep();
+    void workEnded();
+    void showProgress();
+    // What is idle while a delete or an undo goes on.
+    QList<QWidget *> workControls() const;
     // The readings export and print act on: the selected ones, or all shown.
     QList<Reading> chosenReadings();
     // The size and the panes' sizes it was left with, never larger than the screen.
@@ -127,8 +135,11 @@ private:
     bool m_refreshing = false;   // the list is being read again
     bool m_fitted = false;       // fitScreen() has run on the first show
     bool m_fittingColumns = false;
-    bool m_nameSetByHand = false; // the user has set the name column's width
-    QList<Deleted> m_deleted;     // the deletes Undo Delete can put back, the last one last
+    bool m_nameSetByHand = false;             // the user has set the name column's width
+    std::unique_ptr<DeleteHistory> m_history; // the deletes Undo Delete can put back, and the one in hand
+    QTimer *m_workTimer = nullptr;            // the next batch of the delete or undo in hand
+    bool m_working = false;                   // a delete or undo goes on from the event loop
+    int m_deleteAsked = 0;                    // how many readings the delete in hand was asked for
 };
 
 } // namespace hexaloom::journal

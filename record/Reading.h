@@ -33,10 +33,10 @@ QString textPrefix(const QString &text, qsizetype max);
 // The caller fills in complete values (titles, card names, result lines): the
 // journal is a store and does not look anything up.
 struct Reading {
-    qint64 id = 0;     // given by the journal when the reading is saved
-    QString key;       // the caller's key for this reading (a UUID made when it completed)
-    int program = 0;   // the id of the program that made it, which never changes once released
-    QDateTime created; // kept in UTC, shown in local time
+    qint64 id = 0;      // given by the journal when the reading is saved
+    QString key;        // the caller's key for this reading (a UUID made when it completed)
+    qint64 program = 0; // the id of the program that made it, which never changes once released
+    QDateTime created;  // kept in UTC, shown in local time
     QString name;
     QString question;
     bool castByHand = false; // the coins were set by hand, not tossed

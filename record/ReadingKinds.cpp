@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <limits>
+
 namespace hexaloom::journal {
 
 namespace {
@@ -32,9 +34,12 @@ void registerReadingKind(const ReadingKind &kind)
     kinds().insert(kind.program, kind);
 }
 
-const ReadingKind *readingKind(int program)
+const ReadingKind *readingKind(qint64 program)
 {
-    const auto found = kinds().constFind(program);
+    // No kind is registered beyond an int: such an id is no program of this build.
+    if (program < std::numeric_limits<int>::min() || program > std::numeric_limits<int>::max())
+        return nullptr;
+    const auto found = kinds().constFind(int(program));
     return found == kinds().constEnd() ? nullptr : &*found;
 }
 
@@ -43,10 +48,21 @@ QList<int> registeredKinds()
     return kinds().keys();
 }
 
-QString programName(int program)
+QString unknownProgramReading()
+{
+    return QStringLiteral("a reading of a program this version does not know");
+}
+
+QString programName(qint64 program)
 {
     const ReadingKind *kind = readingKind(program);
-    return kind ? kind->caption : QStringLiteral("Program %1").arg(program);
+    return kind ? kind->caption : unknownProgramReading();
+}
+
+QString readingTitle(const Reading &reading)
+{
+    const ReadingKind *kind = readingKind(reading.program);
+    return kind ? kind->caption + QStringLiteral(" reading") : unknownProgramReading();
 }
 
 QString readingSummary(const Reading &reading)

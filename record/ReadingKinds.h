@@ -40,13 +40,19 @@ struct ReadingKind {
 // Registers a kind; one registered before under the same id is replaced.
 void registerReadingKind(const ReadingKind &kind);
 // Null when no kind is registered under the id.
-const ReadingKind *readingKind(int program);
+const ReadingKind *readingKind(qint64 program);
 // The ids registered, lowest first.
 QList<int> registeredKinds();
 
+// What the journal calls a reading of a program that no program of this build
+// registers, in its list, its view, its export and its questions alike.
+QString unknownProgramReading();
 // The caption of the program registered under the id; for an id that no
-// program of this build registers, "Program" and its number.
-QString programName(int program);
+// program of this build registers, unknownProgramReading().
+QString programName(qint64 program);
+// "IChing Software reading": the title of a reading in the view, the export
+// and the print; unknownProgramReading() for a program this build does not know.
+QString readingTitle(const Reading &reading);
 // What the registered kind of the reading's program makes of it; empty (or, for
 // readingAccepted, true) where it has no kind or no such function.
 QString readingSummary(const Reading &reading);

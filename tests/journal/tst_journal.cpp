@@ -516,6 +516,100 @@ private slots:
         QCOMPARE(m_journal->count(filter), std::optional<qint64>(expected.size()));
     }
 
+    // A time stored that does not read as one (written by hand, or by a
+    // version with another notion of times) keeps its place in the order of
+    // the stored times: the pages go on past it, to the oldest reading.
+    void pagesGoOnPastATimeThatDoesNotParse_data()
+    {
+        QTest::addColumn<int>("at"); // the place of the reading in the list, newest first
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the last of a page, its second out of range")
+            << 99 << QStringLiteral("2027-01-01T08:30:99.000Z");
+        QTest::newRow("a word, first in the order of texts") << 0 << QStringLiteral("yesterday");
+        QTest::newRow("empty, last in the order of texts") << 249 << QString();
+    }
+
+    void pagesGoOnPastATimeThatDoesNotParse()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, stored);
+        QVERIFY(m_journal->remove(QList<qint64>(m_ids.values()), nullptr));
+        // 250 readings a minute apart, newest last; the one at `at` in the list
+        // gets the stored time, which sorts among the others where it falls.
+        QStringList saved;
+        for (int i = 0; i < 250; ++i) {
+            Reading r = samples::numbered(i);
+            r.key = QStringLiteral("timed-%1").arg(i);
+            r.created = QDateTime(QDate(2027, 1, 1), QTime(6, 0), Qt::UTC).addSecs(qint64(i) * 60);
+            QVERIFY(m_journal->save(r));
+            saved.prepend(r.key);
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("time-writer"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        {
+            QSqlQuery update(db);
+            update.prepare(QStringLiteral("UPDATE readings SET created_utc = ? WHERE reading_key = ?"));
+            update.addBindValue(stored.isNull() ? QStringLiteral("") : stored);
+            update.addBindValue(saved.at(at));
+            QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+            QCOMPARE(update.numRowsAffected(), 1);
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("time-writer"));
+
+        // Pages of 100, each after the last reading of the one before, as the list reads them.
+        ReadingFilter filter;
+        filter.limit = 100;
+        QStringList listed;
+        bool unknownSeen = false;
+        for (int pages = 0; pages < 10; ++pages) {
+            const std::optional<QList<Reading>> page = m_journal->list(filter);
+            QVERIFY(page);
+            if (page->isEmpty())
+                break;
+            for (const Reading &r : *page) {
+                listed << r.key;
+                if (r.key == saved.at(at))
+                    unknownSeen = true;
+            }
+            filter.after = ListPosition{page->last().created, page->last().id};
+        }
+        QVERIFY(unknownSeen);
+        QCOMPARE(listed.size(), 250);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), 250);
+        // The others in their order; the odd one where its stored text sorts.
+        QStringList others = listed;
+        others.removeOne(saved.at(at));
+        QStringList expectedOthers = saved;
+        expectedOthers.removeOne(saved.at(at));
+        QCOMPARE(others, expectedOthers);
+    }
+
+    // A program's id is a 64-bit number: one beyond 32 bits, of a program this
+    // version does not know, comes back whole and is named as unknown.
+    void aProgramIdBeyond32BitsComesBackWhole()
+    {
+        const qint64 program = (qint64(1) << 32) + 3;
+        Reading r = samples::numbered(1);
+        r.key = QStringLiteral("wide-program");
+        r.program = program;
+        const std::optional<qint64> id = m_journal->save(r);
+        QVERIFY2(id, qPrintable(m_journal->lastError()));
+        QCOMPARE(m_journal->reading(*id)->program, program);
+        ReadingFilter filter;
+        filter.program = program;
+        QCOMPARE(keys(m_journal->list(filter)), QStringList{r.key});
+        // Not the program of its lower 32 bits.
+        filter.program = 3;
+        QVERIFY(!keys(m_journal->list(filter)).contains(r.key));
+        const QString unknown = QStringLiteral("a reading of a program this version does not know");
+        QCOMPARE(programName(program), unknown);
+        QCOMPARE(readingTitle(*m_journal->reading(*id)), unknown);
+        QCOMPARE(readingTitle(samples::tarot()), programName(samples::kTarot) + QStringLiteral(" reading"));
+    }
+
     void notesAreSavedAndFound()
     {
         const qint64 id = m_ids.value(samples::tarot().key);

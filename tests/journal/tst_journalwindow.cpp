@@ -4,6 +4,7 @@
 // cannot be used, which never stop a reading.
 #include "SuiteFixture.h"
 
+#include "DeleteHistory.h"
 #include "frmJournal.h"
 #include "Journal.h"
 #include "JournalListModel.h"
@@ -384,6 +385,56 @@ private slots:
         QCOMPARE(kept->size(), 2);
         QCOMPARE(numerology::NamesRecord::of(kept->at(0)).firstName, QStringLiteral("Bo"));
         QVERIFY(kept->at(0).key != kept->at(1).key);
+    }
+
+    // A reading of a program this version does not know (its id beyond 32
+    // bits), and one whose stored time does not read as a time, among more
+    // than a page: each listed once, named and timed as unknown, and the
+    // list goes on past them to the oldest.
+    void readingsOfUnknownProgramsAndTimesAreListed()
+    {
+        SuiteFixture suite;
+        QList<Reading> many;
+        for (int i = 0; i < 250; ++i)
+            many << samples::numbered(i);
+        QVERIFY(store(suite)->restore(many));
+        const QString timeless = many.at(150).key;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("time-raw"));
+            raw.setDatabaseName(suite.fakes.journal.path());
+            QVERIFY(raw.open());
+            QSqlQuery query(raw);
+            // Its second out of range: it keeps its place among the others.
+            QVERIFY(query.exec(QStringLiteral("UPDATE readings SET created_utc = substr(created_utc, 1, 17) || "
+                                              "'99.000Z' WHERE reading_key = '%1'")
+                                   .arg(timeless)));
+            QCOMPARE(query.numRowsAffected(), 1);
+            // As a later version would keep a reading of a program of its own.
+            QVERIFY(query.exec(QStringLiteral("UPDATE readings SET program = 4294967298 WHERE reading_key = '%1'")
+                                   .arg(many.at(100).key)));
+            QCOMPARE(query.numRowsAffected(), 1);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("time-raw"));
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            const QList<Reading> listed = journal.model()->allShown();
+            QCOMPARE(listed.size(), 250);
+            const QStringList keys = keysOf(listed);
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 250);
+            QCOMPARE(keys.last(), many.first().key);
+            const QString unknown = QStringLiteral("a reading of a program this version does not know");
+            const int wide = int(keys.indexOf(many.at(100).key));
+            QCOMPARE(journal.model()->readingAt(wide)->program, 4294967298LL);
+            QCOMPARE(journal.model()->index(wide, journal::JournalListModel::ProgramColumn).data().toString(), unknown);
+            const int row = int(keys.indexOf(timeless));
+            QCOMPARE(journal.model()->index(row, journal::JournalListModel::DateColumn).data().toString(),
+                     QStringLiteral("unknown"));
+
+            select(journal, wide);
+            suite.fakes.dialogs.answer(MsgAnswer::No);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QVERIFY2(suite.fakes.dialogs.boxes.last().text.startsWith(QStringLiteral("Delete ") + unknown),
+                     qPrintable(suite.fakes.dialogs.boxes.last().text));
+        }));
     }
 
     void search_data()
@@ -903,6 +954,173 @@ private slots:
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
             QVERIFY(!control<QPushButton>(&journal, "cmdUndoDelete")->isEnabled());
             QCOMPARE(journal.model()->rowCount(), 3);
+        }));
+    }
+
+    // Every reading selected with Ctrl+A and deleted, and put back with Ctrl+Z:
+    // more than a batch, so that both go on from the event loop, the status
+    // line saying how far they are, nothing that could start other work taking
+    // input meanwhile; closing the window meanwhile finishes them first.
+    void aMassDeleteAndUndoGoOnWhileTheWindowAnswers()
+    {
+        SuiteFixture suite;
+        const int total = journal::DeleteHistory::kBatch + 500;
+        QList<Reading> many;
+        for (int i = 0; i < total; ++i)
+            many << samples::numbered(i);
+        QVERIFY(store(suite)->restore(many));
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *list = control<QTreeView>(&journal, "lstReadings");
+            auto *status = control<QLabel>(&journal, "lblStatus");
+            auto *undo = control<QPushButton>(&journal, "cmdUndoDelete");
+            journal.model()->allShown();
+            list->setFocus();
+            QTest::keyClick(journal.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(journal.selectedReadings().size(), total);
+            const QList<Reading> before = journal.selectedReadings();
+
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            QVERIFY(journal.busy());
+            QCOMPARE(status->text(),
+                     QStringLiteral("Deleting readings: %1 of %2...").arg(journal::DeleteHistory::kBatch).arg(total));
+            QCOMPARE(store(suite)->count().value_or(-1), 500);
+            QVERIFY(!list->isEnabled());
+            QVERIFY(!control<QLineEdit>(&journal, "txtSearch")->isEnabled());
+            QVERIFY(!control<QPushButton>(&journal, "cmdDelete")->isEnabled());
+            QVERIFY(!undo->isEnabled());
+            // A second Undo or Delete meanwhile starts nothing.
+            journal.cmdUndoDelete_Click();
+            journal.cmdDelete_Click();
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
+            QTRY_VERIFY(!journal.busy());
+            QCOMPARE(store(suite)->count().value_or(-1), 0);
+            QCOMPARE(status->text(), QStringLiteral("%1 readings deleted.").arg(total));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("0 readings kept"));
+            QVERIFY(list->isEnabled());
+            QVERIFY(undo->isEnabled());
+
+            QTest::keyClick(journal.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QTRY_VERIFY(!journal.busy());
+            QCOMPARE(store(suite)->count().value_or(-1), total);
+            QCOMPARE(status->text(), QStringLiteral("%1 readings put back.").arg(total));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("%1 readings kept").arg(total));
+            // Selected again, every one, the list read as far as they go and keeping the keyboard.
+            QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
+            QCOMPARE(QApplication::focusWidget(), list);
+            for (const Reading &reading : {before.first(), before.at(total / 2), before.last()}) {
+                const QString differences =
+                    samples::differences(reading, store(suite)->reading(reading.id).value_or(Reading()));
+                QVERIFY2(differences.isEmpty(), qPrintable(differences));
+            }
+
+            // Deleted again and put back, the window closed half-way through the undo.
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            QTest::keyClick(list, Qt::Key_Delete);
+            QTRY_VERIFY(!journal.busy());
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QVERIFY(journal.busy());
+            QCOMPARE(
+                status->text(),
+                QStringLiteral("Putting back readings: %1 of %2...").arg(journal::DeleteHistory::kBatch).arg(total));
+            journal.reject();
+            QVERIFY(!journal.busy());
+            QCOMPARE(store(suite)->count().value_or(-1), total);
+        }));
+        QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
+    }
+
+    // The check of the file finds it damaged while a delete waits to be
+    // undone: the file is replaced, and Undo Delete puts the readings back,
+    // whole, into the journal that took its place.
+    void undoAfterTheFileWasReplacedPutsTheReadingsBackWhole()
+    {
+        SuiteFixture suite;
+        const QString path = suite.fakes.journal.path();
+        {
+            journal::Journal source(path);
+            source.open();
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(source.save(samples::numbered(i)));
+        }
+        // As in the test above: the file not closed, the page of the oldest readings overwritten.
+        int page = 0;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("undo-raw"));
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery query(raw);
+            QVERIFY(query.exec(QStringLiteral("UPDATE journal_state SET value = 'open' WHERE name = 'session'")));
+            QVERIFY(query.exec(QStringLiteral("SELECT min(pageno) FROM dbstat WHERE name = 'readings' AND "
+                                              "pagetype = 'leaf'")));
+            QVERIFY(query.next());
+            page = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("undo-raw"));
+        QVERIFY(page > 2);
+        QByteArray bytes = fileBytes(path);
+        bytes.replace((page - 1) * 4096, 4096, QByteArray(4096, '\x5a'));
+        writeFile(path, bytes);
+
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            QVERIFY(suite.fakes.journal.checking());
+            clickRow(journal, 0);
+            clickRow(journal, 2, Qt::ShiftModifier);
+            QList<Reading> before;
+            for (const Reading &reading : journal.selectedReadings())
+                before << store(suite)->reading(reading.id).value_or(Reading());
+            QCOMPARE(before.size(), 3);
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings deleted."));
+
+            suite.fakes.dialogs.answer(MsgAnswer::Ok);
+            QTRY_VERIFY(!suite.fakes.journal.checking());
+            QCOMPARE(setAside(suite).size(), 1);
+            QTRY_COMPARE(journal.model()->total(), 0);
+            QVERIFY(control<QPushButton>(&journal, "cmdUndoDelete")->isEnabled());
+
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(store(suite)->count().value_or(-1), 3);
+            for (const Reading &back : before) {
+                const std::optional<Reading> now = store(suite)->reading(back.id);
+                QVERIFY2(now, qPrintable(back.key));
+                const QString differences = samples::differences(back, *now);
+                QVERIFY2(differences.isEmpty(), qPrintable(differences));
+                journal::ReadingFilter filter;
+                filter.search = back.question.section(QLatin1Char(' '), 0, 2);
+                QVERIFY(keysOf(store(suite)->list(filter).value_or(QList<Reading>())).contains(back.key));
+            }
+            QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
+            QCOMPARE(control<QLabel>(&journal, "lblStatus")->text(), QStringLiteral("3 readings put back."));
+        }));
+    }
+
+    // A journal gone unavailable while a delete waits to be undone: Undo
+    // Delete says so, and can try again once the journal is back.
+    void anUndoThatCannotBeDoneSaysWhy()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            select(journal, 0);
+            suite.fakes.dialogs.answer(MsgAnswer::Yes);
+            PRESS(&journal, QStringLiteral("cmdDelete"));
+            QCOMPARE(store(suite)->count().value_or(-1), 3);
+            store(suite)->close();
+            suite.fakes.dialogs.answer(MsgAnswer::Ok);
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
+            QCOMPARE(suite.fakes.dialogs.boxes.last().text,
+                     QStringLiteral("The deleted readings could not be put back: the journal is unavailable. Undo "
+                                    "Delete can try again until this window closes."));
+            QCOMPARE(suite.fakes.dialogs.boxes.last().icon, MsgIcon::Critical);
+            QVERIFY(control<QPushButton>(&journal, "cmdUndoDelete")->isEnabled());
+            QVERIFY(store(suite)->open().status != journal::JournalStatus::Unavailable);
+            PRESS(&journal, QStringLiteral("cmdUndoDelete"));
+            QCOMPARE(store(suite)->count().value_or(-1), 4);
+            QCOMPARE(keysOf(journal.selectedReadings()), QStringList{kept.last().key});
         }));
     }
 
@@ -1611,7 +1829,7 @@ private slots:
             }
             QCOMPARE(search->text(), searched);
             QCOMPARE(notes->toPlainText(), noted);
-            QTest::keyClick(&journal, Qt::Key_A, Qt::AltModifier);
+            QTest::keyClick(journal.windowHandle(), Qt::Key_A, Qt::AltModifier);
             QTRY_VERIFY(control<QCheckBox>(&journal, "chkAllShown")->isChecked());
             // Escape closes the window, from wherever the keyboard is.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -12,6 +12,7 @@
 
 #include "AstrologyRecord.h"
 #include "CastRecord.h"
+#include "DeleteHistory.h"
 #include "Forms.h"
 #include "frmJournal.h"
 #include "frmMDI.h"
@@ -302,6 +303,24 @@ private:
                 break;
             }
             journal.save(r);
+        }
+        // Now and then more than a delete takes in one batch, kept in one step,
+        // so that deleting them all and putting them back goes on from the event
+        // loop; never on a start that measures the heap, which they would fill.
+        if (!m_measuring && journal.journal() && chance(50)) {
+            QList<journal::Reading> many;
+            const int count = journal::DeleteHistory::kBatch + 1 + int(draw(1000));
+            for (int i = 0; i < count; ++i) {
+                journal::Reading r;
+                r.key = QStringLiteral("many-%1").arg(i);
+                r.program = numerology::kNumerologyProgramId;
+                r.created = QDateTime(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC).addSecs(qint64(i) * 60);
+                r.notes = i % 7 == 0 ? QStringLiteral("Kept %1").arg(i) : QString();
+                numerology::NamesRecord{QStringLiteral("Many"), QString(), QStringLiteral("Reading%1").arg(i), {}}
+                    .writeTo(r);
+                many << r;
+            }
+            journal.journal()->restore(many);
         }
     }
 
@@ -779,6 +798,11 @@ private:
                 {Qt::Key_Up, Qt::ControlModifier}, {Qt::Key_Space, Qt::ControlModifier},
                 {Qt::Key_A, Qt::ControlModifier}};
             const auto &[key, modifier] = keys[draw(std::size(keys))];
+            if (key == Qt::Key_A && chance(50)) {
+                // Scrolled to its end first, so that Ctrl+A selects every reading.
+                note(QStringLiteral("  journal: the list read to its end"));
+                window.model()->allShown();
+            }
             sendKey(key, modifier,
                     QKeySequence(QKeyCombination(modifier, key)).toString() + QStringLiteral(" in the list"));
         } else if (roll < 75) {
@@ -799,10 +823,33 @@ private:
                                                           : QString()));
             QTest::mouseClick(list.viewport(), Qt::LeftButton, modifier, where.center());
         } else if (roll < 88) {
+            if (chance(30)) {
+                deleteEverything(window);
+                return;
+            }
             sendKey(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Delete in the list"));
         } else {
             sendKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Ctrl+Z in the list"));
         }
+    }
+
+    // Every reading selected (the list read to its end) and deleted, and often
+    // put back at once: while the delete still goes on (which puts back
+    // nothing), or once it is done.
+    void deleteEverything(journal::frmJournal &window)
+    {
+        note(QStringLiteral("  journal: the list read to its end"));
+        window.model()->allShown();
+        sendKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("Ctrl+A in the list"));
+        sendKey(Qt::Key_Delete, Qt::NoModifier, QStringLiteral("Delete in the list"));
+        if (!chance(70))
+            return;
+        if (chance(60)) {
+            note(QStringLiteral("  journal: waits for the delete to end"));
+            if (!QTest::qWaitFor([&window] { return !window.busy(); }, 20000))
+                note(QStringLiteral("  journal: the delete did not end"));
+        }
+        sendKey(Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Ctrl+Z in the list"));
     }
 
     // Readings deleted and put back come back as they went: ids, keys, fields
@@ -934,7 +981,8 @@ private:
         if (!window.isVisible())
             return {};
         journal::Journal *kept = m_services->journal.journal();
-        if (kept && kept->isAvailable()) {
+        // While a delete goes on, the readings selected are the ones going.
+        if (kept && kept->isAvailable() && !window.busy()) {
             for (const journal::Reading &reading : window.selectedReadings()) {
                 if (!kept->reading(reading.id))
                     return QStringLiteral("reading %1 is selected but no longer kept").arg(reading.key);
@@ -1057,7 +1105,9 @@ private:
         note(QStringLiteral("measure on a new start"));
         m_baseAction = m_baseAction ? m_baseAction : m_index + 1;
         stop();
+        m_measuring = true;
         start();
+        m_measuring = false;
         settle();
         *resident = residentBytes();
         const qint64 withPictures = heapInUse();
@@ -1096,6 +1146,7 @@ private:
     int m_pastes = 0;
     int m_readingsBack = 0;
     int m_baseAction = 0;
+    bool m_measuring = false; // the suite starts again to measure its heap
     qint64 m_heapAtBase = 0;
     qint64 m_heapAtEnd = 0;
     qint64 m_residentAtBase = 0;
