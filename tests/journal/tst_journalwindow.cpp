@@ -1005,7 +1005,8 @@ private slots:
             QTRY_VERIFY(!journal.busy());
             QCOMPARE(store(suite)->count().value_or(-1), total);
             QCOMPARE(status->text(), QStringLiteral("%1 readings put back.").arg(total));
-            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(), QStringLiteral("%1 readings kept").arg(total));
+            QCOMPARE(control<QLabel>(&journal, "lblCount")->text(),
+                     QStringLiteral("%1 readings kept, %1 selected").arg(total));
             // Selected again, every one, the list read as far as they go and keeping the keyboard.
             QCOMPARE(keysOf(journal.selectedReadings()), keysOf(before));
             QCOMPARE(QApplication::focusWidget(), list);
