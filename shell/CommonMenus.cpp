@@ -61,9 +61,9 @@ QAction *addJournalEntry(QMenu *menu, Forms &forms)
 {
     QAction *entry = addEntry(menu, QStringLiteral("mnuJournal"), QStringLiteral("&Journal..."));
     entry->setShortcut(QKeySequence(Qt::Key_F9));
-    entry->setEnabled(forms.hasJournal());
+    entry->setEnabled(forms.hooks().hasJournal());
     Forms *f = &forms;
-    QObject::connect(entry, &QAction::triggered, menu, [f] { f->openJournal(); });
+    QObject::connect(entry, &QAction::triggered, menu, [f] { f->hooks().openJournal(); });
     return entry;
 }
 
@@ -75,7 +75,7 @@ QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const jour
     Forms *f = &forms;
     QObject::connect(entry, &QAction::triggered, menu, [f, reading = std::move(reading)] {
         if (const journal::Reading *shown = reading())
-            f->openFullReading(*shown);
+            f->hooks().openFullReading(*shown);
     });
     return entry;
 }

@@ -122,7 +122,7 @@ void ShowAbout(Forms &forms)
 {
     // A fresh About window each time; it goes when it closes.
     frmAbout about(forms);
-    forms.execModal(about);
+    forms.services().dialogs.execModal(about);
 }
 
 QString fullBrandCaption()

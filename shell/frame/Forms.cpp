@@ -4,9 +4,7 @@
 
 #include "ProgramFrame.h"
 #include "ProgramWindow.h"
-#include "Services.h"
 
-#include <QDialog>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,7 +128,7 @@ void Forms::unload(Form *form, CloseCause cause)
     if (auto *program = qobject_cast<ProgramWindow *>(form)) {
         emit program->closed(cause);
         if (returnsToChooser(cause))
-            showChooser();
+            m_hooks.showChooser();
     }
     form->hide();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget())) {
@@ -150,44 +148,6 @@ QList<Form *> Forms::loaded() const
             forms.append(form);
     }
     return forms;
-}
-
-void Forms::showChooser()
-{
-    if (m_showChooser && !m_ending)
-        m_showChooser();
-}
-
-void Forms::hideChooser()
-{
-    if (m_hideChooser)
-        m_hideChooser();
-}
-
-int Forms::execModal(QDialog &dialog)
-{
-    return m_services.dialogs.execModal(dialog);
-}
-
-void Forms::openJournal()
-{
-    // F9 pressed again while the journal is open opens no second one.
-    if (!m_openJournal || m_ending || m_journalOpen)
-        return;
-    m_journalOpen = true;
-    const std::function<void()> open = m_openJournal; // the handler may be replaced while it runs
-    open();
-    m_journalOpen = false;
-}
-
-void Forms::openFullReading(const journal::Reading &reading)
-{
-    if (!m_openFullReading || m_ending || m_fullReadingOpen)
-        return;
-    m_fullReadingOpen = true;
-    const std::function<void(const journal::Reading &)> open = m_openFullReading;
-    open(reading);
-    m_fullReadingOpen = false;
 }
 
 } // namespace hexaloom

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Programs.h"
+#include "SuiteHooks.h"
 
 #include <functional>
 #include <QHash>
@@ -9,12 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
-class QDialog;
 #include <QMdiArea>
-
-namespace hexaloom::journal {
-struct Reading;
-}
 
 namespace hexaloom {
 
@@ -68,44 +64,16 @@ public:
     void setHost(QMdiArea *area) { m_host = area; }
     QMdiArea *host() const { return m_host; }
 
-    // Shows and hides the main window's program chooser; the main window installs both.
-    void setChooserHandler(std::function<void()> show, std::function<void()> hide = {})
-    {
-        m_showChooser = std::move(show);
-        m_hideChooser = std::move(hide);
-    }
-    void showChooser();
-    void hideChooser();
-
     // The programs registered from their folders; opening one goes through here.
     Programs &programs() { return m_programs; }
     const Programs &programs() const { return m_programs; }
 
-    // Runs a modal window through the dialogs service.
-    int execModal(QDialog &dialog);
+    // The chooser, the journal and full-reading windows and the data checks
+    // that other libraries install.
+    SuiteHooks &hooks() { return m_hooks; }
+    const SuiteHooks &hooks() const { return m_hooks; }
 
-    // The journal window, which the journal's library installs; every window's
-    // "&Journal..." entry and F9 open it through here. One at a time.
-    void setJournalHandler(std::function<void()> handler) { m_openJournal = std::move(handler); }
-    bool hasJournal() const { return bool(m_openJournal); }
-    void openJournal();
-
-    // The full reading window, which the journal's library installs; the reading
-    // windows' "Full &Reading..." entry, F5 and the journal open it through here.
-    // One at a time.
-    void setFullReadingHandler(std::function<void(const journal::Reading &)> handler)
-    {
-        m_openFullReading = std::move(handler);
-    }
-    bool hasFullReading() const { return bool(m_openFullReading); }
-    void openFullReading(const journal::Reading &reading);
-
-    // A check of a program's own data, which start-up runs once: what is wrong,
-    // in plain words for the user, or an empty string when all is well.
-    void addDataCheck(std::function<QString()> check) { m_dataChecks.append(std::move(check)); }
-    const QList<std::function<QString()>> &dataChecks() const { return m_dataChecks; }
-
-    // Set by EndProgram: from here on nothing loads.
+    // Set by EndProgram: from here on nothing loads, and no hook opens a window.
     bool isEnding() const { return m_ending; }
     void setEnding() { m_ending = true; }
 
@@ -119,14 +87,8 @@ private:
     QHash<QString, Factory> m_factories;
     QList<QPointer<Form>> m_loaded;
     QPointer<QMdiArea> m_host;
-    std::function<void()> m_showChooser;
-    std::function<void()> m_hideChooser;
     Programs m_programs{*this};
-    std::function<void()> m_openJournal;
-    std::function<void(const journal::Reading &)> m_openFullReading;
-    QList<std::function<QString()>> m_dataChecks;
-    bool m_journalOpen = false;
-    bool m_fullReadingOpen = false;
+    SuiteHooks m_hooks{*this};
     bool m_ending = false;
 };
 

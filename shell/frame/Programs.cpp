@@ -35,7 +35,7 @@ bool Programs::add(const ProgramDescriptor &program)
     for (const ProgramDescriptor &known : m_programs) {
         if (known.id() == program.id() || known.index == program.index) {
             const QString report = clashReport(program, known, known.id() == program.id());
-            m_forms.addDataCheck([report] { return report; });
+            m_forms.hooks().addDataCheck([report] { return report; });
             return false;
         }
     }
@@ -95,10 +95,10 @@ bool Programs::openProgram(int index)
     const ProgramDescriptor *program = atIndex(index);
     if (!program || !m_forms.isRegistered(program->firstWindow)) {
         // That program is not part of this build: the chooser stays.
-        m_forms.showChooser();
+        m_forms.hooks().showChooser();
         return false;
     }
-    m_forms.hideChooser();
+    m_forms.hooks().hideChooser();
     auto *window = m_forms.load<ProgramWindow>(program->firstWindow);
     if (!window)
         return false;
