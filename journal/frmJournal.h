@@ -14,9 +14,9 @@ class QSplitter;
 class QTextBrowser;
 class QTreeView;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Forms;
-}
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::journal {
 

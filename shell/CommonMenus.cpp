@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace hexaloom::CommonMenus {
+namespace hexaloom::inline shell::CommonMenus {
 
 QMenu *addFileMenu(QMenuBar *bar)
 {
@@ -163,4 +163,4 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     return frame;
 }
 
-} // namespace hexaloom::CommonMenus
+} // namespace hexaloom::inline shell::CommonMenus

@@ -6,7 +6,7 @@
 #include "modHelp.h"
 #include "Services.h"
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 void registerShellForms(Forms &forms)
 {
@@ -37,4 +37,4 @@ bool startUp(Forms &forms)
     return true;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -26,7 +26,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 namespace {
 
@@ -520,4 +520,4 @@ void frmMDI::Form_Unload(CloseCause cause)
     forms().show(frmNagScreen2::kName);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

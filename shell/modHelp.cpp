@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QUrl>
 
-namespace hexaloom::modHelp {
+namespace hexaloom::inline shell::modHelp {
 
 namespace {
 const QString kSuiteSite = QStringLiteral("https://www.hexaloom.example");
@@ -151,4 +151,4 @@ QString discussionBoardBannerCaption(const Services &services)
            withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
 }
 
-} // namespace hexaloom::modHelp
+} // namespace hexaloom::inline shell::modHelp

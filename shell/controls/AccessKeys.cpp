@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 QString captionText(const QString &caption)
 {
@@ -59,4 +59,4 @@ void keepAccessKey(QAbstractButton *button, QWidget *window)
     new AccessKeyKeeper(button, shortcut);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -5,7 +5,7 @@
 class QAbstractButton;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Shows a caption whose "&" marks an access key and "&&" a literal ampersand.
 QString captionText(const QString &caption);
@@ -15,4 +15,4 @@ QString captionText(const QString &caption);
 // button's own access key does.
 void keepAccessKey(QAbstractButton *button, QWidget *window);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 namespace {
 // Fills the widget with its colour before the widget paints itself.
@@ -51,4 +51,4 @@ QColor paintedBackground(const QWidget *widget)
     return {};
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

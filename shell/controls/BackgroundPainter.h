@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Paints a widget's background in a colour of its own. Set in its palette, the
 // colour would give every control inside a palette of its own, and the style
@@ -14,4 +14,4 @@ void paintBackground(QWidget *widget, const QColor &colour);
 // The colour paintBackground gave the widget, or an invalid colour.
 QColor paintedBackground(const QWidget *widget);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

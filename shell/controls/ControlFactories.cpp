@@ -3,7 +3,7 @@
 #include "AccessKeys.h"
 #include "Twips.h"
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                         int height)
@@ -46,4 +46,4 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
     return label;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // A button by its control name and caption; screen readers name it by its caption.
 // Placed in twips.
@@ -17,4 +17,4 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                   const QColor &colour = Qt::black);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

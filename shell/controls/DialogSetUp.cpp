@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QScreen>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 void setUpDialog(QDialog &dialog, const QString &caption, DialogFrame frame)
 {
@@ -34,4 +34,4 @@ void centreOnScreen(QWidget &window)
         centreIn(window, shownOn->availableGeometry());
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

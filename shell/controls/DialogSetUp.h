@@ -5,7 +5,7 @@ class QRect;
 class QString;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // The title bar of a window of the suite's own that opens over the others.
 enum class DialogFrame {
@@ -23,4 +23,4 @@ void centreIn(QWidget &window, const QRect &area);
 // panels leave free.
 void centreOnScreen(QWidget &window);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

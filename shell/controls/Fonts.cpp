@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 QFont designFont(const QString &family, double points, bool bold, bool underline)
 {
@@ -14,4 +14,4 @@ QFont designFont(const QString &family, double points, bool bold, bool underline
     return font;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Asks for the designed face and falls back to what the machine has (DejaVu Sans).
 QFont designFont(const QString &family, double points, bool bold = false, bool underline = false);
@@ -12,4 +12,4 @@ inline QFont verdana(double points, bool bold = false, bool underline = false)
     return designFont(QStringLiteral("Verdana"), points, bold, underline);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

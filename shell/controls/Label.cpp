@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -132,4 +132,4 @@ Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &captio
     return label;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

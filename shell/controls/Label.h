@@ -5,7 +5,7 @@
 #include <functional>
 #include <QLabel>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // A label that reports clicks and mouse movement over it. Its text is plain
 // text, never markup, whatever it shows (a page address from the settings, say).
@@ -52,4 +52,4 @@ private:
 Label *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font, bool wordWrap,
                      std::function<void()> onClick = {});
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

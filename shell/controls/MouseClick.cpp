@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 void MouseClick::press(const QMouseEvent *event)
 {
@@ -19,4 +19,4 @@ bool MouseClick::release(const QWidget *widget, const QMouseEvent *event)
     return wasPressed && event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -3,7 +3,7 @@
 class QMouseEvent;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Turns the left button's press and release over a widget that is no button (a
 // label, a picture) into a click: the release must come over the widget that
@@ -18,4 +18,4 @@ private:
     bool m_pressed = false;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

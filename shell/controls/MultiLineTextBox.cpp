@@ -12,7 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent)
     : QTextEdit(parent)
@@ -160,4 +160,4 @@ QString MultiLineTextBox::text() const
     return text;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -4,7 +4,7 @@
 
 #include <QTextEdit>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // A multi-line box of plain text whose text keeps CR LF line breaks, with a
 // vertical scroll bar. It takes only text from the clipboard or a drop, and
@@ -54,4 +54,4 @@ private:
     int m_maxLength = 0;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 namespace {
 // The editable multi-line box that an event for this object reaches: the box
@@ -93,4 +93,4 @@ void guardPastes()
     app->installEventFilter(new PasteGuard(app));
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

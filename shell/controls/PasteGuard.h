@@ -1,6 +1,6 @@
 #pragma once
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Keeps every text box of the application, whoever made it, from pasting data
 // that holds no text. A clipboard whose owner has gone offers data without a
@@ -11,4 +11,4 @@ namespace hexaloom {
 // Installing it again does nothing.
 void guardPastes();
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 void showPage(QWidget *page, QWidget *behind)
 {
@@ -11,4 +11,4 @@ void showPage(QWidget *page, QWidget *behind)
     behind->hide();
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

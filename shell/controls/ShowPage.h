@@ -2,10 +2,10 @@
 
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Shows one page of a window and hides the other, so that neither the Tab key,
 // an access key nor a screen reader reaches the page behind.
 void showPage(QWidget *page, QWidget *behind);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 namespace {
 
@@ -99,4 +99,4 @@ void deferStyleIcons()
     QApplication::setStyle(new DeferredIconStyle(base));
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // The style the toolkit would have chosen (the desktop's, or the one asked for
 // with -style), with one difference that cannot be seen: the arrow a menu bar
@@ -22,4 +22,4 @@ public:
 // nothing when it is one already.
 void deferStyleIcons();
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

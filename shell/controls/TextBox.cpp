@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QValidator>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 namespace {
 // Keeps a single-line box on one line. The toolkit keeps the line breaks of
@@ -34,4 +34,4 @@ TextBox::TextBox(QWidget *parent)
     setValidator(new OneLine(this));
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // A single-line text box with a key filter and focus reports. Text pasted or
 // dropped into it stays on one line: each line break becomes a blank.
@@ -19,4 +19,4 @@ private:
     TextBoxKeys *m_keys;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

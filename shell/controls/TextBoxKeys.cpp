@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 int typedCharCode(const QKeyEvent *event)
 {
@@ -88,4 +88,4 @@ bool TextBoxKeys::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

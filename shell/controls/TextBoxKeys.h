@@ -7,7 +7,7 @@ class QEvent;
 class QKeyEvent;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // The character code a keystroke types, as a key handler sees it: printable
 // characters, Ctrl+letter as 1 to 26, Enter 13, Backspace 8, Escape 27,
@@ -38,4 +38,4 @@ private:
     KeyPressHandler m_keyPress;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -14,4 +14,4 @@ void placeTwips(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

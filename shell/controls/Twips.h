@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 
 // Window geometry is written in twips: 15 twips make one device-independent pixel.
 constexpr int kTwipsPerPixel = 15;
@@ -28,4 +28,4 @@ constexpr int centredLeft(int screenWidth, int windowWidth)
     return (screenWidth - windowWidth) / 2;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline controls

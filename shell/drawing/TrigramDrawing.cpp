@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace hexaloom {
+namespace hexaloom::inline drawing {
 
 void paintTrigram(QPainter &painter, const QString &code, qreal turn, qreal side)
 {
@@ -53,4 +53,4 @@ QByteArray trigramPng(const QString &code, int side)
     return png;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline drawing

@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace hexaloom {
+namespace hexaloom::inline drawing {
 
 // Paints one trigram centred on a square of the given side: three lines, solid
 // for yang and broken for yin. code: three digits from the top line down ("1"
@@ -18,4 +18,4 @@ void paintTrigram(QPainter &painter, const QString &code, qreal turn, qreal side
 // three binary digits.
 QByteArray trigramPng(const QString &code, int side);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline drawing

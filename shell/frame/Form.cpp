@@ -11,7 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 Form::Form(Forms &forms, const QString &name, QWidget *parent)
     : QMainWindow(parent)
@@ -235,4 +235,4 @@ void Form::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -6,10 +6,13 @@
 #include <QMainWindow>
 #include <QString>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
+struct Services;
+} // namespace hexaloom::inline services
+
+namespace hexaloom::inline frame {
 
 class Forms;
-struct Services;
 
 // Why a window closes; its Form_Unload decides from this what follows.
 enum class CloseCause {
@@ -104,4 +107,4 @@ private:
     bool m_tabReachesUnseen = false;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

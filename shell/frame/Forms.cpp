@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 Forms::Forms(Services &services)
     : m_services(services)
@@ -150,4 +150,4 @@ QList<Form *> Forms::loaded() const
     return forms;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

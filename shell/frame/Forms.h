@@ -12,9 +12,11 @@
 
 #include <QMdiArea>
 
-namespace hexaloom {
-
+namespace hexaloom::inline services {
 struct Services;
+} // namespace hexaloom::inline services
+
+namespace hexaloom::inline frame {
 
 // The suite's windows by name: asking for one that is not loaded creates it and
 // runs its Form_Load; unloading runs Form_Unload and deletes it.
@@ -92,4 +94,4 @@ private:
     bool m_ending = false;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

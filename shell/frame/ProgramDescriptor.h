@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 // One program of the suite, described once in its own folder and registered
 // with the suite (Programs): what the main window shows of it and how it opens.
@@ -38,4 +38,4 @@ struct ProgramDescriptor {
     QString shownButtonText() const { return buttonText.isEmpty() ? caption() : buttonText; }
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

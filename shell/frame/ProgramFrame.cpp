@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 ProgramFrame::ProgramFrame(QWidget *parent)
     : QMdiSubWindow(parent)
@@ -42,4 +42,4 @@ void ProgramFrame::frame(QWidget *window)
     }
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

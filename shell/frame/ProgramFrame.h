@@ -2,7 +2,7 @@
 
 #include <QMdiSubWindow>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 // The frame of a program window in the main window's client area. The user
 // moves, minimises (where the window allows it) and closes it; the window keeps
@@ -17,4 +17,4 @@ public:
     void frame(QWidget *window);
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -2,7 +2,7 @@
 
 #include "Form.h"
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 // A program's window as the main window knows it: hosted in its client area,
 // started by it, and telling it when it closed and why.
@@ -33,4 +33,4 @@ constexpr bool returnsToChooser(CloseCause cause)
     return cause == CloseCause::Exit || cause == CloseCause::CloseBox || cause == CloseCause::Switch;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 namespace {
 
@@ -110,4 +110,4 @@ bool Programs::openProgram(int index)
     return true;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 class Forms;
 
@@ -45,4 +45,4 @@ private:
     QList<ProgramDescriptor> m_programs;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -2,7 +2,7 @@
 
 #include "Forms.h"
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 void SuiteHooks::showChooser()
 {
@@ -37,4 +37,4 @@ void SuiteHooks::openFullReading(const journal::Reading &reading)
     m_fullReadingOpen = false;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

@@ -8,7 +8,7 @@ namespace hexaloom::journal {
 struct Reading;
 }
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 
 class Forms;
 
@@ -62,4 +62,4 @@ private:
     bool m_fullReadingOpen = false;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline frame

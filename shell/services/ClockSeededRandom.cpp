@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 ClockSeededRandom::ClockSeededRandom()
 {
@@ -23,4 +23,4 @@ float ClockSeededRandom::next()
     return static_cast<float>(m_engine() >> 8) * (1.0f / 16777216.0f);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

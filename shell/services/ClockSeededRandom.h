@@ -4,7 +4,7 @@
 
 #include <random>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Random numbers seeded from the high-resolution clock.
 class ClockSeededRandom : public Random {
@@ -18,4 +18,4 @@ private:
     unsigned m_reseeds = 0;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 LockFileInstanceGuard::LockFileInstanceGuard(const QStringList &lockPaths)
     : m_paths(lockPaths)
@@ -213,4 +213,4 @@ QStringList defaultLockPaths()
                      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), QDir::tempPath());
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The single-instance lock: a file in the first of its folders that can hold
 // one, locked with the system's file lock while the suite runs. The system
@@ -48,4 +48,4 @@ QStringList lockPaths(const QString &home, const QString &runtime, const QString
 // The places for this process's user and environment.
 QStringList defaultLockPaths();
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -16,7 +16,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 namespace {
 constexpr double kMarginCm = 2.0;
@@ -108,4 +108,4 @@ PrintResult printToPdf(const PrintJob &job, const QString &path, const QPageLayo
     return {PrintOutcome::Printed, QString(), QFileInfo(path).absoluteFilePath()};
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

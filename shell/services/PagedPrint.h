@@ -7,7 +7,7 @@
 class QPageLayout;
 class QPagedPaintDevice;
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Asked before each part is printed with the number of parts done; false stops the job.
 using PrintProgress = std::function<bool(int done)>;
@@ -26,4 +26,4 @@ PrintOutcome printParts(QPagedPaintDevice &device, const PrintJob &job, const Pr
 PrintResult printToPdf(const PrintJob &job, const QString &path, const QPageLayout &layout,
                        const PrintProgress &goOn = {});
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

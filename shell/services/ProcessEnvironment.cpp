@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 QString ProcessEnvironment::programFolder() const
 {
@@ -34,4 +34,4 @@ void ProcessEnvironment::endProcess(int code)
     std::_Exit(code);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

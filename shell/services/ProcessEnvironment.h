@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The program's folder, the screen's width and the end of the process.
 class ProcessEnvironment : public Environment {
@@ -19,4 +19,4 @@ private:
     std::function<void()> m_beforeEnd;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 QString findProgramFolder(const QString &executableFolder, const QString &dataFromExecutable,
                           const std::function<bool(const QString &folder)> &folderExists)
@@ -18,4 +18,4 @@ QString findProgramFolder(const QString &executableFolder, const QString &dataFr
     return beside;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The folder that holds the program's own files (the coin faces in pics/), found
 // from the folder the executable runs in. In the build folder pics/ stands beside
@@ -16,4 +16,4 @@ namespace hexaloom {
 QString findProgramFolder(const QString &executableFolder, const QString &dataFromExecutable,
                           const std::function<bool(const QString &folder)> &folderExists);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

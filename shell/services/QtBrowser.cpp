@@ -4,7 +4,7 @@
 #include <QThread>
 #include <QUrl>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 namespace {
 // While a page opens, what the toolkit prints about it is withheld: its
@@ -38,4 +38,4 @@ bool QtBrowser::open(const QString &address)
     return opened;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -2,7 +2,7 @@
 
 #include "Services.h"
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Web pages opened in the desktop's browser.
 class QtBrowser : public Browser {
@@ -10,4 +10,4 @@ public:
     bool open(const QString &address) override;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

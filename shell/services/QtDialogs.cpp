@@ -20,7 +20,7 @@
 #include <QShortcut>
 #include <QWindow>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 MsgAnswer QtDialogs::message(const QString &text, MsgIcon icon, MsgButtons buttons, const QString &title,
                              MsgAnswer defaultAnswer)
@@ -286,4 +286,4 @@ PrintResult QtDialogs::print(const PrintJob &job)
     return {PrintOutcome::Printed, QString()};
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

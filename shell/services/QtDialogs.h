@@ -4,7 +4,7 @@
 
 class QMessageBox;
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The message boxes and the file and print dialogs, on Qt.
 class QtDialogs : public Dialogs {
@@ -22,4 +22,4 @@ public:
     PrintResult print(const PrintJob &job) override;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

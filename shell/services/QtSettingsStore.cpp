@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 namespace {
 QString settingsKey(const QString &section, const QString &key)
@@ -57,4 +57,4 @@ void QtSettingsStore::setValue(const QString &app, const QString &section, const
     store.sync();
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -2,7 +2,7 @@
 
 #include "Services.h"
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The settings in the user's settings file, on QSettings.
 class QtSettingsStore : public SettingsStore {
@@ -11,4 +11,4 @@ public:
     void setValue(const QString &app, const QString &section, const QString &key, const QString &value) override;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

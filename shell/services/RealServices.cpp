@@ -1,6 +1,6 @@
 #include "RealServices.h"
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 RealServices::RealServices(const QStringList &lockPaths)
     : instance(lockPaths)
@@ -14,4 +14,4 @@ Services RealServices::services(ReadingJournal &journal)
     return Services{dialogs, browser, settings, clock, random, instance, environment, journal};
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -9,7 +9,7 @@
 #include "Services.h"
 #include "SystemClock.h"
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Owns one of each real service.
 struct RealServices {
@@ -25,4 +25,4 @@ struct RealServices {
     Services services(ReadingJournal &journal);
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

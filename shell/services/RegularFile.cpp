@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool missingOrRegularFile(const QString &path, qint64 maxBytes)
     return stampOf(info, maxBytes).has_value();
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Files that a user or a damaged installation may have replaced by anything:
 // only a regular file is read, only up to a bound, and nothing waits.
@@ -30,4 +30,4 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes);
 // missing, or names a regular file of at most maxBytes.
 bool missingOrRegularFile(const QString &path, qint64 maxBytes);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -13,7 +13,7 @@ namespace hexaloom::journal {
 struct Reading;
 } // namespace hexaloom::journal
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Everything the windows need of the world outside the process goes through
 // these interfaces, so tests can hand in fakes and never block on a real dialog.
@@ -153,4 +153,4 @@ struct Services {
     ReadingJournal &journal;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -2,7 +2,7 @@
 
 #include "Services.h"
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // The system's date and time.
 class SystemClock : public Clock {
@@ -11,4 +11,4 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

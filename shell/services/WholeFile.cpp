@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 QString fileErrorText(int errorNumber)
 {
@@ -129,4 +129,4 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reaso
     return true;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 
 // Writes bytes to the file at path whole or not at all. The bytes go into a new
 // file beside it, which is synced to the disk and checked at every step before it
@@ -25,4 +25,4 @@ bool isInsideFolder(const QString &path, const QString &folder);
 // The reason for a failed file operation with the system's error number, in plain words.
 QString fileErrorText(int errorNumber);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline services
