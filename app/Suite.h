@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace hexaloom::inline frame {
+class Forms;
+} // namespace hexaloom::inline frame
+
 namespace hexaloom {
 
 // Builds the real services, registers the shell's and every program's windows,
@@ -11,7 +15,6 @@ namespace hexaloom {
 // runs once the main window is shown (the benchmark build hooks in there).
 int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindow)> &whenShown = {});
 
-class Forms;
 // Registers the shell's windows and every program's (also for tests that drive the whole suite).
 void registerSuiteForms(Forms &forms);
 

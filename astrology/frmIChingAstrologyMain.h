@@ -10,9 +10,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 class TextBox;
-}
+} // namespace hexaloom::inline controls
 
 namespace hexaloom::astrology {
 

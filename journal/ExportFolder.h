@@ -2,10 +2,13 @@
 
 #include <QString>
 
-namespace hexaloom {
-class Forms;
+namespace hexaloom::inline services {
 class SettingsStore;
-} // namespace hexaloom
+} // namespace hexaloom::inline services
+
+namespace hexaloom::inline frame {
+class Forms;
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::journal {
 

@@ -15,9 +15,11 @@ class Journal;
 struct OpenResult;
 } // namespace hexaloom::journal
 
-namespace hexaloom {
-
+namespace hexaloom::inline frame {
 class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom {
 
 // The reading journal kept in one journal file: the suite's own in the user's
 // data folder, a test's in a temporary folder. The file is opened when the first

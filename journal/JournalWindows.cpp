@@ -12,8 +12,8 @@ namespace hexaloom::journal {
 void registerJournalWindows(Forms &forms)
 {
     Forms *f = &forms;
-    forms.setJournalHandler([f] { showJournal(*f); });
-    forms.setFullReadingHandler([f](const Reading &reading) { showFullReading(*f, reading); });
+    forms.hooks().setJournalHandler([f] { showJournal(*f); });
+    forms.hooks().setFullReadingHandler([f](const Reading &reading) { showFullReading(*f, reading); });
 }
 
 void showJournal(Forms &forms)
@@ -24,7 +24,7 @@ void showJournal(Forms &forms)
     journal.winId();
     if (QWidget *over = QApplication::activeWindow(); over && over->windowHandle() && journal.windowHandle())
         journal.windowHandle()->setTransientParent(over->windowHandle());
-    forms.execModal(journal);
+    forms.services().dialogs.execModal(journal);
 }
 
 } // namespace hexaloom::journal

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Forms;
-}
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::journal {
 

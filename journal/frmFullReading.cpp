@@ -127,7 +127,7 @@ void showFullReading(Forms &forms, const Reading &reading)
     window.winId();
     if (QWidget *over = QApplication::activeWindow(); over && over->windowHandle() && window.windowHandle())
         window.windowHandle()->setTransientParent(over->windowHandle());
-    forms.execModal(window);
+    forms.services().dialogs.execModal(window);
 }
 
 } // namespace hexaloom::journal

@@ -7,9 +7,9 @@
 class QPushButton;
 class QTextBrowser;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Forms;
-}
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::journal {
 

@@ -726,7 +726,7 @@ void frmJournal::updateButtons()
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
-    m_cmdFullReading->setEnabled(m_forms.hasFullReading() && reading && opensFullReading(*reading));
+    m_cmdFullReading->setEnabled(m_forms.hooks().hasFullReading() && reading && opensFullReading(*reading));
 }
 
 void frmJournal::cmdFullReading_Click()
@@ -734,7 +734,7 @@ void frmJournal::cmdFullReading_Click()
     if (!m_cmdFullReading->isEnabled())
         return;
     if (const Reading *reading = selectedReading())
-        m_forms.openFullReading(*reading);
+        m_forms.hooks().openFullReading(*reading);
 }
 
 void frmJournal::txtNotes_Change()

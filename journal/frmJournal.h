@@ -18,9 +18,9 @@ class QTextBrowser;
 class QTimer;
 class QTreeView;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Forms;
-}
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::journal {
 

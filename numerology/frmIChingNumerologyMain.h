@@ -9,9 +9,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 class TextBox;
-}
+} // namespace hexaloom::inline controls
 
 namespace hexaloom::numerology {
 

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 class MultiLineTextBox;
 class TextBox;
-} // namespace hexaloom
+} // namespace hexaloom::inline controls
 
 namespace hexaloom::reading {
 

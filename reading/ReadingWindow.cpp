@@ -221,7 +221,7 @@ void ReadingWindow::castLine(const core::Toss &toss, bool byHand)
     DisplayChangedLines(m_cast.intLines);
     if (sixth) {
         keepReading();
-        m_mnuFullReading->setEnabled(forms().hasFullReading());
+        m_mnuFullReading->setEnabled(forms().hooks().hasFullReading());
         focusReading()->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -11,9 +11,9 @@ class QAction;
 class QLabel;
 class QPushButton;
 
-namespace hexaloom {
+namespace hexaloom::inline controls {
 class MultiLineTextBox;
-}
+} // namespace hexaloom::inline controls
 
 namespace hexaloom::reading {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-namespace hexaloom {
+namespace hexaloom::inline services {
 struct Services;
-}
+} // namespace hexaloom::inline services
 
 namespace hexaloom::astrology {
 

@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace hexaloom::CommonMenus {
+namespace hexaloom::inline shell::CommonMenus {
 
 QMenu *addFileMenu(QMenuBar *bar)
 {
@@ -61,9 +61,9 @@ QAction *addJournalEntry(QMenu *menu, Forms &forms)
 {
     QAction *entry = addEntry(menu, QStringLiteral("mnuJournal"), QStringLiteral("&Journal..."));
     entry->setShortcut(QKeySequence(Qt::Key_F9));
-    entry->setEnabled(forms.hasJournal());
+    entry->setEnabled(forms.hooks().hasJournal());
     Forms *f = &forms;
-    QObject::connect(entry, &QAction::triggered, menu, [f] { f->openJournal(); });
+    QObject::connect(entry, &QAction::triggered, menu, [f] { f->hooks().openJournal(); });
     return entry;
 }
 
@@ -75,7 +75,7 @@ QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const jour
     Forms *f = &forms;
     QObject::connect(entry, &QAction::triggered, menu, [f, reading = std::move(reading)] {
         if (const journal::Reading *shown = reading())
-            f->openFullReading(*shown);
+            f->hooks().openFullReading(*shown);
     });
     return entry;
 }
@@ -163,4 +163,4 @@ QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int wid
     return frame;
 }
 
-} // namespace hexaloom::CommonMenus
+} // namespace hexaloom::inline shell::CommonMenus

@@ -13,10 +13,15 @@ namespace hexaloom::journal {
 struct Reading;
 }
 
-namespace hexaloom {
-
-class Forms;
+namespace hexaloom::inline controls {
 class Label;
+} // namespace hexaloom::inline controls
+
+namespace hexaloom::inline frame {
+class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom::inline shell {
 
 // The Help menu, the "Make Money Online" item and the promotional link labels
 // that every window of the suite carries.
@@ -68,4 +73,4 @@ Label *addForumBanner(QWidget *parent, Forms &forms, const QString &objectName, 
 QWidget *addBrandFrame(QWidget *parent, Forms &forms, int left, int top, int width, int height);
 
 } // namespace CommonMenus
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

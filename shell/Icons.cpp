@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 // The pictures come drawn and embedded by the build (see Artwork.h); decoding a
 // small PNG is much cheaper at start-up than drawing with fonts and gradients.
@@ -122,4 +122,4 @@ QIcon suiteIcon()
     return *g_suiteIcon;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 // The coin the reading windows show: their built-in picture and the size of the faces in pics/.
 inline constexpr int kReadingCoinSize = artwork::kReadingCoinSize;
@@ -16,4 +16,4 @@ QIcon suiteIcon();                               // the window and About icon, a
 // A program's icon, the picture its descriptor names, at a size; null when it has none.
 QPixmap programIcon(const QString &file, int size = 32);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

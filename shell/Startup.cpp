@@ -6,7 +6,7 @@
 #include "modHelp.h"
 #include "Services.h"
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 void registerShellForms(Forms &forms)
 {
@@ -29,7 +29,7 @@ bool startUp(Forms &forms)
         return false;
     main->showMaximized();
     // A program's data that is damaged or was edited is told once, here.
-    for (const std::function<QString()> &check : forms.dataChecks()) {
+    for (const std::function<QString()> &check : forms.hooks().dataChecks()) {
         const QString problem = check();
         if (!problem.isEmpty())
             services.dialogs.message(problem, MsgIcon::Critical);
@@ -37,4 +37,4 @@ bool startUp(Forms &forms)
     return true;
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

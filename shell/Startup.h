@@ -1,8 +1,10 @@
 #pragma once
 
-namespace hexaloom {
-
+namespace hexaloom::inline frame {
 class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom::inline shell {
 
 // Registers the shell's own windows (main window, farewell window).
 void registerShellForms(Forms &forms);
@@ -12,4 +14,4 @@ void registerShellForms(Forms &forms);
 // the suite ended during start-up.
 bool startUp(Forms &forms);
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -15,7 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 namespace {
 // The grey rule above the button row.
@@ -162,4 +162,4 @@ frmAbout::frmAbout(Forms &forms, QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

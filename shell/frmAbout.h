@@ -2,9 +2,11 @@
 
 #include <QDialog>
 
-namespace hexaloom {
-
+namespace hexaloom::inline frame {
 class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom::inline shell {
 
 // The About window: title, description, the home business offer and two links.
 class frmAbout : public QDialog {
@@ -19,4 +21,4 @@ private:
     Forms &m_forms;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -26,7 +26,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 namespace {
 
@@ -324,7 +324,7 @@ void frmMDI::Form_Load()
     QPointer<QWidget> chooser = m_picMain;
     QPointer<QWidget> area = m_mdiArea;
     QPointer<QWidget> first = m_firstProgram;
-    forms().setChooserHandler(
+    forms().hooks().setChooserHandler(
         [chooser, area, first] {
             if (chooser)
                 chooser->setVisible(true);
@@ -513,11 +513,11 @@ void frmMDI::Form_Unload(CloseCause cause)
     Q_UNUSED(cause);
     // The program windows go first, each with its own unload handling.
     forms().programs().closeAll(CloseCause::MainClosing);
-    forms().setChooserHandler({});
+    forms().hooks().setChooserHandler({});
     forms().setHost(nullptr);
     disconnect(&forms(), &Forms::formShown, this, nullptr);
     // The farewell window takes over; nothing loads once the suite is ending.
     forms().show(frmNagScreen2::kName);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

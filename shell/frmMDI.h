@@ -11,10 +11,15 @@ class QLabel;
 class QMdiArea;
 class QPushButton;
 
-namespace hexaloom {
-
+namespace hexaloom::inline controls {
 class Label;
+} // namespace hexaloom::inline controls
+
+namespace hexaloom::inline frame {
 class ProgramWindow;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom::inline shell {
 
 // The suite's frame window: banner, program buttons, the chooser panel, the
 // promotion bar, and the client area in which the program windows open. Its
@@ -86,4 +91,4 @@ private:
     bool m_laidOut = false;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -21,7 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace hexaloom {
+namespace hexaloom::inline shell {
 
 namespace {
 Label *textLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font)
@@ -285,4 +285,4 @@ void frmNagScreen2::lblGoToHome_Click()
     modHelp::OpenWebPage(services(), modHelp::Page::SoftwareCataloguePage);
 }
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

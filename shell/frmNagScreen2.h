@@ -5,11 +5,13 @@
 class QCheckBox;
 class QPushButton;
 
-namespace hexaloom {
-
+namespace hexaloom::inline controls {
 class Label;
 class MultiLineTextBox;
 class TextBox;
+} // namespace hexaloom::inline controls
+
+namespace hexaloom::inline shell {
 
 // The farewell window: a support message, the maker's other programs, the
 // "Refer A Friend" form and the forum link; closing it ends the suite.
@@ -48,4 +50,4 @@ private:
     QPushButton *m_submit = nullptr;
 };
 
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QUrl>
 
-namespace hexaloom::modHelp {
+namespace hexaloom::inline shell::modHelp {
 
 namespace {
 const QString kSuiteSite = QStringLiteral("https://www.hexaloom.example");
@@ -122,7 +122,7 @@ void ShowAbout(Forms &forms)
 {
     // A fresh About window each time; it goes when it closes.
     frmAbout about(forms);
-    forms.execModal(about);
+    forms.services().dialogs.execModal(about);
 }
 
 QString fullBrandCaption()
@@ -151,4 +151,4 @@ QString discussionBoardBannerCaption(const Services &services)
            withoutScheme(address(services, Page::HomePage)) + QStringLiteral(" Now");
 }
 
-} // namespace hexaloom::modHelp
+} // namespace hexaloom::inline shell::modHelp

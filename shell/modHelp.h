@@ -4,10 +4,15 @@
 
 class QWidget;
 
-namespace hexaloom {
-
-class Forms;
+namespace hexaloom::inline services {
 struct Services;
+} // namespace hexaloom::inline services
+
+namespace hexaloom::inline frame {
+class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom::inline shell {
 
 // Page addresses, update reminder, web links and the end of the suite, shared by every window.
 namespace modHelp {
@@ -57,4 +62,4 @@ QString forumBannerCaption(const Services &services);
 QString discussionBoardBannerCaption(const Services &services);
 
 } // namespace modHelp
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

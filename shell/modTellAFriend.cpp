@@ -5,7 +5,7 @@
 
 #include <QUrl>
 
-namespace hexaloom::modTellAFriend {
+namespace hexaloom::inline shell::modTellAFriend {
 
 QString addressError(const Referral &referral)
 {
@@ -71,4 +71,4 @@ bool SendReferral(const Services &services, const Referral &referral)
     return true;
 }
 
-} // namespace hexaloom::modTellAFriend
+} // namespace hexaloom::inline shell::modTellAFriend

@@ -2,9 +2,11 @@
 
 #include <QString>
 
-namespace hexaloom {
-
+namespace hexaloom::inline services {
 struct Services;
+} // namespace hexaloom::inline services
+
+namespace hexaloom::inline shell {
 
 // The "Refer A Friend" form of the farewell window: its placeholders, its checks
 // and the referral page address built from the typed values.
@@ -56,4 +58,4 @@ qsizetype messageLength(const QString &message);
 bool SendReferral(const Services &services, const Referral &referral);
 
 } // namespace modTellAFriend
-} // namespace hexaloom
+} // namespace hexaloom::inline shell

@@ -137,7 +137,7 @@ void FrmIChingTarotMain::cmdTarotIChing_Click()
     viewer.Form_Load();
     m_viewer = &viewer;
     QPointer<FrmIChingTarotMain> self(this);
-    forms().execModal(viewer);
+    forms().services().dialogs.execModal(viewer);
     if (self)
         self->m_viewer = nullptr;
 }

@@ -30,7 +30,7 @@ void registerTarotProgram(Forms &forms)
     forms.registerForm(frmIChingTarotStart::kName, [](Forms &f) { return new frmIChingTarotStart(f); });
     forms.registerForm(FrmIChingTarotMain::kName, [](Forms &f) { return new FrmIChingTarotMain(f); });
     forms.programs().add(tarotProgram());
-    forms.addDataCheck(correlationReport);
+    forms.hooks().addDataCheck(correlationReport);
 }
 
 } // namespace hexaloom::tarot

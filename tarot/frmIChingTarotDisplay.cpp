@@ -110,12 +110,12 @@ void frmIChingTarotDisplay::buildControls()
 void frmIChingTarotDisplay::addJournalKey()
 {
     // The viewer has no menu: F9 opens the journal over it, as it does everywhere.
-    if (!m_forms.hasJournal())
+    if (!m_forms.hooks().hasJournal())
         return;
     auto *key = new QShortcut(QKeySequence(Qt::Key_F9), this);
     key->setObjectName(QStringLiteral("journalKey"));
     Forms *forms = &m_forms;
-    connect(key, &QShortcut::activated, this, [forms] { forms->openJournal(); });
+    connect(key, &QShortcut::activated, this, [forms] { forms->hooks().openJournal(); });
 }
 
 void frmIChingTarotDisplay::placeCentred()

@@ -5,10 +5,13 @@
 class QLabel;
 class QPushButton;
 
-namespace hexaloom {
-class Forms;
+namespace hexaloom::inline controls {
 class Label;
-} // namespace hexaloom
+} // namespace hexaloom::inline controls
+
+namespace hexaloom::inline frame {
+class Forms;
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::tarot {
 

@@ -169,7 +169,7 @@ private slots:
                 changed = pasteIntoEach(found, Clipboard(clipboard));
                 return int(QDialog::Rejected);
             };
-            suite.forms().openJournal();
+            suite.forms().hooks().openJournal();
             QVERIFY2(boxes.contains(QStringLiteral("txtNotes")), qPrintable(boxes.join(u' ')));
             QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
             QCOMPARE(suite.fakes.journal.journal()->list()->first().notes, kept.notes);
@@ -204,7 +204,7 @@ private slots:
             QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
             return int(QDialog::Rejected);
         };
-        suite.forms().openJournal();
+        suite.forms().hooks().openJournal();
         QCOMPARE(suite.fakes.journal.journal()->list()->first().notes, QStringLiteral("It came true."));
     }
 };

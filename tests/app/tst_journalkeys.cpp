@@ -313,7 +313,7 @@ private slots:
             ++journals;
             // The main window's F9 while the journal is open (it is modal, so this
             // only happens through a direct call) opens nothing more.
-            suite.forms().openJournal();
+            suite.forms().hooks().openJournal();
             Q_UNUSED(dialog);
             return int(QDialog::Rejected);
         };

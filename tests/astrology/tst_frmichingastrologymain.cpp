@@ -86,7 +86,7 @@ void TestAstrologyWindow::init()
     m_suite = new FakeSuite;
     registerAstrologyProgram(*m_suite->forms);
     m_chooserShown = 0;
-    m_suite->forms->setChooserHandler([this] { ++m_chooserShown; });
+    m_suite->forms->hooks().setChooserHandler([this] { ++m_chooserShown; });
     m_window = open();
 }
 

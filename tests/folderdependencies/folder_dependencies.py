@@ -11,7 +11,13 @@ side. Tests and benchmarks may include anything: they are read for no edge.
 The build names the product folders (every folder it adds outside tests/ and
 bench/), so that a new folder is checked as soon as the build has it.
 
-  folder_dependencies.py <source root> <folder> ...   checks those folders of the tree
+An order names folders from the bottom up (the shell's rooms: services,
+controls, frame, then the top): a folder may include those below it in the
+order, never one above, and the check fails with the files that do.
+
+  folder_dependencies.py <source root> <folder> ... [--order <folder> ...] ...
+                                                      checks those folders of the tree,
+                                                      and each order given
   folder_dependencies.py --self-test                  checks the checker on trees it writes
 """
 
@@ -73,11 +79,15 @@ def resolve(included, including, by_name):
     return sorted({folder_of(c) for c in candidates if ("/" + c).endswith("/" + included)})
 
 
-def check(root, folders):
-    """Returns (report lines, files read, whether no two folders include each other)."""
+def check(root, folders, orders=()):
+    """Returns (report lines, files read, whether no two folders include each
+    other and every order holds)."""
     missing = [f for f in folders if not os.path.isdir(os.path.join(root, f))]
     if missing:
         return [f"{', '.join(missing)}: no such folder in {root}"], 0, False
+    unread = sorted({f for order in orders for f in order if f not in folders})
+    if unread:
+        return [f"{', '.join(unread)}: in an order but not among the folders read"], 0, False
     by_name = {}
     for header in all_headers(root):
         by_name.setdefault(header.rsplit("/", 1)[-1], []).append(header)
@@ -105,10 +115,20 @@ def check(root, folders):
         lines.append(f"{a} and {b} include each other's headers:")
         lines += ["  " + use for use in uses[(a, b)]]
         lines += ["  " + use for use in uses[(b, a)]]
-    ok = not mutual and not ambiguous
+    upward = []
+    for order in orders:
+        for low, lower in enumerate(order):
+            for higher in order[low + 1:]:
+                if (lower, higher) in uses and (lower, higher) not in upward:
+                    upward.append((lower, higher))
+    for lower, higher in upward:
+        lines.append(f"{lower} stands below {higher} but includes its headers:")
+        lines += ["  " + use for use in uses[(lower, higher)]]
+    ok = not mutual and not ambiguous and not upward
     if ok:
         lines.append(f"{read} files in {len(folders)} folders read: {len(uses)} folder uses, "
-                     f"no two folders include each other")
+                     f"no two folders include each other"
+                     + (f", {len(orders)} orders hold" if orders else ""))
     return lines, read, ok
 
 
@@ -167,6 +187,36 @@ def self_test():
         lines, read, ok = check(root, folders + ["astrology"])
         expect("a folder the build names that is not there fails", not ok and "astrology" in lines[0])
 
+    # The rooms of the shell: each may include the rooms below it, never one above.
+    rooms = ["shell/services", "shell/controls", "shell/frame", "shell"]
+    with tempfile.TemporaryDirectory() as root:
+        write(root, "shell/services/Services.h", "#pragma once\n")
+        write(root, "shell/controls/Label.h", "#pragma once\n")
+        write(root, "shell/controls/Label.cpp", '#include "Label.h"\n')
+        write(root, "shell/frame/Form.h", '#include "Services.h"\n#include "Label.h"\n')
+        write(root, "shell/frmMDI.cpp", '#include "Form.h"\n#include "Services.h"\n')
+        write(root, "shell/drawing/TrigramDrawing.h", "#pragma once\n")
+        lines, read, ok = check(root, rooms + ["shell/drawing"], [rooms, ["shell/drawing", "shell/frame", "shell"]])
+        expect("rooms including only those below pass: " + " / ".join(lines), ok and "2 orders hold" in lines[-1])
+
+        # An include upwards that no include comes back on: only the order finds it.
+        write(root, "shell/frame/Form.h", '#include "Services.h"\n')
+        write(root, "shell/controls/Label.cpp", '#include "Label.h"\n#include "Form.h"\n')
+        write(root, "shell/drawing/TrigramDrawing.cpp", '#include "frmMDI.h"\n')
+        write(root, "shell/frmMDI.h", "#pragma once\n")
+        lines, read, ok = check(root, rooms + ["shell/drawing"], [rooms, ["shell/drawing", "shell/frame", "shell"]])
+        text = "\n".join(lines)
+        expect("a room including one above it fails", not ok)
+        expect("the rooms and the file are named",
+               "shell/controls stands below shell/frame but includes its headers:\n"
+               "  shell/controls/Label.cpp:2 includes Form.h" in text)
+        expect("a second order is checked too",
+               "shell/drawing stands below shell but includes its headers:" in text)
+        expect("an upward use alone is no cycle", "include each other's headers" not in text)
+
+        lines, read, ok = check(root, rooms, [rooms + ["shell/drawing"]])
+        expect("an order naming a folder not read fails", not ok and "shell/drawing" in lines[0])
+
     for failure in failures:
         print("FAIL:", failure)
     print("self-test:", "failed" if failures else "passed")
@@ -179,7 +229,14 @@ def main(argv):
     if len(argv) < 3 or not os.path.isdir(argv[1]):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    lines, _, ok = check(argv[1], argv[2:])
+    words = argv[2:]
+    starts = [i for i, word in enumerate(words) if word == "--order"]
+    folders = words[:starts[0]] if starts else words
+    orders = [words[a + 1:b] for a, b in zip(starts, starts[1:] + [len(words)])]
+    if not folders or any(len(order) < 2 for order in orders):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    lines, _, ok = check(argv[1], folders, orders)
     print("\n".join(lines))
     return 0 if ok else 1
 

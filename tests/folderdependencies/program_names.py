@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The folders below and around the programs name none of them.
 
-The shell, the journal, the core and the reading record know the programs only
-through what each program registers (its descriptor and its reading kind), so
-that a program is added or changed in its own folder alone. The code of those
-folders, with its comments and string literals left out, must not say
-a word that names a program (the build gives each program's words: its folder's
-name, or for the I Ching program its windows' frmIChingSoftware...); the check
-fails with each file and line that does.
+The shell (with its rooms), the journal, the core and the reading record know
+the programs only through what each program registers (its descriptor and its
+reading kind), so that a program is added or changed in its own folder alone.
+The code of those folders, with its comments and string literals left out, must
+not say a word that names a program (the build gives each program's words: its
+folder's name, or for the I Ching program its windows' frmIChingSoftware...);
+the check fails with each file and line that does.
 
   program_names.py <source root> --shared <folder> ... --names <word> ...
                                     checks the shared folders for the programs' words
@@ -107,12 +107,14 @@ def self_test():
          'QString b = R"(tarot)";\nchar c = \'t\';\n', 0),
         ("an include", '#include "AstrologyRecord.h"\n', 0),
         ("code after a comment on the line before", '// tarot\nint numerology = 0;\n', 1),
+        ("code in a room of the shell", 'int tarot = 0;\n', 1, "shell/frame"),
     ]
     failed = 0
-    for title, text, expected in cases:
+    for title, text, expected, *folder in cases:
         with tempfile.TemporaryDirectory() as root:
-            os.makedirs(os.path.join(root, "shell"))
-            with open(os.path.join(root, "shell", "Case.cpp"), "w", encoding="utf-8") as out:
+            here = os.path.join(root, *(folder or ["shell"])[0].split("/"))
+            os.makedirs(here)
+            with open(os.path.join(here, "Case.cpp"), "w", encoding="utf-8") as out:
                 out.write(text)
             got = len(findings(root, ["shell"], ["astrology", "numerology", "tarot", "frmIChingSoftware"]))
         print("%s: %s (%d found, %d expected)" % ("ok" if got == expected else "FAILED", title, got, expected))

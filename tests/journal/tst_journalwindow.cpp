@@ -62,7 +62,7 @@ enum ProgramButton { AstrologyButton = 0, NumerologyButton = 1, IChingButton = 2
 // act as for a user; whileOpen acts on it before it closes. False when none opened.
 bool withJournal(SuiteFixture &suite, const std::function<void(frmJournal &)> &whileOpen)
 {
-    return suite.withJournal([&suite] { suite.forms().openJournal(); }, whileOpen);
+    return suite.withJournal([&suite] { suite.forms().hooks().openJournal(); }, whileOpen);
 }
 
 template <class T = QWidget>

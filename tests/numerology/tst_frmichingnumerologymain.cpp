@@ -84,7 +84,7 @@ void TestNumerologyWindow::init()
     m_suite->settings.values.insert(QStringLiteral("TWFreeHexaloom/Pages/HomePage"),
                                     QStringLiteral("https://board.numbers.example"));
     m_chooserShown = 0;
-    m_suite->forms->setChooserHandler([this] { ++m_chooserShown; });
+    m_suite->forms->hooks().setChooserHandler([this] { ++m_chooserShown; });
     registerNumerologyProgram(*m_suite->forms);
     m_window = m_suite->forms->load<frmIChingNumerologyMain>(kFormName);
     QVERIFY(m_window);

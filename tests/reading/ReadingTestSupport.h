@@ -9,9 +9,12 @@
 class QLabel;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Form;
 class Forms;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom {
 namespace reading {
 class FrmIChingSoftwareMain;
 }

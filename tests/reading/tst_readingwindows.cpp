@@ -61,7 +61,7 @@ struct ReadingSuite {
             writeTellTaleFaces(suite.folder.path());
         }
         registerReadingProgram(*suite.forms);
-        suite.forms->setChooserHandler([this] { ++chooserShown; });
+        suite.forms->hooks().setChooserHandler([this] { ++chooserShown; });
     }
 
     Forms &forms() { return *suite.forms; }

@@ -78,7 +78,7 @@ bool withJournal(SampleSuite &suite, const std::function<void(journal::frmJourna
         window->hide();
         return int(QDialog::Rejected);
     };
-    suite.forms().openJournal();
+    suite.forms().hooks().openJournal();
     suite.fakes.dialogs.onModal = {};
     return opened;
 }

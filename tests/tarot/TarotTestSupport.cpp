@@ -52,7 +52,7 @@ TarotSuite::TarotSuite(bool withMainWindow)
     fakes.makePics();
     tarot::registerTarotProgram(*fakes.forms);
     if (!withMainWindow) {
-        fakes.forms->setChooserHandler([this] { ++chooserShown; });
+        fakes.forms->hooks().setChooserHandler([this] { ++chooserShown; });
         return;
     }
     registerShellForms(*fakes.forms);

@@ -9,8 +9,11 @@
 class QDialog;
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Form;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom {
 namespace tarot {
 class FrmIChingTarotMain;
 class frmIChingTarotDisplay;

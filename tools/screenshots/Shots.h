@@ -5,8 +5,11 @@
 
 class QWidget;
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Form;
+} // namespace hexaloom::inline frame
+
+namespace hexaloom {
 namespace test {
 struct FakeSuite;
 }
