@@ -10,6 +10,7 @@
 #include "Form.h"
 #include "Forms.h"
 #include "frmIChingTarotDisplay.h"
+#include "FrmIChingTarotMain.h"
 #include "modTarotIChing.h"
 #include "Services.h"
 #include "TarotProgram.h"
@@ -82,7 +83,7 @@ int main(int argc, char *argv[])
     tarot::registerTarotProgram(forms);
     Form *reading = nullptr;
     const double firstWindow = timed([&] {
-        reading = forms.show(QStringLiteral("FrmIChingTarotMain"));
+        reading = forms.show(tarot::FrmIChingTarotMain::kName);
         if (reading)
             reading->grab();
     });

@@ -1,4 +1,6 @@
 #include "SuiteFixture.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
 
 #include "frmJournal.h"
 #include "ProgramWindow.h"
@@ -21,7 +23,7 @@ SuiteFixture::SuiteFixture(int screenWidthPixels)
     fakes.environment.screenWidth = screenWidthPixels * 15;
     fakes.makePics();
     registerSuiteForms(forms());
-    main = forms().load<frmMDI>(QStringLiteral("frmMDI"));
+    main = forms().load<frmMDI>(frmMDI::kName);
     if (!main)
         return;
     main->showMaximized();
@@ -91,8 +93,7 @@ QWidget *SuiteFixture::openMenu()
 
 bool SuiteFixture::ending() const
 {
-    return fakes.environment.ends > 0 || fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")) ||
-           fakes.forms->isEnding();
+    return fakes.environment.ends > 0 || fakes.forms->isLoaded(frmNagScreen2::kName) || fakes.forms->isEnding();
 }
 
 bool SuiteFixture::withJournal(const std::function<void()> &open,

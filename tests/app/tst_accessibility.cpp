@@ -1,6 +1,7 @@
 // What a screen reader finds in every window: the window named by its caption,
 // and every control that takes input named so that it can be spoken.
 #include "AstrologyRecord.h"
+#include "frmNagScreen2.h"
 #include "SuiteFixture.h"
 #include "TestHelpers.h"
 
@@ -179,8 +180,8 @@ private slots:
         checkWindow(&about, about.windowTitle());
 
         suite.fakes.random.draws = {0.5f};
-        QVERIFY(suite.forms().show(QStringLiteral("frmNagScreen2")));
-        checkWindow(suite.forms().find(QStringLiteral("frmNagScreen2")), QStringLiteral("TW Hexaloom v1.15"));
+        QVERIFY(suite.forms().show(frmNagScreen2::kName));
+        checkWindow(suite.forms().find(frmNagScreen2::kName), QStringLiteral("TW Hexaloom v1.15"));
 
         QMessageBox box;
         QtDialogs::prepare(box, QStringLiteral("Please enter your name"), MsgIcon::Critical, MsgButtons::Ok,

@@ -4,6 +4,7 @@
 // changes nothing. The walk finds the boxes itself, so that a box added later is
 // tried too. It also runs on an X display, where the middle button pastes the
 // selection and "nobody owns it" is the real thing.
+#include "frmNagScreen2.h"
 #include "NumerologyRecord.h"
 #include "SuiteFixture.h"
 
@@ -116,7 +117,7 @@ QWidget *reach(SuiteFixture &suite, Window window)
             suite.key(Qt::Key_N, Qt::AltModifier);
         }
         return suite.shownProgram();
-    case Farewell: suite.fakes.random.draws = {0.5f}; return suite.forms().show(QStringLiteral("frmNagScreen2"));
+    case Farewell: suite.fakes.random.draws = {0.5f}; return suite.forms().show(frmNagScreen2::kName);
     case Journal: break;
     }
     return nullptr;

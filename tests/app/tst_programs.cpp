@@ -1,6 +1,7 @@
 // The four programs as their folders register them: the ids their readings are
 // kept under, their buttons, icons and links in the main window, and the order
 // in which a switch closes their windows.
+#include "frmMDI.h"
 #include "SuiteFixture.h"
 
 #include "Icons.h"
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("This copy of TW Hexaloom is damaged or has been edited: two of its programs "
                                           "were registered in one place.\r\"Clashing Program\" was left out, since ") +
                                why + QStringLiteral(".\rEvery other program works as before."));
-        Form *main = suite.forms->find(QStringLiteral("frmMDI"));
+        Form *main = suite.forms->find(frmMDI::kName);
         QVERIFY(main);
         for (const QPushButton *button : main->findChildren<QPushButton *>())
             QVERIFY2(button->text() != clash.caption(), qPrintable(button->objectName()));

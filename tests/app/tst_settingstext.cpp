@@ -2,6 +2,8 @@
 // are shown as the text they are in every window: a label, a tooltip or a
 // message box never reads them as markup.
 #include "FakeServices.h"
+#include "frmIChingAstrologyMain.h"
+#include "frmNagScreen2.h"
 
 #include "frmMDI.h"
 #include "modHelp.h"
@@ -83,7 +85,7 @@ private slots:
             return int(QDialog::Rejected);
         };
 
-        auto *main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
+        auto *main = fakes.forms->load<frmMDI>(frmMDI::kName);
         QVERIFY(main);
         main->showMaximized();
         found << faults(QStringLiteral("chooser"));
@@ -102,7 +104,7 @@ private slots:
         }
         // The astrology window's result page, with its chart and the texts from its data files.
         PRESS(main, QStringLiteral("cmdSelectOption_0"));
-        auto *astrology = fakes.forms->find(QStringLiteral("frmIChingAstrologyMain"));
+        auto *astrology = fakes.forms->find(astrology::frmIChingAstrologyMain::kName);
         QVERIFY(astrology);
         QTest::keyClicks(astrology->control(QStringLiteral("txtName")), QStringLiteral("Ann"));
         PRESS(astrology, QStringLiteral("cmdProceed"));
@@ -111,7 +113,7 @@ private slots:
         // The farewell window, with its support message naming the forum.
         fakes.random.draws.append(0.0f);
         PRESS(main, QStringLiteral("cmdMdiExit"));
-        QVERIFY(fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")));
+        QVERIFY(fakes.forms->isLoaded(frmNagScreen2::kName));
         found << faults(QStringLiteral("farewell"));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }

@@ -2,6 +2,7 @@
 // as drawn, without any of the toolkit's image format plug-ins, which load only
 // once a picture that needs one shows; and the menu bar's overflow arrow, read
 // only when it is first drawn, shows just as the style draws it.
+#include "frmMDI.h"
 #include "SuiteFixture.h"
 
 #include "Icons.h"
@@ -72,7 +73,7 @@ private slots:
     {
         FakeSuite fakes;
         registerSuiteForms(*fakes.forms);
-        auto *main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
+        auto *main = fakes.forms->load<frmMDI>(frmMDI::kName);
         QVERIFY(main);
         main->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(main));

@@ -2,6 +2,7 @@
 #include "FakeServices.h"
 #include "Forms.h"
 #include "frmIChingNumerologyMain.h"
+#include "frmMDI.h"
 #include "NumerologyProgram.h"
 #include "Startup.h"
 #include "TestHelpers.h"
@@ -44,7 +45,7 @@ void TestNumerologyRoad::init()
     m_suite = std::make_unique<FakeSuite>();
     registerShellForms(*m_suite->forms);
     registerNumerologyProgram(*m_suite->forms);
-    m_main = m_suite->forms->load(QStringLiteral("frmMDI"));
+    m_main = m_suite->forms->load(frmMDI::kName);
     QVERIFY(m_main);
     m_main->show();
     QVERIFY(picMain()->isVisible());

@@ -48,7 +48,7 @@ private:
     frmIChingAstrologyMain *astrologyWindow(const QString &name)
     {
         registerAstrologyProgram(*m_suite->forms);
-        auto *window = m_suite->forms->load<frmIChingAstrologyMain>(QStringLiteral("frmIChingAstrologyMain"));
+        auto *window = m_suite->forms->load<frmIChingAstrologyMain>(astrology::frmIChingAstrologyMain::kName);
         if (window) {
             window->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(name);
             // Choices made by hand before the import.
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, reading);
         numerology::registerNumerologyProgram(*m_suite->forms);
-        auto *window = m_suite->forms->load<frmIChingNumerologyMain>(QStringLiteral("frmIChingNumerologyMain"));
+        auto *window = m_suite->forms->load<frmIChingNumerologyMain>(numerology::frmIChingNumerologyMain::kName);
         QVERIFY(window);
         window->findChild<QLineEdit *>(QStringLiteral("txtNameFirst"))->setText(first);
         window->findChild<QLineEdit *>(QStringLiteral("txtNameLast"))->setText(QStringLiteral("Lee"));

@@ -1,6 +1,7 @@
 // The main window: program switching, the chooser panel, hover underlines,
 // layout, menus, links and closing into the farewell window.
 #include "FakeServices.h"
+#include "frmNagScreen2.h"
 #include "StandInForms.h"
 #include "TestHelpers.h"
 
@@ -64,7 +65,7 @@ private:
                 registerStandIns(*fakes.forms, log);
             else
                 registerStandInPrograms(*fakes.forms);
-            main = fakes.forms->load<frmMDI>(QStringLiteral("frmMDI"));
+            main = fakes.forms->load<frmMDI>(frmMDI::kName);
         }
         Forms &forms() { return *fakes.forms; }
         QWidget *picMain() { return main->findChild<QWidget *>(QStringLiteral("picMain")); }
@@ -403,7 +404,7 @@ private slots:
         fakes.settings.values.insert(QStringLiteral("TWFreeHexaloom/Pages/HomePage"),
                                      QStringLiteral("https://forum.mystic.example"));
         registerShellForms(*fakes.forms);
-        Form *main = fakes.forms->load(QStringLiteral("frmMDI"));
+        Form *main = fakes.forms->load(frmMDI::kName);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         auto *banner = main->findChild<Label *>(QStringLiteral("lblTallowinBanner"));
@@ -443,11 +444,11 @@ private slots:
             QVERIFY(!suite.main->close()); // the window goes through its unload instead
 
         QCOMPARE(unloadsOf(suite.log), allSevenUnloaded(QStringLiteral("MainClosing")));
-        Form *farewell = suite.forms().find(QStringLiteral("frmNagScreen2"));
+        Form *farewell = suite.forms().find(frmNagScreen2::kName);
         QVERIFY(farewell);
         QVERIFY(farewell->isVisible());
         QVERIFY(!farewell->parentWidget()); // a window of its own, not in the client area
-        QVERIFY(!suite.forms().isLoaded(QStringLiteral("frmMDI")));
+        QVERIFY(!suite.forms().isLoaded(frmMDI::kName));
         QCOMPARE(suite.forms().loaded(), QList<Form *>{farewell});
         QCOMPARE(suite.fakes.environment.ends, 0); // the suite goes on until the farewell closes
         flushDeletes();

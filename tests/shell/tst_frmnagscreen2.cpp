@@ -32,7 +32,7 @@ private:
         {
             registerShellForms(*fakes.forms);
             fakes.random.draws.append(draw);
-            window = qobject_cast<frmNagScreen2 *>(fakes.forms->show(QStringLiteral("frmNagScreen2")));
+            window = qobject_cast<frmNagScreen2 *>(fakes.forms->show(frmNagScreen2::kName));
         }
         TextBox *box(const char *name) { return window->findChild<TextBox *>(QString::fromLatin1(name)); }
         MultiLineTextBox *messageBox() { return window->findChild<MultiLineTextBox *>(QStringLiteral("txtMessage")); }
@@ -73,7 +73,7 @@ private slots:
         fakes.environment.screenWidth = 19200;
         registerShellForms(*fakes.forms);
         fakes.random.draws.append(0.5f);
-        Form *window = fakes.forms->load(QStringLiteral("frmNagScreen2"));
+        Form *window = fakes.forms->load(frmNagScreen2::kName);
         QVERIFY(window);
         QCOMPARE(window->topTwips(), 0);
         QCOMPARE(window->leftTwips(), (19200 - window->widthTwips()) / 2);
@@ -221,7 +221,7 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("TW Hexaloom"));
         }
         // The window stays, the boxes keep what they hold.
-        QVERIFY(suite.fakes.forms->isLoaded(QStringLiteral("frmNagScreen2")));
+        QVERIFY(suite.fakes.forms->isLoaded(frmNagScreen2::kName));
         QCOMPARE(suite.box("txtName")->text(), name);
         QCOMPARE(suite.fakes.environment.ends, 0);
     }

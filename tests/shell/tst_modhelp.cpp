@@ -1,5 +1,7 @@
 // Start-up, the update reminder, page addresses, the About window and the end of the suite.
 #include "FakeServices.h"
+#include "frmMDI.h"
+#include "frmNagScreen2.h"
 #include "StandInForms.h"
 
 #include "frmAbout.h"
@@ -310,7 +312,7 @@ private slots:
         QCOMPARE(suite.dialogs.boxes.size(), 1);
         QCOMPARE(suite.browser.opened, QStringList{modHelp::address(suite.services, modHelp::Page::DownloadPage)});
         QCOMPARE(order, QStringList{"load frmMDI after 1 box"});
-        Form *main = suite.forms->find(QStringLiteral("frmMDI"));
+        Form *main = suite.forms->find(frmMDI::kName);
         QVERIFY(main);
         QVERIFY(main->isVisible());
         QVERIFY(main->windowState().testFlag(Qt::WindowMaximized));
@@ -332,7 +334,7 @@ private slots:
         QStringList log;
         registerStandIns(*suite.forms, log);
         registerShellForms(*suite.forms);
-        QVERIFY(suite.forms->load(QStringLiteral("frmMDI")));
+        QVERIFY(suite.forms->load(frmMDI::kName));
         for (const char *name : {"frmIChingTarotStart", "frmIChingNumerologyMain", "frmIChingAstrologyMain"})
             QVERIFY(suite.forms->show(QString::fromLatin1(name)));
         // The main window, loaded first, goes first and closes its children in its own order.
@@ -349,7 +351,7 @@ private slots:
                                    "gone:frmMDI ends=0"}));
         QCOMPARE(suite.environment.ends, 1);
         // Nothing loads once the suite is ending: no farewell window.
-        QVERIFY(!suite.forms->isLoaded(QStringLiteral("frmNagScreen2")));
+        QVERIFY(!suite.forms->isLoaded(frmNagScreen2::kName));
         QVERIFY(!suite.forms->load(QStringLiteral("frmIChingTarotStart")));
     }
 
