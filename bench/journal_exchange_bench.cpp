@@ -23,14 +23,14 @@ using hexaloom::bench::Figures;
 
 namespace {
 
-// The process's peak resident memory so far, in megabytes.
-double peakMb()
+// The process's resident memory now (VmRSS) or at its peak (VmHWM), in megabytes.
+double memoryMb(const char *which)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
+        if (line.startsWith(which))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return -1;
@@ -114,17 +114,17 @@ int main(int argc, char *argv[])
         Journal empty(dir.filePath(QStringLiteral("empty%1/journal.sqlite").arg(run)));
         empty.open();
         resetPeak();
-        const double before = peakMb();
+        const double before = memoryMb("VmRSS:");
         held = before;
         ImportSummary summary;
         intoEmpty.push_back(hexaloom::bench::timed([&] { summary = importFile(empty, json); }));
-        growth = std::max(growth, peakMb() - before);
+        growth = std::max(growth, memoryMb("VmHWM:") - before);
         if (!summary.ok || summary.added != readings)
             std::printf("the import failed: %s\n", qPrintable(summary.message));
         resetPeak();
-        const double beforeSame = peakMb();
+        const double beforeSame = memoryMb("VmRSS:");
         intoSame.push_back(hexaloom::bench::timed([&] { summary = importFile(journal, json); }));
-        growth = std::max(growth, peakMb() - beforeSame);
+        growth = std::max(growth, memoryMb("VmHWM:") - beforeSame);
         if (!summary.ok || summary.skipped != readings)
             std::printf("the import failed: %s\n", qPrintable(summary.message));
     }
