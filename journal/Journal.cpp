@@ -506,9 +506,9 @@ bool Journal::importBatch(const QList<Reading> &readings,
         done = {};
         return m_file.inTransaction([&] {
             for (const Reading &incoming : readings) {
-                QSqlQuery row = m_file.prepared(QStringLiteral("SELECT %1 FROM readings WHERE reading_key = ?")
-                                                    .arg(kColumns),
-                                                {text(incoming.key)});
+                QSqlQuery row =
+                    m_file.prepared(QStringLiteral("SELECT %1 FROM readings WHERE reading_key = ?").arg(kColumns),
+                                    {text(incoming.key)});
                 const std::optional<QList<Reading>> found = readRows(row);
                 if (!found)
                     return false;

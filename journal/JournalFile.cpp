@@ -167,8 +167,8 @@ bool syncToDisk(const QString &file)
     bool synced = ::fsync(fd) == 0;
     ::close(fd);
     // The new name itself lasts only once the folder's entry is on the disk.
-    const int dir = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         synced = ::fsync(dir) == 0 && synced;
         ::close(dir);
