@@ -590,4 +590,50 @@ bool Journal::restore(const QList<Reading> &readings)
     });
 }
 
+bool Journal::importBatch(const QList<Reading> &readings,
+                          const std::function<std::optional<Reading>(const Reading &, const Reading &)> &merge,
+                          ImportCounts *counts)
+{
+    changed();
+    ImportCounts done;
+    const bool written = withRecovery([&] {
+        done = {};
+        return m_file.inTransaction([&] {
+            for (const Reading &incoming : readings) {
+                QSqlQuery row =
+                    m_file.prepared(QStringLiteral("SELECT %1 FROM readings WHERE reading_key = ?").arg(kColumns),
+                                    {text(incoming.key)});
+                const std::optional<QList<Reading>> found = readRows(row);
+                if (!found)
+                    return false;
+                row.finish();
+                if (found->isEmpty()) {
+                    if (insertReading(incoming, false) == 0)
+                        return false;
+                    ++done.added;
+                    continue;
+                }
+                const std::optional<Reading> result = merge(found->first(), incoming);
+                if (!result) {
+                    ++done.skipped;
+                    continue;
+                }
+                const Column &fields = kColumnTable[std::size(kColumnTable) - 1];
+                const qint64 id = found->first().id;
+                QSqlQuery update = m_file.prepared(
+                    QStringLiteral("UPDATE readings SET notes = ?, cast_by_hand = ?, fields = ? WHERE id = ?"),
+                    {text(result->notes), int(result->castByHand), fields.write(*result), id});
+                QSqlQuery unindex = m_file.prepared(QStringLiteral("DELETE FROM readings_fts WHERE rowid = ?"), {id});
+                if (!m_file.exec(update) || !m_file.exec(unindex) || !writeIndexRow(id, *result))
+                    return false;
+                ++done.merged;
+            }
+            return true;
+        });
+    });
+    if (written && counts)
+        *counts = done;
+    return written;
+}
+
 } // namespace hexaloom::journal

@@ -51,6 +51,8 @@ public:
     void close() { m_file.close(); }
 
     bool isAvailable() const { return m_file.isAvailable(); }
+    // The file itself, for what works on it whole (backups, JournalBackup.h).
+    JournalFile &file() { return m_file; }
     // The result of open(), or of a later recovery from damage found while in use.
     const OpenResult &status() const { return m_file.status(); }
     QString path() const { return m_file.path(); }
@@ -99,6 +101,21 @@ public:
     // another reading has taken it since) their ids, in one step; one whose key
     // is in the journal again is left as it is.
     bool restore(const QList<Reading> &readings);
+
+    // What importBatch() did with each reading.
+    struct ImportCounts {
+        qint64 added = 0;
+        qint64 merged = 0;
+        qint64 skipped = 0;
+    };
+    // Brings readings from elsewhere into the journal in one step, all or none:
+    // each is matched by its key; one not in the journal is added (under a new
+    // id); for one that is, `merge` gets the stored and the incoming reading and
+    // returns the reading to store, or nothing to leave it as it is. The
+    // readings are saved as they come: the caller checks and bounds them.
+    bool importBatch(const QList<Reading> &readings,
+                     const std::function<std::optional<Reading>(const Reading &stored, const Reading &incoming)> &merge,
+                     ImportCounts *counts);
 
 private:
     class Writer;

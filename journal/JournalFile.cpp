@@ -1,6 +1,8 @@
 #include "JournalFile.h"
 
+#include "JournalBackup.h"
 #include "JournalSchema.h"
+#include "PrivateFiles.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -40,6 +42,8 @@ bool isDamage(const QSqlError &error)
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
+} // namespace
+
 // What went wrong, in the user's words where SQLite's code says it plainly.
 QString plainWords(const QSqlError &error)
 {
@@ -60,6 +64,8 @@ QString plainWords(const QSqlError &error)
     default: return error.text();
     }
 }
+
+namespace {
 
 // Several journals may be open at once (the tests open many), each on its own connection.
 QString uniqueConnectionName()
@@ -88,8 +94,8 @@ bool anyExists(const QString &path)
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 
-// Makes the folder, and each missing folder above it, for its owner alone, and
-// takes the rights of everybody else from the folder when it is ours already.
+} // namespace
+
 bool makePrivateFolder(const QString &folder)
 {
     QStringList missing;
@@ -113,6 +119,8 @@ bool makePrivateFolder(const QString &folder)
     return true;
 }
 
+namespace {
+
 // Takes the rights of everybody else from the journal's files that are ours:
 // the journal, its log and the log's index, and the copies set aside, as an
 // earlier version left them. Links are not followed.
@@ -134,8 +142,10 @@ void makeFilesPrivate(const QString &journalPath)
     }
 }
 
-// Makes an empty file for its owner alone; the journal that SQLite then builds in
-// it, and the log and index it keeps beside it, take these rights from it.
+} // namespace
+
+// The journal that SQLite builds in a file made so, and the log and index it
+// keeps beside it, take its rights from it.
 bool createPrivateFile(const QString &path)
 {
     int fd;
@@ -149,7 +159,22 @@ bool createPrivateFile(const QString &path)
     return true;
 }
 
-} // namespace
+bool syncToDisk(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    // The new name itself lasts only once the folder's entry is on the disk.
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        synced = ::fsync(dir) == 0 && synced;
+        ::close(dir);
+    }
+    return synced;
+}
 
 JournalFile::JournalFile(const QString &path)
     : m_path(QFileInfo(path).absoluteFilePath())
@@ -358,6 +383,14 @@ JournalFile::Found JournalFile::inspectExisting()
     // unavailable rather than failing at the first save.
     if (!exec(QStringLiteral("DELETE FROM readings WHERE 0")))
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
+    m_backupProblem.clear();
+    if (*fileVersion < schemaVersion() && m_backupBeforeMigration) {
+        // A copy as the earlier version left it, should the user want it back.
+        const QString lastError = m_lastError;
+        m_backupProblem = backupBeforeMigration(*this, *fileVersion, now()).message;
+        m_lastError = lastError;
+        m_damageSeen = false;
+    }
     if (!migrate(m_connection, *fileVersion) || !setPragmas())
         return m_damageSeen ? Found::Damaged : Found::CannotOpen;
     return Found::Sound;

@@ -89,6 +89,16 @@ public:
     enum class CheckStep { More, Passed, Damaged };
     CheckStep checkStep();
 
+    // Before its tables are brought up to this version, a journal of an earlier
+    // one is copied into the backups folder beside it (JournalBackup.h); a copy
+    // that cannot be written stops nothing: backupProblem() says why. On unless
+    // switched off (a journal opened only to read another's readings).
+    void setBackupBeforeMigration(bool on) { m_backupBeforeMigration = on; }
+    QString backupProblem() const { return m_backupProblem; }
+    // The clock that names and rotates the backups; the system's when empty.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
     // The journal's own notes about itself (when it was last checked, whether
     // it is open), kept in the file.
     std::optional<QString> stateValue(const QString &name);
@@ -131,6 +141,9 @@ private:
     OpenResult m_status;
     QString m_lastError;
     std::function<void(const OpenResult &)> m_problemHandler;
+    std::function<QDateTime()> m_clock;
+    bool m_backupBeforeMigration = true;
+    QString m_backupProblem;
 };
 
 } // namespace hexaloom::journal
