@@ -34,7 +34,7 @@ int runSuite(int &argc, char **argv, const std::function<void(QWidget *mainWindo
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXALOOM_APP_ID));
 
     RealServices real;
-    JournalService journal(defaultJournalPath(), real.dialogs);
+    JournalService journal(defaultJournalPath(), real.dialogs, &real.clock);
     // The suite ends at once, with no destructors run: the journal is closed
     // (its log folded into the file) and the lock released first.
     real.environment.setBeforeEnd([&real, &journal] {

@@ -165,7 +165,7 @@ public:
         if (stored.key.isEmpty())
             stored.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (!stored.created.isValid())
-            stored.created = QDateTime::currentDateTimeUtc();
+            stored.created = m_file.now().toUTC();
         QSqlQuery &insert = statement(m_insert, kInsertReading);
         int at = 0;
         for (const Column &column : kColumnTable)

@@ -685,7 +685,7 @@ void JournalFile::startSession()
     // A new journal has nothing to check; one that a session left open (it
     // ended without closing it), or that no check has passed for a day, is
     // checked while it is in use.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = this->now().toUTC();
     if (m_status.status != JournalStatus::Opened)
         setStateValue(QStringLiteral("checked"), now.toString(Qt::ISODate));
     const QString session = stateValue(QStringLiteral("session")).value_or(QString());
@@ -739,7 +739,7 @@ JournalFile::CheckStep JournalFile::checkStep()
     if (!m_toCheck.isEmpty())
         return CheckStep::More;
     m_checkDue = false;
-    setStateValue(QStringLiteral("checked"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    setStateValue(QStringLiteral("checked"), now().toUTC().toString(Qt::ISODate));
     return CheckStep::Passed;
 }
 

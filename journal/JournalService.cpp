@@ -9,9 +9,10 @@
 
 namespace hexaloom {
 
-JournalService::JournalService(QString path, Dialogs &dialogs)
+JournalService::JournalService(QString path, Dialogs &dialogs, const Clock *clock)
     : m_path(std::move(path))
     , m_dialogs(dialogs)
+    , m_clock(clock)
 {}
 
 JournalService::~JournalService() = default;
@@ -42,6 +43,8 @@ bool JournalService::ensureOpen()
 {
     if (!m_journal) {
         m_journal = std::make_unique<journal::Journal>(m_path);
+        if (m_clock)
+            m_journal->file().setClock([clock = m_clock] { return clock->now(); });
         m_journal->setProblemHandler([this](const journal::OpenResult &result) {
             tell(result);
             if (m_replaced)

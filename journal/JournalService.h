@@ -28,7 +28,9 @@ namespace hexaloom {
 // file's check is due, it runs a step at a time whenever the event loop waits.
 class JournalService : public ReadingJournal {
 public:
-    JournalService(QString path, Dialogs &dialogs);
+    // The journal reads the time from clock (the services' clock) when one is
+    // given: when a reading was kept, when the file was last checked.
+    JournalService(QString path, Dialogs &dialogs, const Clock *clock = nullptr);
     ~JournalService() override;
 
     std::optional<qint64> save(const journal::Reading &reading) override;
@@ -54,6 +56,7 @@ private:
 
     QString m_path;
     Dialogs &m_dialogs;
+    const Clock *m_clock = nullptr;
     std::unique_ptr<journal::Journal> m_journal;
     std::unique_ptr<QTimer> m_check;
     std::function<void()> m_replaced;

@@ -259,6 +259,43 @@ private slots:
         QVERIFY(!again.checkDue());
     }
 
+    // The check's "once a day" is reckoned by the clock the journal is given
+    // (the suite gives it the services' clock): later the same day it is not
+    // due, a day later it is, and so it is when the clock has gone back.
+    void theDailyCheckFollowsTheGivenClock_data()
+    {
+        QTest::addColumn<int>("hoursLater");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("two hours later") << 2 << false;
+        QTest::newRow("a day and an hour later") << 25 << true;
+        QTest::newRow("the clock gone back a day") << -24 << true;
+    }
+
+    void theDailyCheckFollowsTheGivenClock()
+    {
+        QFETCH(int, hoursLater);
+        QFETCH(bool, due);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("journal.sqlite"));
+        makeJournal(path, 5);
+        // Years away from the machine's own clock, so that only the given one can decide.
+        QDateTime clock(QDate(2031, 6, 1), QTime(12, 0), Qt::UTC);
+        {
+            Journal journal(path);
+            journal.file().setClock([&clock] { return clock; });
+            QCOMPARE(journal.open().status, JournalStatus::Opened);
+            if (journal.checkDue()) {
+                while (journal.checkStep()) {
+                }
+            }
+        }
+        clock = clock.addSecs(qint64{hoursLater} * 3600);
+        Journal again(path);
+        again.file().setClock([&clock] { return clock; });
+        QCOMPARE(again.open().status, JournalStatus::Opened);
+        QCOMPARE(again.checkDue(), due);
+    }
+
     void aFolderAtThePathIsKeptAsideWithItsFiles()
     {
         QTemporaryDir dir;

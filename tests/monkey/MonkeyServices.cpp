@@ -83,7 +83,7 @@ PrintResult AnsweringDialogs::print(const PrintJob &job)
 MonkeyServices::MonkeyServices(std::mt19937 &engine)
     : dialogs(engine)
     , random(engine)
-    , journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs)
+    , journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs, &clock)
     , services{dialogs, browser, settings, clock, random, instance, environment, journal}
 {
     dialogs.saveFolder = folder.path();

@@ -95,7 +95,7 @@ void FakeRandom::queueLine(int value)
 }
 
 FakeSuite::FakeSuite()
-    : journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs)
+    : journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs, &clock)
     , services{dialogs, browser, settings, clock, random, instance, environment, journal}
 {
     environment.folder = folder.path();
