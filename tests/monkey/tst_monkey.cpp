@@ -22,6 +22,7 @@
 #include "NumerologyRecord.h"
 #include "ProgramWindow.h"
 #include "Reading.h"
+#include "ReadingWindow.h"
 #include "Startup.h"
 #include "Suite.h"
 
@@ -374,8 +375,10 @@ private:
             clickLabel(target());
         else if (roll < 36)
             chooseMenuEntry();
-        else if (roll < 58)
+        else if (roll < 55)
             pressKey();
+        else if (roll < 58)
+            castInReading();
         else if (roll < 70)
             typeText();
         else if (roll < 74)
@@ -616,6 +619,33 @@ private:
         } else {
             sendKey(Qt::Key_F4, Qt::ControlModifier, QStringLiteral("Ctrl+F4"));
         }
+    }
+
+    // In a reading window: now and then another casting method through File >
+    // Casting Method (a submenu, which the menu entries above leave shut), else
+    // a line value typed or taken back with Backspace.
+    void castInReading()
+    {
+        if (!qobject_cast<reading::ReadingWindow *>(shownProgram()))
+            return pressKey();
+        if (chance(30)) {
+            static const Qt::Key methodKeys[] = {Qt::Key_T, Qt::Key_Y, Qt::Key_E};
+            sendKey(Qt::Key_F, Qt::AltModifier, QStringLiteral("Alt+F"));
+            sendKey(Qt::Key_M, Qt::NoModifier, QStringLiteral("M"));
+            // Greyed, the submenu stays shut, and the letter would choose from the File menu.
+            if (QApplication::activePopupWidget() &&
+                QApplication::activePopupWidget()->objectName() == QLatin1String("mnuCastingMethod")) {
+                const Qt::Key key = methodKeys[draw(3)];
+                sendKey(key, Qt::NoModifier, QKeySequence(key).toString());
+            }
+            for (int k = 0; k < 3 && QApplication::activePopupWidget(); ++k)
+                sendKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
+            return;
+        }
+        if (chance(20))
+            return sendKey(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("Backspace"));
+        const int value = 6 + int(draw(4));
+        sendKey(Qt::Key(Qt::Key_0 + value), Qt::NoModifier, QString::number(value));
     }
 
     void typeText()
@@ -960,6 +990,26 @@ private:
     }
 
     // What must hold after every action; the first that fails, or an empty string.
+    // A reading window shows the controls of its casting method, and its method
+    // cannot change once a line is made.
+    static QString checkReading(const reading::ReadingWindow *window)
+    {
+        if (!window)
+            return {};
+        const core::CastingMethod method = window->castingMethod();
+        const bool made = window->intLineNo() > 0 || window->intLines()[5] != 0;
+        if (made && window->findChild<QAction *>(QStringLiteral("mnuCastingMethod"))->isEnabled())
+            return QStringLiteral("%1 offers another casting method after a line").arg(nameOf(window));
+        const bool entered = method == core::CastingMethod::EnteredValues;
+        const auto *value = window->findChild<QWidget *>(QStringLiteral("cmdLineValue_6"));
+        const auto *coin = window->findChild<QWidget *>(QStringLiteral("picCoin_0"));
+        if (value->isVisible() != entered || (entered && coin->isVisible()))
+            return QStringLiteral("%1 shows the controls of another casting method").arg(nameOf(window));
+        if (window->ownCoins() && method != core::CastingMethod::ThreeCoins)
+            return QStringLiteral("%1 sets coins by hand without the coins").arg(nameOf(window));
+        return {};
+    }
+
     QString check() const
     {
         if (!m_journalBroken.isEmpty())
@@ -1008,6 +1058,8 @@ private:
         if (!shown.isEmpty() && chooser)
             return QStringLiteral("the chooser shows together with %1").arg(nameOf(shown.first()));
         for (ProgramWindow *program : shown) {
+            if (const QString wrong = checkReading(qobject_cast<reading::ReadingWindow *>(program)); !wrong.isEmpty())
+                return wrong;
             auto *frame = qobject_cast<QMdiSubWindow *>(program->parentWidget());
             if (!frame || frame->mdiArea() != m_main->mdiArea())
                 return QStringLiteral("%1 is not inside the main window").arg(nameOf(program));

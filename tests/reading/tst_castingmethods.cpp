@@ -178,6 +178,7 @@ private slots:
             QVERIFY(entry && entry->isVisible() && entry->isEnabled());
             QCOMPARE(entry->parentWidget(), frame);
             QVERIFY(frame->rect().contains(entry->geometry()));
+            QCOMPARE(entry->accessibleName(), entry->text()); // a screen reader reads the caption
             captions << entry->text();
             places << entry->geometry();
         }
