@@ -621,25 +621,42 @@ private:
         }
     }
 
-    // In a reading window: now and then another casting method through File >
+    // In a reading window: now and then another casting method from File >
     // Casting Method (a submenu, which the menu entries above leave shut), else
-    // a line value typed or taken back with Backspace.
+    // a line value typed or taken back with Backspace. In a reading's start
+    // window, the name and question that lead there.
     void castInReading()
     {
-        if (!qobject_cast<reading::ReadingWindow *>(shownProgram()))
+        QWidget *program = shownProgram();
+        if (program && program->findChild<QWidget *>(QStringLiteral("txtQuestion")) &&
+            program->findChild<QLineEdit *>(QStringLiteral("txtName"))) {
+            // The road there: a name and a question in a reading's start window, then Next.
+            const QString name = QStringLiteral("txtName");
+            note(QStringLiteral("type a name and a question into %1, then Next").arg(nameOf(program)));
+            for (const QString &box : {name, QStringLiteral("txtQuestion")}) {
+                auto *field = program->findChild<QWidget *>(box);
+                if (auto *line = qobject_cast<QLineEdit *>(field))
+                    line->clear();
+                else if (auto *text = qobject_cast<QTextEdit *>(field))
+                    text->clear();
+                typeInto(field, box == name ? QStringLiteral("Ann") : QStringLiteral("Why?"));
+            }
+            if (auto *next = program->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"));
+                next && pointable(next))
+                click(next);
+            return;
+        }
+        if (!qobject_cast<reading::ReadingWindow *>(program))
             return pressKey();
         if (chance(30)) {
-            static const Qt::Key methodKeys[] = {Qt::Key_T, Qt::Key_Y, Qt::Key_E};
-            sendKey(Qt::Key_F, Qt::AltModifier, QStringLiteral("Alt+F"));
-            sendKey(Qt::Key_M, Qt::NoModifier, QStringLiteral("M"));
-            // Greyed, the submenu stays shut, and the letter would choose from the File menu.
-            if (QApplication::activePopupWidget() &&
-                QApplication::activePopupWidget()->objectName() == QLatin1String("mnuCastingMethod")) {
-                const Qt::Key key = methodKeys[draw(3)];
-                sendKey(key, Qt::NoModifier, QKeySequence(key).toString());
-            }
-            for (int k = 0; k < 3 && QApplication::activePopupWidget(); ++k)
-                sendKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("Escape"));
+            // As the menu entries above are chosen: an entry the user can reach, triggered.
+            auto *methods = program->findChild<QMenu *>(QStringLiteral("mnuCastingMethod"));
+            if (!methods || !methods->menuAction()->isEnabled())
+                return pressKey();
+            const QList<QAction *> entries = methods->actions();
+            QAction *entry = entries.at(qsizetype(draw(quint32(entries.size()))));
+            note(QStringLiteral("menu %1").arg(entry->objectName()));
+            entry->trigger();
             return;
         }
         if (chance(20))
