@@ -33,7 +33,8 @@ CastRecord CastRecord::of(const journal::Reading &reading)
     }
     cast.first = hexagramFrom(reading.fields.value(QStringLiteral("first")));
     cast.second = hexagramFrom(reading.fields.value(QStringLiteral("second")));
-    cast.method = core::keptCastingMethod(reading.fields.value(QStringLiteral("method")).toString(), reading.castByHand);
+    cast.method =
+        core::keptCastingMethod(reading.fields.value(QStringLiteral("method")).toString(), reading.castByHand);
     return cast;
 }
 
