@@ -335,6 +335,19 @@ void ReadingWindow::setCastingMethod(core::CastingMethod method)
         m_mnuMethods[i]->setChecked(core::kMenuCastingMethods[i] == method);
 }
 
+bool ReadingWindow::hasKeyboard() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+void ReadingWindow::takeKeyboard()
+{
+    // Typed values need the keyboard in this window; the coins' toss has its access key.
+    if (m_method == core::CastingMethod::EnteredValues && !isComplete() && !hasKeyboard())
+        m_cmdLineValue[0]->setFocus();
+}
+
 void ReadingWindow::showMethod()
 {
     const bool coins = m_method == core::CastingMethod::ThreeCoins;
@@ -354,7 +367,7 @@ void ReadingWindow::showMethod()
         coin->setVisible(!entered);
     m_lblYarrowCounts->setVisible(false);
     m_cmdToss->setEnabled(!entered && !isComplete());
-    if (entered && tossHadFocus)
+    if (entered && (tossHadFocus || (isVisible() && !hasKeyboard())))
         m_cmdLineValue[0]->setFocus();
     for (QPushButton *button : m_cmdLineValue) {
         if (!entered)

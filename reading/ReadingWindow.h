@@ -75,6 +75,9 @@ public:
     void enterLineValue(int value);
     // Takes back the last line entered, before the sixth.
     void takeBackLine();
+    // Once shown in the start window's place: while the lines are entered and
+    // nothing in this window has the keyboard, the first value button takes it.
+    void takeKeyboard();
     void cmdStartAgain_Click();
     void cmdExit_Click(int index);
 
@@ -114,6 +117,7 @@ private:
     void storeLine(qint16 value);
     // Shows the controls of the chosen method: coins, the stalks' counts or the value buttons.
     void showMethod();
+    bool hasKeyboard() const;
     void showCoinFace(int index, int face);
     QString coinToolTip() const;
     void keepReading();

@@ -348,6 +348,14 @@ private slots:
             suite.key(Qt::Key_T, Qt::AltModifier);
         }
         QCOMPARE(int(window->intLines()[0]), 8);
+        QVERIFY(suite.fakes.random.draws.isEmpty());
+        if (chosen == CastingMethod::ThreeCoins) {
+            // The toss it always was, the coins showing heads, heads, tails; a digit casts nothing.
+            QCOMPARE(suite.fakes.random.reseeds, 1);
+            QCOMPARE(window->coinFaces(), (std::array<int, 3>{1, 1, 0}));
+            suite.key(Qt::Key_7);
+            QCOMPARE(int(window->intLineNo()), 1);
+        }
         QVERIFY(!action(window, QStringLiteral("mnuCastingMethod"))->isEnabled());
         const CastingMethod other =
             chosen == CastingMethod::ThreeCoins ? CastingMethod::EnteredValues : CastingMethod::ThreeCoins;
@@ -371,6 +379,11 @@ private slots:
         QVERIFY(action(next, entries.value(chosen))->isChecked());
         QVERIFY(action(next, QStringLiteral("mnuCastingMethod"))->isEnabled());
         QCOMPARE(suite.fakes.settings.values.value(kMethodSetting), core::castingMethodName(chosen));
+        if (chosen == CastingMethod::EnteredValues) {
+            // The keyboard is in the window from the start, where a digit enters a line.
+            suite.key(Qt::Key_9);
+            QCOMPARE(int(next->intLines()[0]), 9);
+        }
         QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 
