@@ -260,11 +260,12 @@ void ReadingWindow::cmdToss_Click()
     const std::optional<core::MadeLine> line = maker.drawLine([&random] { return random.next(); });
     if (!line)
         return;
-    if (m_method == core::CastingMethod::YarrowStalks) {
+    if (line->counts[0] != 0) {
+        // A line of the stalks: its counts, not coins.
         const QString counts = core::yarrowCountsText(line->counts);
         m_lblYarrowCounts->setText(counts);
         m_lblYarrowCounts->setAccessibleName(counts);
-        if (!m_lblYarrowCounts->isVisible()) {
+        if (m_lblYarrowCounts->isHidden()) {
             // The coins give way to the counts from the first line on.
             m_lblYarrowCounts->setVisible(true);
             for (CoinPicture *coin : m_picCoin)
@@ -288,7 +289,7 @@ void ReadingWindow::enterLineValue(int value)
 
 void ReadingWindow::takeBackLine()
 {
-    if (m_method != core::CastingMethod::EnteredValues || isComplete() || m_cast.intLineNo == 0)
+    if (!linesTyped() || isComplete() || m_cast.intLineNo == 0)
         return;
     --m_cast.intLineNo;
     const auto line = static_cast<size_t>(m_cast.intLineNo);
@@ -301,8 +302,7 @@ void ReadingWindow::takeBackLine()
 void ReadingWindow::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (m_method == core::CastingMethod::EnteredValues && modifiers == Qt::NoModifier &&
-        !takesText(QApplication::focusWidget())) {
+    if (linesTyped() && modifiers == Qt::NoModifier && !takesText(QApplication::focusWidget())) {
         if (event->key() >= Qt::Key_6 && event->key() <= Qt::Key_9) {
             enterLineValue(event->key() - Qt::Key_0);
             event->accept();
@@ -335,6 +335,11 @@ void ReadingWindow::setCastingMethod(core::CastingMethod method)
         m_mnuMethods[i]->setChecked(core::kMenuCastingMethods[i] == method);
 }
 
+bool ReadingWindow::linesTyped() const
+{
+    return !core::lineMaker(m_method).drawsLines();
+}
+
 bool ReadingWindow::hasKeyboard() const
 {
     const QWidget *focus = QApplication::focusWidget();
@@ -344,14 +349,14 @@ bool ReadingWindow::hasKeyboard() const
 void ReadingWindow::takeKeyboard()
 {
     // Typed values need the keyboard in this window; the coins' toss has its access key.
-    if (m_method == core::CastingMethod::EnteredValues && !isComplete() && !hasKeyboard())
+    if (linesTyped() && !isComplete() && !hasKeyboard())
         m_cmdLineValue[0]->setFocus();
 }
 
 void ReadingWindow::showMethod()
 {
     const bool coins = m_method == core::CastingMethod::ThreeCoins;
-    const bool entered = m_method == core::CastingMethod::EnteredValues;
+    const bool entered = linesTyped();
     const bool tossHadFocus = m_cmdToss->hasFocus();
     QWidget *valueFocus = nullptr;
     for (QPushButton *button : m_cmdLineValue) {

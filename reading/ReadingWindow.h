@@ -118,6 +118,8 @@ private:
     // Shows the controls of the chosen method: coins, the stalks' counts or the value buttons.
     void showMethod();
     bool hasKeyboard() const;
+    // Whether the user types the lines rather than the random source making them.
+    bool linesTyped() const;
     void showCoinFace(int index, int face);
     QString coinToolTip() const;
     void keepReading();
