@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 namespace hexaloom::reading {
@@ -122,11 +123,16 @@ void ReadingStartWindow::cmdProceed_Click()
     // Blanks only: a question may begin or end with a line break, which stays.
     userName = core::trimSpaces(m_txtName->text());
     userQuestion = core::trimSpaces(m_txtQuestion->text());
+    QPointer<ReadingWindow> shown;
     if (auto *reading = forms().load<ReadingWindow>(m_design.readingWindow)) {
         reading->setReading(userName, userQuestion);
         forms().show(reading);
+        shown = reading;
     }
     unload(CloseCause::Next);
+    // The keyboard left with this window's boxes.
+    if (shown)
+        shown->takeKeyboard();
 }
 
 void ReadingStartWindow::cmdExit_Click()

@@ -12,19 +12,27 @@
 #include "Label.h"
 #include "LineFigureLabel.h"
 #include "LineModel.h"
+#include "modHelp.h"
 #include "MultiLineTextBox.h"
 #include "Reading.h"
 #include "Services.h"
 #include "Twips.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextEdit>
 #include <QUuid>
 
 namespace hexaloom::reading {
@@ -50,6 +58,17 @@ MultiLineTextBox *makeTextBox(QWidget *parent, const QString &name, const QStrin
     return box;
 }
 
+// Where the chosen casting method is kept, by its kept name.
+const QString kMethodSection = QStringLiteral("Reading");
+const QString kMethodKey = QStringLiteral("Casting Method");
+
+// Whether the keyboard is in a box that takes text, where a digit is typed, not entered as a line.
+bool takesText(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+           qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
 } // namespace
 
 ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
@@ -60,6 +79,15 @@ ReadingWindow::ReadingWindow(Forms &forms, const ReadingDesign &design)
     buildMenus();
     buildControls();
     setClientSizeTwips(kOpeningClientWidth, kOpeningClientHeight);
+
+    // The method chosen last time; coins set by hand are switched on anew each reading.
+    const std::optional<core::CastingMethod> kept =
+        core::castingMethodFromName(services().settings.value(modHelp::kSettingsApp, kMethodSection, kMethodKey));
+    if (kept && !core::castingMethodMenuText(*kept).isEmpty())
+        m_method = *kept;
+    for (size_t i = 0; i < m_mnuMethods.size(); ++i)
+        m_mnuMethods[i]->setChecked(core::kMenuCastingMethods[i] == m_method);
+    showMethod();
 }
 
 void ReadingWindow::buildMenus()
@@ -69,6 +97,21 @@ void ReadingWindow::buildMenus()
         [this] { unload(CloseCause::Exit); },
         [this](QMenu *file) {
             CommonMenus::addJournalEntry(file, forms());
+            m_mnuCastingMethod = file->addMenu(QStringLiteral("Casting &Method"));
+            m_mnuCastingMethod->setObjectName(QStringLiteral("mnuCastingMethod"));
+            m_mnuCastingMethod->menuAction()->setObjectName(QStringLiteral("mnuCastingMethod"));
+            auto *methods = new QActionGroup(m_mnuCastingMethod);
+            const QString methodNames[] = {QStringLiteral("mnuThreeCoins"), QStringLiteral("mnuYarrowStalks"),
+                                           QStringLiteral("mnuEnterLineValues")};
+            for (size_t i = 0; i < m_mnuMethods.size(); ++i) {
+                const core::CastingMethod method = core::kMenuCastingMethods[i];
+                QAction *entry =
+                    CommonMenus::addEntry(m_mnuCastingMethod, methodNames[i], core::castingMethodMenuText(method));
+                entry->setCheckable(true);
+                methods->addAction(entry);
+                connect(entry, &QAction::triggered, this, [this, method] { setCastingMethod(method); });
+                m_mnuMethods[i] = entry;
+            }
             m_mnuOwnCoins =
                 CommonMenus::addEntry(file, QStringLiteral("mnuOwnCoins"), QStringLiteral("Use My Own &Coins"));
             m_mnuOwnCoins->setCheckable(true);
@@ -113,6 +156,23 @@ void ReadingWindow::buildControls()
     m_cmdRecordCoins->setVisible(false);
     connect(m_cmdRecordCoins, &QPushButton::clicked, this, &ReadingWindow::cmdRecordCoins_Click);
 
+    // While the lines are entered, four buttons in two rows stand where the coins are.
+    for (int value = 6; value <= 9; ++value) {
+        const int column = (value - 6) % 2;
+        const int row = (value - 6) / 2;
+        QPushButton *button = makeButton(coins, QStringLiteral("cmdLineValue_%1").arg(value),
+                                         core::lineValueText(value), 90 + column * 1605, 90 + row * 495, 1530, 435);
+        button->setVisible(false);
+        connect(button, &QPushButton::clicked, this, [this, value] { enterLineValue(value); });
+        m_cmdLineValue[static_cast<size_t>(value - 6)] = button;
+    }
+    // With the yarrow stalks, the three counts of the latest line stand where the coins are.
+    m_lblYarrowCounts = makeLabel(coins, QStringLiteral("lblYarrowCounts"), QString(), 90, 60, 3135, 900);
+    m_lblYarrowCounts->setFont(verdana(18, true));
+    m_lblYarrowCounts->setAlignment(Qt::AlignCenter);
+    m_lblYarrowCounts->setAccessibleDescription(QStringLiteral("What the three divisions of the stalks left"));
+    m_lblYarrowCounts->setVisible(false);
+
     // Made after the buttons, so that Tab comes to the coins right after them (while they take it).
     const QPixmap coin = coinPixmap(kReadingCoinSize);
     const int coinLefts[] = {90, 1170, 2280};
@@ -155,6 +215,12 @@ void ReadingWindow::buildControls()
     m_cmdStartAgain =
         makeButton(area, QStringLiteral("cmdStartAgain"), QStringLiteral("Start Again"), 8730, 4950, 1485, 375);
     connect(m_cmdStartAgain, &QPushButton::clicked, this, &ReadingWindow::cmdStartAgain_Click);
+    // The full reading, found without the menu: left of Exit, in view from the sixth line on.
+    m_cmdFullReading =
+        makeButton(area, QStringLiteral("cmdFullReading"), QStringLiteral("Full Rea&ding"), 4080, 4950, 1485, 375);
+    m_cmdFullReading->setEnabled(false);
+    connect(m_cmdFullReading, &QPushButton::clicked, this, [this] { m_mnuFullReading->trigger(); });
+    setTabOrder(m_cmdFullReading, exit);
 
     CommonMenus::addBrandFrame(area, forms(), 0, 5400, 10185, 735);
 }
@@ -186,12 +252,135 @@ void ReadingWindow::startProgram()
 
 void ReadingWindow::cmdToss_Click()
 {
+    const core::LineMaker &maker = core::lineMaker(m_method);
+    if (!maker.drawsLines())
+        return; // the lines are entered
     Random &random = services().random;
     random.reseed(); // at every toss
-    const core::Toss toss = core::throwCoins([&random] { return random.next(); });
+    const std::optional<core::MadeLine> line = maker.drawLine([&random] { return random.next(); });
+    if (!line)
+        return;
+    if (line->counts[0] != 0) {
+        // A line of the stalks: its counts, not coins.
+        const QString counts = core::yarrowCountsText(line->counts);
+        m_lblYarrowCounts->setText(counts);
+        m_lblYarrowCounts->setAccessibleName(counts);
+        if (m_lblYarrowCounts->isHidden()) {
+            // The coins give way to the counts from the first line on.
+            m_lblYarrowCounts->setVisible(true);
+            for (CoinPicture *coin : m_picCoin)
+                coin->setVisible(false);
+        }
+        storeLine(line->value);
+        return;
+    }
     for (int i = 0; i < 3; ++i)
-        showCoin(i, toss.coins[static_cast<size_t>(i)] == 1);
-    castLine(toss, false);
+        showCoin(i, line->coins[static_cast<size_t>(i)] == 1);
+    castLine(core::Toss{line->coins, line->value}, false);
+}
+
+void ReadingWindow::enterLineValue(int value)
+{
+    if (isComplete())
+        return;
+    if (const std::optional<core::MadeLine> line = core::lineMaker(m_method).takeLine(value))
+        storeLine(line->value);
+}
+
+void ReadingWindow::takeBackLine()
+{
+    if (!linesTyped() || isComplete() || m_cast.intLineNo == 0)
+        return;
+    --m_cast.intLineNo;
+    const auto line = static_cast<size_t>(m_cast.intLineNo);
+    m_cast.intLines[line] = 0;
+    m_lineLabels[5 - line]->clear();
+    m_lineLabels[6 + line]->clear();
+    DisplayChangedLines(m_cast.intLines);
+}
+
+void ReadingWindow::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (linesTyped() && modifiers == Qt::NoModifier && !takesText(QApplication::focusWidget())) {
+        if (event->key() >= Qt::Key_6 && event->key() <= Qt::Key_9) {
+            enterLineValue(event->key() - Qt::Key_0);
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Backspace) {
+            takeBackLine();
+            event->accept();
+            return;
+        }
+    }
+    ProgramWindow::keyPressEvent(event);
+}
+
+void ReadingWindow::setCastingMethod(core::CastingMethod method)
+{
+    // Chosen before the first line: the lines of one reading are made one way.
+    if (m_cast.intLineNo > 0 || isComplete() || core::castingMethodMenuText(method).isEmpty())
+        method = m_method;
+    else if (method != m_method) {
+        m_method = method;
+        services().settings.setValue(modHelp::kSettingsApp, kMethodSection, kMethodKey,
+                                     core::castingMethodName(method));
+        // Coins set by hand are a way of tossing the coins.
+        if (method != core::CastingMethod::ThreeCoins)
+            setOwnCoins(false);
+        showMethod();
+    }
+    for (size_t i = 0; i < m_mnuMethods.size(); ++i)
+        m_mnuMethods[i]->setChecked(core::kMenuCastingMethods[i] == method);
+}
+
+bool ReadingWindow::linesTyped() const
+{
+    return !core::lineMaker(m_method).drawsLines();
+}
+
+bool ReadingWindow::hasKeyboard() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+void ReadingWindow::takeKeyboard()
+{
+    // Typed values need the keyboard in this window; the coins' toss has its access key.
+    if (linesTyped() && !isComplete() && !hasKeyboard())
+        m_cmdLineValue[0]->setFocus();
+}
+
+void ReadingWindow::showMethod()
+{
+    const bool coins = m_method == core::CastingMethod::ThreeCoins;
+    const bool entered = linesTyped();
+    const bool tossHadFocus = m_cmdToss->hasFocus();
+    QWidget *valueFocus = nullptr;
+    for (QPushButton *button : m_cmdLineValue) {
+        if (button->hasFocus())
+            valueFocus = button;
+    }
+    // The ones coming into view first, so that the focus has somewhere to go.
+    for (QPushButton *button : m_cmdLineValue) {
+        if (entered)
+            button->setVisible(true);
+    }
+    for (CoinPicture *coin : m_picCoin)
+        coin->setVisible(!entered);
+    m_lblYarrowCounts->setVisible(false);
+    m_cmdToss->setEnabled(!entered && !isComplete());
+    if (entered && (tossHadFocus || (isVisible() && !hasKeyboard())))
+        m_cmdLineValue[0]->setFocus();
+    for (QPushButton *button : m_cmdLineValue) {
+        if (!entered)
+            button->setVisible(false);
+    }
+    if (valueFocus && !entered)
+        m_cmdToss->setFocus();
+    m_mnuOwnCoins->setEnabled(coins && !isComplete());
 }
 
 void ReadingWindow::cmdRecordCoins_Click()
@@ -207,12 +396,20 @@ void ReadingWindow::castLine(const core::Toss &toss, bool byHand)
     for (int i = 0; i < 3; ++i)
         showCoinFace(i, toss.coins[static_cast<size_t>(i)]);
     m_castByHand = m_castByHand || byHand;
-    const bool sixth = m_cast.store(toss.value);
+    storeLine(toss.value);
+}
+
+void ReadingWindow::storeLine(qint16 value)
+{
+    const bool sixth = m_cast.store(value);
+    m_mnuCastingMethod->menuAction()->setEnabled(false);
     if (sixth) {
         // The sixth line: no more tossing, and the window grows to show the reading.
         m_cmdToss->setEnabled(false);
         m_cmdRecordCoins->setEnabled(false);
         m_mnuOwnCoins->setEnabled(false);
+        for (QPushButton *button : m_cmdLineValue)
+            button->setEnabled(false);
         for (CoinPicture *coin : m_picCoin)
             coin->setSettable(false);
         moveTwips(centredLeft(services().environment.screenWidthTwips(), widthTwips()), 0);
@@ -222,6 +419,7 @@ void ReadingWindow::castLine(const core::Toss &toss, bool byHand)
     if (sixth) {
         keepReading();
         m_mnuFullReading->setEnabled(forms().hooks().hasFullReading());
+        m_cmdFullReading->setEnabled(m_mnuFullReading->isEnabled());
         focusReading()->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -253,8 +451,12 @@ void ReadingWindow::picCoin_Click(int index)
 
 void ReadingWindow::setOwnCoins(bool on)
 {
-    if (on && isComplete())
+    // Coins set by hand are a way of tossing the three coins, and only before the reading is complete.
+    if (on && (isComplete() || m_method != core::CastingMethod::ThreeCoins)) {
+        if (m_mnuOwnCoins->isChecked())
+            m_mnuOwnCoins->setChecked(false);
         return;
+    }
     if (m_ownCoins != on) {
         m_ownCoins = on;
         const bool tossHadFocus = m_cmdToss->hasFocus() || m_cmdRecordCoins->hasFocus();
@@ -301,7 +503,9 @@ void ReadingWindow::keepReading()
     reading.name = m_userName;
     reading.question = m_userQuestion;
     CastRecord cast;
-    cast.method = m_castByHand ? core::CastingMethod::OwnCoins : core::CastingMethod::ThreeCoins;
+    cast.method = m_method;
+    if (m_method == core::CastingMethod::ThreeCoins && m_castByHand)
+        cast.method = core::CastingMethod::OwnCoins;
     for (size_t i = 0; i < 6; ++i)
         cast.lines[i] = m_cast.intLines[i];
     if (const core::Hexagram *first = core::findHexagram(core::castPattern(m_cast.intLines, false)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Casting.h"
+#include "CastingMethod.h"
 #include "ProgramWindow.h"
 #include "Reading.h"
 
@@ -8,7 +9,9 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace hexaloom::inline controls {
@@ -61,6 +64,20 @@ public:
     // The face each coin shows: 1 heads, 0 tails, -1 none yet.
     const std::array<int, 3> &coinFaces() const { return m_coinFaces; }
     bool castByHand() const { return m_castByHand; }
+
+    // How the lines are made: three coins (tossed, or set by hand), yarrow
+    // stalks, or values the user enters. Chosen in File > Casting Method before
+    // the first line, and kept in the settings for the next reading.
+    core::CastingMethod castingMethod() const { return m_method; }
+    void setCastingMethod(core::CastingMethod method);
+    // A line value entered by the user (6 to 9) as the next line, while the
+    // method is Enter Line Values; anything else changes nothing.
+    void enterLineValue(int value);
+    // Takes back the last line entered, before the sixth.
+    void takeBackLine();
+    // Once shown in the start window's place: while the lines are entered and
+    // nothing in this window has the keyboard, the first value button takes it.
+    void takeKeyboard();
     void cmdStartAgain_Click();
     void cmdExit_Click(int index);
 
@@ -86,6 +103,9 @@ protected:
     // Fills in what the journal keeps of a completed reading beyond the cast:
     // the program, and for the Tarot its cards.
     virtual void describeReading(journal::Reading &reading) const;
+    // Line values typed anywhere in the window but a text box, and Backspace,
+    // while the lines are entered.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildMenus();
@@ -93,6 +113,13 @@ private:
     void showCoin(int index, bool heads);
     // Stores a line cast from these coins; the sixth grows the window and keeps the reading.
     void castLine(const core::Toss &toss, bool byHand);
+    // Stores a line however it was made; the sixth grows the window and keeps the reading.
+    void storeLine(qint16 value);
+    // Shows the controls of the chosen method: coins, the stalks' counts or the value buttons.
+    void showMethod();
+    bool hasKeyboard() const;
+    // Whether the user types the lines rather than the random source making them.
+    bool linesTyped() const;
     void showCoinFace(int index, int face);
     QString coinToolTip() const;
     void keepReading();
@@ -112,6 +139,12 @@ private:
     QPushButton *m_cmdToss = nullptr;
     QPushButton *m_cmdRecordCoins = nullptr;
     QAction *m_mnuOwnCoins = nullptr;
+    QMenu *m_mnuCastingMethod = nullptr;
+    std::array<QAction *, 3> m_mnuMethods{}; // in the order of core::kMenuCastingMethods
+    core::CastingMethod m_method = core::CastingMethod::ThreeCoins;
+    QLabel *m_lblYarrowCounts = nullptr;
+    std::array<QPushButton *, 4> m_cmdLineValue{}; // 6, 7, 8, 9
+    QPushButton *m_cmdFullReading = nullptr;
     QAction *m_mnuFullReading = nullptr;
     journal::Reading m_kept; // the completed reading, as the journal keeps it
     QPushButton *m_cmdStartAgain = nullptr;

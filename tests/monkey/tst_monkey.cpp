@@ -23,6 +23,7 @@
 #include "NumerologyRecord.h"
 #include "ProgramWindow.h"
 #include "Reading.h"
+#include "ReadingWindow.h"
 #include "Startup.h"
 #include "Suite.h"
 
@@ -393,8 +394,10 @@ private:
             clickLabel(target());
         else if (roll < 36)
             chooseMenuEntry();
-        else if (roll < 58)
+        else if (roll < 55)
             pressKey();
+        else if (roll < 58)
+            castInReading();
         else if (roll < 70)
             typeText();
         else if (roll < 74)
@@ -635,6 +638,50 @@ private:
         } else {
             sendKey(Qt::Key_F4, Qt::ControlModifier, QStringLiteral("Ctrl+F4"));
         }
+    }
+
+    // In a reading window: now and then another casting method from File >
+    // Casting Method (a submenu, which the menu entries above leave shut), else
+    // a line value typed or taken back with Backspace. In a reading's start
+    // window, the name and question that lead there.
+    void castInReading()
+    {
+        QWidget *program = shownProgram();
+        if (program && program->findChild<QWidget *>(QStringLiteral("txtQuestion")) &&
+            program->findChild<QLineEdit *>(QStringLiteral("txtName"))) {
+            // The road there: a name and a question in a reading's start window, then Next.
+            const QString name = QStringLiteral("txtName");
+            note(QStringLiteral("type a name and a question into %1, then Next").arg(nameOf(program)));
+            for (const QString &box : {name, QStringLiteral("txtQuestion")}) {
+                auto *field = program->findChild<QWidget *>(box);
+                if (auto *line = qobject_cast<QLineEdit *>(field))
+                    line->clear();
+                else if (auto *text = qobject_cast<QTextEdit *>(field))
+                    text->clear();
+                typeInto(field, box == name ? QStringLiteral("Ann") : QStringLiteral("Why?"));
+            }
+            if (auto *next = program->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"));
+                next && pointable(next))
+                click(next);
+            return;
+        }
+        if (!qobject_cast<reading::ReadingWindow *>(program))
+            return pressKey();
+        if (chance(30)) {
+            // As the menu entries above are chosen: an entry the user can reach, triggered.
+            auto *methods = program->findChild<QMenu *>(QStringLiteral("mnuCastingMethod"));
+            if (!methods || !methods->menuAction()->isEnabled())
+                return pressKey();
+            const QList<QAction *> entries = methods->actions();
+            QAction *entry = entries.at(qsizetype(draw(quint32(entries.size()))));
+            note(QStringLiteral("menu %1").arg(entry->objectName()));
+            entry->trigger();
+            return;
+        }
+        if (chance(20))
+            return sendKey(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("Backspace"));
+        const int value = 6 + int(draw(4));
+        sendKey(Qt::Key(Qt::Key_0 + value), Qt::NoModifier, QString::number(value));
     }
 
     void typeText()
@@ -1008,6 +1055,26 @@ private:
     }
 
     // What must hold after every action; the first that fails, or an empty string.
+    // A reading window shows the controls of its casting method, and its method
+    // cannot change once a line is made.
+    static QString checkReading(const reading::ReadingWindow *window)
+    {
+        if (!window)
+            return {};
+        const core::CastingMethod method = window->castingMethod();
+        const bool made = window->intLineNo() > 0 || window->intLines()[5] != 0;
+        if (made && window->findChild<QAction *>(QStringLiteral("mnuCastingMethod"))->isEnabled())
+            return QStringLiteral("%1 offers another casting method after a line").arg(nameOf(window));
+        const bool entered = method == core::CastingMethod::EnteredValues;
+        const auto *value = window->findChild<QWidget *>(QStringLiteral("cmdLineValue_6"));
+        const auto *coin = window->findChild<QWidget *>(QStringLiteral("picCoin_0"));
+        if (value->isVisible() != entered || (entered && coin->isVisible()))
+            return QStringLiteral("%1 shows the controls of another casting method").arg(nameOf(window));
+        if (window->ownCoins() && method != core::CastingMethod::ThreeCoins)
+            return QStringLiteral("%1 sets coins by hand without the coins").arg(nameOf(window));
+        return {};
+    }
+
     QString check() const
     {
         if (!m_journalBroken.isEmpty())
@@ -1056,6 +1123,8 @@ private:
         if (!shown.isEmpty() && chooser)
             return QStringLiteral("the chooser shows together with %1").arg(nameOf(shown.first()));
         for (ProgramWindow *program : shown) {
+            if (const QString wrong = checkReading(qobject_cast<reading::ReadingWindow *>(program)); !wrong.isEmpty())
+                return wrong;
             auto *frame = qobject_cast<QMdiSubWindow *>(program->parentWidget());
             if (!frame || frame->mdiArea() != m_main->mdiArea())
                 return QStringLiteral("%1 is not inside the main window").arg(nameOf(program));

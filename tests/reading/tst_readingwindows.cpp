@@ -267,6 +267,7 @@ void TestReadingWindows::windowsAndMenus_data()
     QTest::newRow("reading") << kReading << QSize(10290, 2535)
                              << QStringList{"mnuStart|&Start Again|0",
                                             "mnuJournal|&Journal...|0",
+                                            "mnuCastingMethod|Casting &Method|1",
                                             "mnuOwnCoins|Use My Own &Coins|1",
                                             "mnuFullReading|Full &Reading...|0",
                                             "mnuSep||1",

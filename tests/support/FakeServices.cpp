@@ -94,6 +94,13 @@ void FakeRandom::queueLine(int value)
     queueCoins(heads > 0, heads > 1, heads > 2);
 }
 
+void FakeRandom::queueStalks(int first, int second, int third)
+{
+    draws.append(first == 5 ? 0.5f : 0.875f);
+    for (int count : {second, third})
+        draws.append(count == 4 ? 0.25f : 0.75f);
+}
+
 FakeSuite::FakeSuite()
     : journal(folder.path() + QStringLiteral("/data/journal.sqlite"), dialogs, &clock)
     , services{dialogs, browser, settings, clock, random, instance, environment, journal}

@@ -103,6 +103,10 @@ public:
     void queueCoins(bool heads0, bool heads1, bool heads2);
     // Draws that cast the given line value (6, 7, 8 or 9).
     void queueLine(int value);
+    // Draws for one line of the yarrow stalks that leave these counts: 5 or 9
+    // from the first division (a draw below 0.75 or above it), then 4 or 8 from
+    // each of the two others (below 0.5 or above it).
+    void queueStalks(int first, int second, int third);
     QList<float> draws;
     int reseeds = 0;
 };

@@ -2,10 +2,13 @@
 #include "FakeServices.h"
 #include "FrmIChingSoftwareMain.h"
 #include "frmIChingSoftwareStart.h"
+#include "JournalWindows.h"
 #include "ReadingProgram.h"
 #include "Shots.h"
 
 #include <QAbstractButton>
+
+#include <array>
 
 using namespace hexaloom::reading;
 
@@ -13,6 +16,7 @@ static hexaloom::shots::Registrar readingShots("reading", [](const QString &fold
     hexaloom::test::FakeSuite suite;
     hexaloom::shots::usePictures(suite);
     registerReadingProgram(*suite.forms);
+    hexaloom::journal::registerJournalWindows(*suite.forms); // the full reading opens
     hexaloom::Form *start = hexaloom::shots::startReading(
         suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
         QStringLiteral("Mei Lin"), QStringLiteral("Is this the right year to move to the coast?"));
@@ -56,6 +60,7 @@ static hexaloom::shots::Registrar hexagramShots("hexagrams", [](const QString &f
         hexaloom::test::FakeSuite suite;
         hexaloom::shots::usePictures(suite);
         registerReadingProgram(*suite.forms);
+        hexaloom::journal::registerJournalWindows(*suite.forms); // the full reading opens
         hexaloom::Form *start = hexaloom::shots::startReading(
             suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
             QString::fromLatin1(shot.name), QString::fromLatin1(shot.question));
@@ -71,5 +76,41 @@ static hexaloom::shots::Registrar hexagramShots("hexagrams", [](const QString &f
             toss->click();
         }
         hexaloom::shots::save(reading, folder, QString::fromLatin1(shot.file));
+    }
+});
+
+// The other casting methods, half way: three lines of the yarrow stalks, the
+// counts of the latest where the coins stand, and three line values entered.
+static hexaloom::shots::Registrar methodShots("methods", [](const QString &folder) {
+    for (const auto method :
+         {hexaloom::core::CastingMethod::YarrowStalks, hexaloom::core::CastingMethod::EnteredValues}) {
+        hexaloom::test::FakeSuite suite;
+        hexaloom::shots::usePictures(suite);
+        registerReadingProgram(*suite.forms);
+        hexaloom::journal::registerJournalWindows(*suite.forms); // the full reading opens
+        hexaloom::Form *start = hexaloom::shots::startReading(
+            suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("frmIChingSoftwareStart"),
+            QStringLiteral("Mei Lin"), QStringLiteral("Is this the right year to move to the coast?"));
+        if (!start)
+            return;
+        start->findChild<QAbstractButton *>(QStringLiteral("cmdProceed"))->click();
+        auto *reading = suite.forms->find<FrmIChingSoftwareMain>(QStringLiteral("FrmIChingSoftwareMain"));
+        if (!reading)
+            return;
+        reading->setCastingMethod(method);
+        if (method == hexaloom::core::CastingMethod::YarrowStalks) {
+            // 7, 6 and 8: a small count counts 3, a large one 2.
+            auto *toss = reading->findChild<QAbstractButton *>(QStringLiteral("cmdToss"));
+            for (const auto &counts : {std::array{5, 8, 8}, std::array{9, 8, 8}, std::array{5, 8, 4}}) {
+                suite.random.queueStalks(counts[0], counts[1], counts[2]);
+                toss->click();
+            }
+            hexaloom::shots::save(reading, folder, QStringLiteral("reading-yarrow.png"));
+        } else {
+            for (int value : {7, 6, 8})
+                reading->enterLineValue(value);
+            reading->findChild<QWidget *>(QStringLiteral("cmdLineValue_8"))->setFocus();
+            hexaloom::shots::save(reading, folder, QStringLiteral("reading-line-values.png"));
+        }
     }
 });

@@ -3,6 +3,7 @@
 #include "frmIChingTarotDisplay.h"
 #include "FrmIChingTarotMain.h"
 #include "frmIChingTarotStart.h"
+#include "JournalWindows.h"
 #include "Shots.h"
 #include "TarotProgram.h"
 
@@ -14,6 +15,7 @@ static hexaloom::shots::Registrar tarotShots("tarot", [](const QString &folder) 
     hexaloom::test::FakeSuite suite;
     hexaloom::shots::usePictures(suite);
     registerTarotProgram(*suite.forms);
+    hexaloom::journal::registerJournalWindows(*suite.forms); // the full reading opens
     hexaloom::Form *start = hexaloom::shots::startReading(
         suite, QStringLiteral("FrmIChingTarotMain"), QStringLiteral("frmIChingTarotStart"), QStringLiteral("Mei Lin"),
         QStringLiteral("What should I keep in mind as I start the new job?"));
