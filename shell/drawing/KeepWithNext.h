@@ -1,0 +1,14 @@
+#pragma once
+
+class QTextDocument;
+
+namespace hexaloom {
+
+// Moves every heading, and every paragraph that holds only pictures, that
+// would end a page apart from what follows it to the top of the next page,
+// together with the headings and pictures just before it on its page. For a
+// document whose page size is set; the toolkit's rich text keeps no block with
+// the next by itself.
+void keepWithNext(QTextDocument &document);
+
+} // namespace hexaloom
