@@ -3,8 +3,8 @@
 #include "ReadingKinds.h"
 
 #include <QLocale>
-#include <QSize>
 #include <QRegularExpression>
+#include <QSize>
 
 namespace hexaloom::journal {
 
@@ -74,7 +74,8 @@ QStringList pictureWords(const TextSection &section)
     if (!section.pictureText.isEmpty())
         words << section.pictureText.simplified();
     for (const TextFigure &figure : section.figures)
-        words << (figure.label.isEmpty() ? figure.text : figure.label + QStringLiteral(": ") + figure.text).simplified();
+        words
+            << (figure.label.isEmpty() ? figure.text : figure.label + QStringLiteral(": ") + figure.text).simplified();
     return words;
 }
 

@@ -142,13 +142,12 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
 WeighRule frmFullReading::weighRule() const
 {
     return m_cboWeighTheLines && m_cboWeighTheLines->currentIndex() == 1 ? WeighRule::ZhuXi
-                                                                          : WeighRule::AllChangingLines;
+                                                                         : WeighRule::AllChangingLines;
 }
 
 void frmFullReading::cboWeighTheLines_Click()
 {
-    m_forms.services().settings.setValue(modHelp::kSettingsApp, kSection, kWeighKey,
-                                         m_cboWeighTheLines->currentText());
+    m_forms.services().settings.setValue(modHelp::kSettingsApp, kSection, kWeighKey, m_cboWeighTheLines->currentText());
     m_txtFullReading->setHtml(textHtml(caption(), shownText(), header()));
 }
 

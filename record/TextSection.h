@@ -30,7 +30,7 @@ struct TextSection {
     QString text;         // lines joined with LF or CR LF
     int depth = 0;        // 0 a section of its own, 1 a part of the section before it
     QByteArray picture{}; // a PNG shown under the heading, with the heading as its description
-    QString pictureText{}; // what the picture shows in words, where the heading does not say it
+    QString pictureText{};       // what the picture shows in words, where the heading does not say it
     QList<TextFigure> figures{}; // pictures side by side under the heading, before the text
 };
 // A reading's texts in order: one document of headings and paragraphs.
