@@ -33,12 +33,21 @@ const QString kWeighKey = QStringLiteral("Weigh the Lines");
 const QString kAllChangingLines = QStringLiteral("All Changing Lines");
 const QString kZhuXi = QStringLiteral("Zhu Xi's Rules");
 
+// The width of the frame the text shows while it has the focus, in px.
+constexpr int kFocusFrame = 2;
+
 // The reading's text: read only, its top and end a Ctrl+Home and a Ctrl+End
 // away, and framed in the highlight colour while it has the focus, as every
 // other control the Tab key stops at shows it.
 class PageText : public QTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit PageText(QWidget *parent)
+        : QTextBrowser(parent)
+    {
+        // Room round the text for the frame, which children would paint over.
+        const int room = qMax(0, kFocusFrame - frameWidth());
+        setViewportMargins(room, room, room, room);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -69,9 +78,10 @@ protected:
         // The frame is painted on the widget itself, the text on its viewport.
         if (event->type() == QEvent::Paint && hasFocus()) {
             QPainter painter(this);
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusFrame));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            const qreal middle = kFocusFrame / 2.0;
+            painter.drawRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle));
         }
         return handled;
     }
