@@ -21,13 +21,22 @@ struct Piece {
     QTextFrame *frame = nullptr;
 };
 
-// A heading, or a paragraph of pictures alone: what belongs with what follows.
-bool keptWithNext(const Piece &piece)
+bool isHeading(const Piece &piece)
+{
+    return piece.block.isValid() && piece.block.blockFormat().headingLevel() > 0;
+}
+
+// A heading, or a paragraph of pictures alone that its section's text
+// follows: what belongs with what follows. A picture that ends its section
+// may end a page.
+bool keptWithNext(const Piece &piece, const Piece &next)
 {
     if (!piece.block.isValid())
         return false;
-    if (piece.block.blockFormat().headingLevel() > 0)
+    if (isHeading(piece))
         return true;
+    if (isHeading(next))
+        return false;
     bool picture = false;
     for (auto it = piece.block.begin(); !it.atEnd(); ++it) {
         if (!it.fragment().charFormat().isImageFormat())
@@ -76,14 +85,14 @@ void keepWithNext(QTextDocument &document)
         pieces.append(it.currentFrame() ? Piece{QTextBlock(), it.currentFrame()} : Piece{it.currentBlock(), nullptr});
     // Each break moves what follows it, so the pages are read afresh from the start of each run.
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
-        if (!keptWithNext(pieces.at(i)))
+        if (!keptWithNext(pieces.at(i), pieces.at(i + 1)))
             continue;
         const int page = pageOf(pieces.at(i), true, pageHeight);
         if (pageOf(pieces.at(i + 1), false, pageHeight) == page)
             continue;
         // The run of headings and pictures this one ends, on its page.
         qsizetype first = i;
-        while (first > 0 && keptWithNext(pieces.at(first - 1)) &&
+        while (first > 0 && keptWithNext(pieces.at(first - 1), pieces.at(first)) &&
                pageOf(pieces.at(first - 1), true, pageHeight) == page)
             --first;
         // Nothing to gain where the run starts its page.

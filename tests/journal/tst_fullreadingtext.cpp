@@ -5,10 +5,12 @@
 #include "ContextHexagrams.h"
 #include "HexagramNames.h"
 #include "JournalSamples.h"
+#include "KeepWithNext.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
 #include "TarotRecord.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -77,6 +79,33 @@ QString figureShown(const QImage &picture)
                                 : QLatin1Char('8');
     }
     return values;
+}
+
+// The page a line of a laid-out block stands on.
+int pageOfLine(const QTextBlock &block, int line)
+{
+    const QTextDocument *document = block.document();
+    const qreal top = document->documentLayout()->blockBoundingRect(block).top();
+    const QTextLine shown = block.layout()->lineAt(line);
+    return int((top + shown.y() + shown.height() / 2) / document->pageSize().height());
+}
+
+// The headings and pictures that end a page with what follows them on the next.
+QStringList endingPages(const QTextDocument &document)
+{
+    QStringList ending;
+    document.pageCount(); // lays the whole document out
+    for (QTextBlock block = document.begin(); block.isValid() && block.next().isValid(); block = block.next()) {
+        if (block.layout()->lineCount() == 0 || block.next().layout()->lineCount() == 0)
+            continue;
+        const bool heading = block.blockFormat().headingLevel() > 0;
+        // A picture that ends its section may end a page.
+        const bool picture = block.text() == QString(QChar::ObjectReplacementCharacter) &&
+                             block.next().blockFormat().headingLevel() == 0;
+        if ((heading || picture) && pageOfLine(block, block.layout()->lineCount() - 1) < pageOfLine(block.next(), 0))
+            ending << block.text();
+    }
+    return ending;
 }
 
 // The full reading as the journal and the full reading window show it: of an
@@ -292,6 +321,26 @@ private slots:
                 file.write(made.toUtf8());
             QFAIL(qPrintable(QStringLiteral("%1 is missing or differs; what was made is in %2").arg(name, out)));
         }
+    }
+
+    // Printed on pages of many heights, no heading, and no picture with more
+    // of its section after it, ends a page apart from what follows it.
+    void printKeepsHeadingsWithWhatFollows()
+    {
+        Reading reading = journalsamples::iching();
+        const ReadingText text = fullReading(core::LineValues{9, 6, 9, 6, 9, 6});
+        int endedBefore = 0;
+        for (int height = 400; height <= 1200; height += 23) {
+            QTextDocument document;
+            document.setHtml(toShownHtml(reading, text));
+            document.setPageSize(QSizeF(500, height));
+            endedBefore += int(endingPages(document).size());
+            keepWithNext(document);
+            QVERIFY2(endingPages(document).isEmpty(),
+                     qPrintable(QStringLiteral("%1 px: %2").arg(height).arg(endingPages(document).join(" | "))));
+        }
+        // Laid out as it comes, some pages do end with one.
+        QVERIFY(endedBefore > 0);
     }
 
     // The pictures travel inside the HTML (export, print, the windows), each
