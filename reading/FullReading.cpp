@@ -35,9 +35,23 @@ const QByteArray &trigramPicture(const QString &code)
     return *found;
 }
 
+// Drawn once for each figure and size: the window draws its document again
+// when the rule changes, and the journal for each reading it shows.
 QByteArray figurePicture(const std::array<int, 6> &values, int side)
 {
-    return hexagramFigurePng(values, side * kPictureScale, side * kPictureScale);
+    static QHash<QString, QByteArray> drawn;
+    QString key = QString::number(side) + QLatin1Char(':');
+    for (int value : values)
+        key += QString::number(value);
+    auto found = drawn.constFind(key);
+    if (found == drawn.constEnd()) {
+        // A few thousand casts could be drawn; the last ones are those asked for again.
+        constexpr qsizetype kKept = 512;
+        if (drawn.size() >= kKept)
+            drawn.clear();
+        found = drawn.insert(key, hexagramFigurePng(values, side * kPictureScale, side * kPictureScale));
+    }
+    return *found;
 }
 
 QString lines(const QStringList &text)

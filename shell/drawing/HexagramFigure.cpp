@@ -80,6 +80,8 @@ QByteArray hexagramFigurePng(const std::array<int, 6> &values, int width, int he
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    // Black on white: one channel says it all, and a third of the bytes compress faster.
+    image.convertTo(QImage::Format_Grayscale8);
     image.save(&buffer, "PNG");
     return png;
 }
