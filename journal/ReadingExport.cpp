@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSize>
 
 namespace hexaloom::journal {
 
@@ -65,6 +66,19 @@ QList<QStringList> paragraphs(QString text)
     return result;
 }
 
+// What a section's pictures show, in words, for the formats that carry no
+// pictures: "41 損 Sǔn, Decrease: Hexagram 41, lines from the bottom: ...".
+QStringList pictureWords(const TextSection &section)
+{
+    QStringList words;
+    if (!section.pictureText.isEmpty())
+        words << section.pictureText.simplified();
+    for (const TextFigure &figure : section.figures)
+        words
+            << (figure.label.isEmpty() ? figure.text : figure.label + QStringLiteral(": ") + figure.text).simplified();
+    return words;
+}
+
 // --- Markdown ---
 
 // Backslash before every character that could start markup anywhere in a line, and
@@ -110,6 +124,8 @@ QString markdownSections(const ReadingText &sections, int level)
         const QString hashes(qBound(1, level + section.depth, 6), QLatin1Char('#'));
         md += QLatin1Char('\n') + hashes + QLatin1Char(' ') + markdownLine(section.heading.simplified()) +
               QLatin1Char('\n');
+        for (const QString &words : pictureWords(section))
+            md += QLatin1Char('\n') + markdownLine(words) + QLatin1Char('\n');
         const QString body = markdownText(section.text);
         if (!body.isEmpty())
             md += QLatin1Char('\n') + body + QLatin1Char('\n');
@@ -147,11 +163,31 @@ table.fields th { text-align: left; vertical-align: top; font-weight: bold; padd
 table.fields td { vertical-align: top; padding-top: 1px; padding-bottom: 1px; }
 h4 { font-size: 10pt; color: #800000; margin-top: 10px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 8px; }
+table.figures { margin-bottom: 8px; }
+table.figures td.figure { text-align: center; vertical-align: bottom; padding-left: 12px; padding-right: 12px; }
+table.figures td.arrow { vertical-align: middle; font-size: 16pt; padding-left: 8px; padding-right: 8px; }
 )";
 
-// The side of a picture in a document, in px; the picture itself is drawn larger,
-// so that it prints sharp.
-constexpr int kPictureSide = 36;
+// The size a PNG is shown at: its pixels read from its header, over the scale
+// it was drawn at; empty for anything but a PNG.
+QSize shownSize(const QByteArray &png)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    if (png.size() < 24 || !png.startsWith(signature))
+        return {};
+    auto number = [&png](int at) {
+        quint32 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | static_cast<quint8>(png.at(at + i));
+        return value;
+    };
+    const quint32 width = number(16);
+    const quint32 height = number(20);
+    constexpr quint32 kLargest = 100000;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest)
+        return {};
+    return QSize(qMax(1, static_cast<int>(width) / kPictureScale), qMax(1, static_cast<int>(height) / kPictureScale));
+}
 
 QString htmlText(const QString &text)
 {
@@ -166,11 +202,34 @@ QString htmlText(const QString &text)
 }
 
 // A picture carried in the document itself, so that the file needs nothing beside it.
+QString htmlImage(const QByteArray &png, const QString &description)
+{
+    const QSize size = shownSize(png);
+    if (size.isEmpty())
+        return QString();
+    return QStringLiteral("<img src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) +
+           QStringLiteral("\" width=\"%1\" height=\"%2\" alt=\"").arg(size.width()).arg(size.height()) +
+           description.toHtmlEscaped() + QStringLiteral("\">");
+}
+
 QString htmlPicture(const QByteArray &png, const QString &description)
 {
-    return QStringLiteral("<p><img src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) +
-           QStringLiteral("\" width=\"%1\" height=\"%1\" alt=\"").arg(kPictureSide) + description.toHtmlEscaped() +
-           QStringLiteral("\"></p>\n");
+    const QString image = htmlImage(png, description);
+    return image.isEmpty() ? QString() : QStringLiteral("<p>") + image + QStringLiteral("</p>\n");
+}
+
+// Pictures side by side, each with its label centred under it, an arrow between them.
+QString htmlFigures(const QList<TextFigure> &figures)
+{
+    QString html = QStringLiteral("<table class=\"figures\">\n<tr>");
+    for (qsizetype i = 0; i < figures.size(); ++i) {
+        if (i > 0)
+            html += QStringLiteral("<td class=\"arrow\">→</td>");
+        const TextFigure &figure = figures.at(i);
+        html += QStringLiteral("<td class=\"figure\">") + htmlImage(figure.picture, figure.text) +
+                QStringLiteral("<br>") + figure.label.toHtmlEscaped() + QStringLiteral("</td>");
+    }
+    return html + QStringLiteral("</tr>\n</table>\n");
 }
 
 QString htmlSections(const ReadingText &sections, int level)
@@ -182,7 +241,9 @@ QString htmlSections(const ReadingText &sections, int level)
         html += QLatin1Char('<') + h + QLatin1Char('>') + heading.toHtmlEscaped() + QStringLiteral("</") + h +
                 QStringLiteral(">\n");
         if (!section.picture.isEmpty())
-            html += htmlPicture(section.picture, heading);
+            html += htmlPicture(section.picture, section.pictureText.isEmpty() ? heading : section.pictureText);
+        if (!section.figures.isEmpty())
+            html += htmlFigures(section.figures);
         html += htmlText(section.text);
     }
     return html;
@@ -302,17 +363,33 @@ QString toShownHtml(const Reading &reading, const ReadingText &text)
                         htmlReading(reading, text, 1, false, true));
 }
 
-QString textHtml(const QString &title, const ReadingText &text)
+QString textHtml(const QString &title, const ReadingText &text, const TextFields &fields)
 {
-    return htmlDocument(title, QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1>\n") +
-                                   htmlSections(text, 2));
+    QString body = QStringLiteral("<h1>") + title.toHtmlEscaped() + QStringLiteral("</h1>\n");
+    if (!fields.isEmpty()) {
+        body += QStringLiteral("<table class=\"fields\">\n");
+        for (const auto &[label, value] : fields) {
+            body += QStringLiteral("<tr><th>") + label.toHtmlEscaped() + QStringLiteral("</th><td>") +
+                    breakable(value).toHtmlEscaped() + QStringLiteral("</td></tr>\n");
+        }
+        body += QStringLiteral("</table>\n");
+    }
+    return htmlDocument(title, body + htmlSections(text, 2));
 }
 
-QString textPlain(const QString &title, const ReadingText &text)
+QString textPlain(const QString &title, const ReadingText &text, const TextFields &fields)
 {
     QStringList blocks{title};
+    if (!fields.isEmpty()) {
+        QStringList lines;
+        for (const auto &[label, value] : fields)
+            lines << label + QStringLiteral(": ") + value;
+        blocks << lines.join(QLatin1Char('\n'));
+    }
     for (const TextSection &section : text) {
         QString block = section.heading.simplified();
+        for (const QString &words : pictureWords(section))
+            block += QLatin1Char('\n') + words;
         QString body = section.text;
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         body.replace(QLatin1Char('\r'), QLatin1Char('\n'));

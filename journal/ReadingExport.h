@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace hexaloom::journal {
 
@@ -30,11 +31,15 @@ constexpr qsizetype kShownTextLength = kNotesMaxLength;
 // letters with no space in it made breakable, so that no text stalls its layout.
 QString toShownHtml(const Reading &reading, const ReadingText &text = {});
 
-// The texts alone, under a title of their own: a complete HTML document as
-// toHtml makes it, and plain text (the title, then each heading and its text,
-// a blank line between them) for the clipboard.
-QString textHtml(const QString &title, const ReadingText &text);
-QString textPlain(const QString &title, const ReadingText &text);
+// Labels and values shown under a title: "Name", "Ann".
+using TextFields = QList<std::pair<QString, QString>>;
+
+// The texts alone, under a title of their own and the fields given: a
+// complete HTML document as toHtml makes it, and plain text (the title, the
+// fields a line each, then each heading, its pictures in words and its text, a
+// blank line between them) for the clipboard.
+QString textHtml(const QString &title, const ReadingText &text, const TextFields &fields = {});
+QString textPlain(const QString &title, const ReadingText &text, const TextFields &fields = {});
 
 // The date and time of a reading as shown: local time, "16 December 2026, 15:30".
 QString shownTime(const QDateTime &created);

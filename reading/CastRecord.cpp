@@ -129,6 +129,12 @@ QString castSearchText(const journal::Reading &reading)
     return words.join(QLatin1Char('\n'));
 }
 
+QString castMethodText(const journal::Reading &reading)
+{
+    const CastRecord cast = CastRecord::of(reading);
+    return cast.isWhole() && cast.lines[0] != 0 ? core::castingMethodText(cast.method) : QString();
+}
+
 QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
@@ -156,6 +162,10 @@ journal::ReadingKind ichingReadingKind()
     kind.searchText = castSearchText;
     kind.fields = castFields;
     kind.text = [](const journal::Reading &reading) { return fullReading(CastRecord::of(reading).lineValues()); };
+    kind.weighedText = [](const journal::Reading &reading, journal::WeighRule rule) {
+        return fullReading(CastRecord::of(reading).lineValues(), rule);
+    };
+    kind.method = castMethodText;
     kind.accepts = [](const journal::Reading &reading) { return CastRecord::of(reading).isWhole(); };
     kind.fullReadingWindow = true;
     return kind;

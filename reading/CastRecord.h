@@ -64,6 +64,8 @@ struct CastRecord {
 QString castSummary(const journal::Reading &reading);
 QString castSearchText(const journal::Reading &reading);
 QList<std::pair<QString, QString>> castFields(const journal::Reading &reading);
+// How the cast was made, "with three coins"; empty without lines.
+QString castMethodText(const journal::Reading &reading);
 
 // How the journal keeps, lists, finds and shows an I Ching reading: its full
 // reading, which opens in the full reading window too.

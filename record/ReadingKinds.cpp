@@ -92,6 +92,25 @@ ReadingText readingText(const Reading &reading)
     return askKind(reading, &ReadingKind::text, ReadingText());
 }
 
+ReadingText weighedReadingText(const Reading &reading, WeighRule rule)
+{
+    const ReadingKind *kind = readingKind(reading.program);
+    if (kind && kind->weighedText)
+        return kind->weighedText(reading, rule);
+    return readingText(reading);
+}
+
+bool weighsTexts(const Reading &reading)
+{
+    const ReadingKind *kind = readingKind(reading.program);
+    return kind && kind->weighedText;
+}
+
+QString readingMethod(const Reading &reading)
+{
+    return askKind(reading, &ReadingKind::method, QString());
+}
+
 bool readingAccepted(const Reading &reading)
 {
     return askKind(reading, &ReadingKind::accepts, true);

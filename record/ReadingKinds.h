@@ -12,6 +12,10 @@ namespace hexaloom::journal {
 
 struct Reading;
 
+// Which texts of a reading the full reading window marks to weigh first: none
+// (every changing line alike, the default) or those Zhu Xi's rules pick.
+enum class WeighRule { AllChangingLines, ZhuXi };
+
 // How the journal lists, finds and shows the readings of one program: registered
 // once by the program's folder, with its descriptor, and looked up by the id its
 // readings are kept under. Every function may be left empty.
@@ -30,6 +34,13 @@ struct ReadingKind {
     std::function<QList<std::pair<QString, QString>>(const Reading &)> fields;
     // The reading in full, as the journal's view, its export and its print show it.
     std::function<ReadingText(const Reading &)> text;
+    // The reading in full as the full reading window shows it under its rule
+    // of which texts to weigh; left empty by a program without such a rule,
+    // whose window then offers none.
+    std::function<ReadingText(const Reading &, WeighRule)> weighedText;
+    // How the reading was made, in words ("with three coins"), for the top of
+    // the full reading window.
+    std::function<QString(const Reading &)> method;
     // False for a reading this program could not have made (a cast of five
     // lines, a card beyond the deck): the journal refuses to keep it.
     std::function<bool(const Reading &)> accepts;
@@ -60,6 +71,10 @@ QString readingListedName(const Reading &reading);
 QString readingSearchText(const Reading &reading);
 QList<std::pair<QString, QString>> readingFields(const Reading &reading);
 ReadingText readingText(const Reading &reading);
+// The reading in full under the rule; as readingText where its kind has no rule.
+ReadingText weighedReadingText(const Reading &reading, WeighRule rule);
+bool weighsTexts(const Reading &reading);
+QString readingMethod(const Reading &reading);
 bool readingAccepted(const Reading &reading);
 bool opensFullReading(const Reading &reading);
 

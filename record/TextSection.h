@@ -10,6 +10,18 @@ namespace hexaloom::journal {
 
 struct Reading;
 
+// Every picture of a document is drawn this many times larger than it is
+// shown, so that a printed page shows clean edges.
+inline constexpr int kPictureScale = 3;
+
+// A picture shown beside the others of its section, with its label under it
+// and what it shows in words (the six-line figures of a cast).
+struct TextFigure {
+    QByteArray picture; // a PNG
+    QString label;      // "41 損 Sǔn, Decrease"
+    QString text;       // its text alternative: "Hexagram 41, lines from the bottom: yang, ..."
+};
+
 // A text the program showed with the reading, under its heading: "The Judgement"
 // and its lines, "The Image", a card's description. Each program makes its own
 // from its own tables, so that the journal needs none of them.
@@ -18,6 +30,8 @@ struct TextSection {
     QString text;         // lines joined with LF or CR LF
     int depth = 0;        // 0 a section of its own, 1 a part of the section before it
     QByteArray picture{}; // a PNG shown under the heading, with the heading as its description
+    QString pictureText{};       // what the picture shows in words, where the heading does not say it
+    QList<TextFigure> figures{}; // pictures side by side under the heading, before the text
 };
 // A reading's texts in order: one document of headings and paragraphs.
 using ReadingText = QList<TextSection>;

@@ -78,6 +78,10 @@ journal::ReadingKind tarotReadingKind()
     kind.text = [](const journal::Reading &r) {
         return reading::fullReading(reading::CastRecord::of(r).lineValues()) + cardSections(r);
     };
+    kind.weighedText = [](const journal::Reading &r, journal::WeighRule rule) {
+        return reading::fullReading(reading::CastRecord::of(r).lineValues(), rule) + cardSections(r);
+    };
+    kind.method = reading::castMethodText;
     kind.accepts = [](const journal::Reading &r) {
         if (!reading::CastRecord::of(r).isWhole())
             return false;

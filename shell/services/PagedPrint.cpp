@@ -1,5 +1,6 @@
 #include "PagedPrint.h"
 
+#include "KeepWithNext.h"
 #include "WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -57,6 +58,7 @@ PrintOutcome printParts(QPagedPaintDevice &device, const PrintJob &job, const Pr
         frame.setMargin(margin);
         document.rootFrame()->setFrameFormat(frame);
         document.setPageSize(page);
+        keepWithNext(document);
         const int pages = document.pageCount();
         for (int p = 0; p < pages; ++p) {
             if (!firstPage && !device.newPage()) {

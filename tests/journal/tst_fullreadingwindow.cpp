@@ -3,6 +3,10 @@
 // with Escape, copies its text and prints the reading as the journal does.
 #include "FakeServices.h"
 
+#include "CastRecord.h"
+#include "LinesToWeigh.h"
+#include "LineTexts.h"
+
 #include "frmFullReading.h"
 #include "FullReading.h"
 #include "JournalSamples.h"
@@ -14,7 +18,12 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -27,12 +36,51 @@ namespace samples = journalsamples;
 namespace {
 
 const QString kSizeKey = modHelp::kSettingsApp + QStringLiteral("/Full Reading/Size");
+const QString kWeighKey = modHelp::kSettingsApp + QStringLiteral("/Full Reading/Weigh the Lines");
+const QString kZhuXi = QStringLiteral("Zhu Xi's Rules");
 
 QString accessibleText(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
     QAccessibleTextInterface *text = face ? face->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// An I Ching reading of these lines, line 1 first.
+journal::Reading castOf(const QList<int> &lines)
+{
+    journal::Reading reading = samples::iching();
+    reading::CastRecord cast = reading::CastRecord::of(reading);
+    for (size_t i = 0; i < 6; ++i)
+        cast.lines[i] = lines.at(static_cast<qsizetype>(i));
+    cast.writeTo(reading);
+    return reading;
+}
+
+// "Cast / The Judgement — to weigh first": each heading the window marks to
+// weigh, under the first word of the section it stands in, in the order shown.
+QStringList markedHeadings(QTextBrowser *text)
+{
+    QStringList marked;
+    QString section;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 2)
+            section = block.text().section(QLatin1Char(':'), 0, 0);
+        if (level > 0 && block.text().contains(QStringLiteral(" — to weigh")))
+            marked << section + QStringLiteral(" / ") + block.text();
+    }
+    return marked;
+}
+
+QStringList headings(QTextBrowser *text, int level)
+{
+    QStringList found;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == level)
+            found << block.text();
+    }
+    return found;
 }
 
 } // namespace
@@ -55,9 +103,11 @@ private slots:
         QCOMPARE(window.accessibleName(), QStringLiteral("Full Reading"));
         const QString read = accessibleText(text);
         qsizetype at = 0;
-        for (const char *heading : {"Full Reading", "Cast: 41 損 Sǔn, Decrease", "Above: 艮 Gèn, mountain",
-                                    "The Judgement", "The Changing Lines", "Line 2: yang, changing to yin",
-                                    "Line 5: yin, changing to yang", "Becomes: 42 益 Yì, Increase", "The Image"}) {
+        for (const char *heading :
+             {"Full Reading", "Zoë Haddad", "The Figures", "Cast: 41 損 Sǔn, Decrease", "Above: 艮 Gèn, mountain",
+              "The Judgement", "The Changing Lines", "Nine in the second place — Line 2: yang, changing to yin",
+              "Six in the fifth place — Line 5: yin, changing to yang", "Becomes: 42 益 Yì, Increase", "The Image",
+              "Hexagrams of Context", "Inverse: 42 益 Yì, Increase"}) {
             const qsizetype next = read.indexOf(QString::fromUtf8(heading), at);
             QVERIFY2(next >= 0, heading);
             at = next;
@@ -69,7 +119,191 @@ private slots:
             if (block.blockFormat().headingLevel() > 0)
                 levels << QString::number(block.blockFormat().headingLevel());
         }
-        QCOMPARE(levels.mid(0, 4), (QStringList{"1", "2", "3", "3"}));
+        QCOMPARE(levels.mid(0, 5), (QStringList{"1", "2", "2", "3", "3"}));
+    }
+
+    // At its top, as on a page of the book: who asked what, when, and how it was cast.
+    void showsWhoAskedWhatWhenAndHow_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("three coins") << int(core::CastingMethod::ThreeCoins) << QStringLiteral("with three coins");
+        QTest::newRow("yarrow stalks") << int(core::CastingMethod::YarrowStalks)
+                                       << QStringLiteral("with yarrow stalks");
+    }
+
+    void showsWhoAskedWhatWhenAndHow()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, said);
+        journal::Reading reading = samples::iching();
+        reading::CastRecord cast = reading::CastRecord::of(reading);
+        cast.method = core::CastingMethod(method);
+        cast.writeTo(reading);
+        FakeSuite fakes;
+        frmFullReading window(*fakes.forms, reading);
+        const QString top = QStringLiteral("Full Reading\n\nName: Zoë Haddad\nQuestion: Should I take the new post "
+                                           "in Lisbon?\nDate: %1\nCast: %2\n\nThe Figures\n")
+                                .arg(journal::shownTime(reading.created), said);
+        QVERIFY2(window.plainText().startsWith(top), qPrintable(window.plainText().left(300)));
+        // Shown above the first section.
+        const QString shown = window.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"))->toPlainText();
+        QVERIFY(shown.indexOf(said) > shown.indexOf(QStringLiteral("Should I take the new post in Lisbon?")));
+        QVERIFY(shown.indexOf(said) < shown.indexOf(QStringLiteral("The Figures")));
+    }
+
+    // Under Zhu Xi's rules the reading starts with what to weigh and why, and
+    // marks each text to weigh where it stands, in its order.
+    void zhuXiMarksTheTextsToWeigh_data()
+    {
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("none changes: the cast judgement")
+            << QList<int>{7, 7, 7, 7, 7, 7} << QStringList{"Cast / The Judgement — to weigh"};
+        QTest::newRow("one changes: that line")
+            << QList<int>{7, 9, 8, 8, 8, 7}
+            << QStringList{"The Changing Lines / Nine in the second place — Line 2: yang, changing to yin — to weigh"};
+        QTest::newRow("two change: both, the upper first")
+            << QList<int>{7, 9, 8, 8, 6, 7}
+            << QStringList{"The Changing Lines / Nine in the second place — Line 2: yang, changing to yin — to weigh "
+                           "second",
+                           "The Changing Lines / Six in the fifth place — Line 5: yin, changing to yang — to weigh "
+                           "first"};
+        QTest::newRow("three change: both judgements, the cast first")
+            << QList<int>{9, 9, 6, 8, 8, 7}
+            << QStringList{"Cast / The Judgement — to weigh first", "Becomes / The Judgement — to weigh second"};
+        QTest::newRow("four change: the two still lines of the relating hexagram, the lower first")
+            << QList<int>{9, 9, 6, 6, 8, 7}
+            << QStringList{"Becomes / Six in the fifth place — Line 5, unchanging — to weigh first",
+                           "Becomes / Nine at the top — Line 6, unchanging — to weigh second"};
+        QTest::newRow("five change: the one still line")
+            << QList<int>{9, 9, 6, 6, 6, 7} << QStringList{"Becomes / Nine at the top — Line 6, unchanging — to weigh"};
+        QTest::newRow("all six change in 2: the statement for all six")
+            << QList<int>{6, 6, 6, 6, 6, 6} << QStringList{"The Changing Lines / All Six Lines Changing — to weigh"};
+        QTest::newRow("all six change in 63: the relating judgement")
+            << QList<int>{9, 6, 9, 6, 9, 6} << QStringList{"Becomes / The Judgement — to weigh"};
+    }
+
+    void zhuXiMarksTheTextsToWeigh()
+    {
+        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, marked);
+        FakeSuite fakes;
+        fakes.settings.values.insert(kWeighKey, kZhuXi);
+        const journal::Reading reading = castOf(lines);
+        frmFullReading window(*fakes.forms, reading);
+        auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"));
+        QCOMPARE(markedHeadings(text), marked);
+        QCOMPARE(headings(text, 2).value(0), QStringLiteral("Lines to Weigh: Zhu Xi's Rules"));
+        const std::optional<core::LinesToWeigh> rule =
+            core::zhuXiLinesToWeigh(reading::CastRecord::of(reading).lineValues());
+        QVERIFY(rule);
+        QVERIFY(window.plainText().contains(QStringLiteral("Lines to Weigh: Zhu Xi's Rules\n") + rule->reason +
+                                            QStringLiteral("\n\nWeigh first ")));
+        // A still line of the hexagram the cast becomes is shown with its statement.
+        const core::LineStatements *relating = core::findLineStatements(rule->relatingPattern);
+        for (const core::TextToWeigh &weighed : rule->texts) {
+            if (weighed.kind != core::WeighedText::RelatingLine)
+                continue;
+            QVERIFY(relating);
+            const QRegularExpression shown(
+                QStringLiteral("Line %1, unchanging — to weigh[a-z ]*\n").arg(weighed.place) +
+                QRegularExpression::escape(relating->lines[size_t(weighed.place - 1)].join(QLatin1Char('\n'))));
+            QVERIFY(window.plainText().contains(shown));
+        }
+    }
+
+    // "All Changing Lines" is the default; the choice is made with the keys,
+    // changes the text at once, prints as shown and is remembered.
+    void weighTheLinesIsRemembered()
+    {
+        FakeSuite fakes;
+        {
+            frmFullReading window(*fakes.forms, samples::iching());
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            auto *weigh = window.findChild<QComboBox *>(QStringLiteral("cboWeighTheLines"));
+            QVERIFY(weigh);
+            QCOMPARE(weigh->currentText(), QStringLiteral("All Changing Lines"));
+            QVERIFY(!window.plainText().contains(QStringLiteral("to weigh")));
+            QVERIFY(!window.plainText().contains(QStringLiteral("Lines to Weigh")));
+            QTest::keyClick(window.windowHandle(), Qt::Key_W, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), weigh);
+            QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+            QCOMPARE(weigh->currentText(), kZhuXi);
+            QCOMPARE(fakes.settings.values.value(kWeighKey), kZhuXi);
+            QVERIFY(window.plainText().contains(QStringLiteral("Line 5: yin, changing to yang — to weigh first")));
+            PRESS(&window, QStringLiteral("cmdPrint"));
+            QVERIFY(fakes.dialogs.printedTexts.value(0).contains(QStringLiteral("Lines to Weigh: Zhu Xi")));
+            window.reject();
+        }
+        frmFullReading again(*fakes.forms, samples::iching());
+        QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("cboWeighTheLines"))->currentText(), kZhuXi);
+        QVERIFY(again.plainText().contains(QStringLiteral("Lines to Weigh: Zhu Xi's Rules")));
+    }
+
+    // Every access key of the window is its own.
+    void accessKeysAreUnique()
+    {
+        FakeSuite fakes;
+        frmFullReading window(*fakes.forms, samples::iching());
+        QStringList keys;
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            keys << button->text();
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            keys << label->text();
+        QStringList letters;
+        static const QRegularExpression accessKey(QStringLiteral("&([^&])"));
+        for (const QString &caption : keys) {
+            const QRegularExpressionMatch found = accessKey.match(caption);
+            if (found.hasMatch())
+                letters << found.captured(1).toLower();
+        }
+        QCOMPARE(letters.size(), 4); // Weigh the Lines, Print, Copy All, Close
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    }
+
+    // The ends of the text with the keys, as the keyboard sends them to the window.
+    void ctrlHomeAndCtrlEndReachTheEnds()
+    {
+        FakeSuite fakes;
+        frmFullReading window(*fakes.forms, samples::iching());
+        window.resize(480, 360);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"));
+        QCOMPARE(QApplication::focusWidget(), text);
+        QScrollBar *bar = text->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(window.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->maximum());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+    }
+
+    // The text shows that it has the focus, as every other Tab stop does.
+    void showsAFocusFrame()
+    {
+        FakeSuite fakes;
+        frmFullReading window(*fakes.forms, samples::iching());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"));
+        const QColor highlight = text->palette().color(QPalette::Highlight);
+        auto edgeIsHighlighted = [text, &highlight] {
+            const QImage shot = text->grab().toImage();
+            return QColor(shot.pixel(1, shot.height() / 2)) == highlight &&
+                   QColor(shot.pixel(shot.width() / 2, 1)) == highlight;
+        };
+        QVERIFY(text->hasFocus());
+        QVERIFY(edgeIsHighlighted());
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        QVERIFY(!text->hasFocus());
+        QVERIFY(!edgeIsHighlighted());
     }
 
     void keepsItsSize_data()
@@ -136,7 +370,8 @@ private slots:
         QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier); // C&opy All
         QTRY_COMPARE(QApplication::clipboard()->text(), window.plainText());
         const QString copied = QApplication::clipboard()->text();
-        QVERIFY(copied.startsWith(QStringLiteral("Full Reading\n\nCast: 41 損 Sǔn, Decrease\n\n")));
+        QVERIFY(copied.startsWith(QStringLiteral("Full Reading\n\nName: Zoë Haddad\n")));
+        QVERIFY(copied.contains(QStringLiteral("\n\nCast: 41 損 Sǔn, Decrease\n\n")));
         QVERIFY(copied.contains(QStringLiteral("Line 5: yin, changing to yang\n")));
     }
 

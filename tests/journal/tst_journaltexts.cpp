@@ -42,28 +42,37 @@ private slots:
     {
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<QStringList>("expected");
-        const QStringList increase{"Cast: 41 損 Sǔn, Decrease",
-                                   "Above: 艮 Gèn, mountain",
-                                   "Below: 兌 Duì, lake",
-                                   "The Judgement",
-                                   "The Image",
-                                   "The Changing Lines",
-                                   "Line 2: yang, changing to yin",
-                                   "Line 5: yin, changing to yang",
-                                   "Becomes: 42 益 Yì, Increase",
-                                   "Above: 巽 Xùn, wind",
-                                   "Below: 震 Zhèn, thunder",
-                                   "The Judgement",
-                                   "The Image"};
+        const QStringList context41{"Hexagrams of Context", "Nuclear: 24 復 Fù, Return (The Turning Point)",
+                                    "Opposite: 31 咸 Xián, Influence (Wooing)", "Inverse: 42 益 Yì, Increase"};
+        const QStringList increase = QStringList{"The Figures",
+                                                 "Cast: 41 損 Sǔn, Decrease",
+                                                 "Above: 艮 Gèn, mountain",
+                                                 "Below: 兌 Duì, lake",
+                                                 "The Judgement",
+                                                 "The Image",
+                                                 "The Changing Lines",
+                                                 "Nine in the second place — Line 2: yang, changing to yin",
+                                                 "Six in the fifth place — Line 5: yin, changing to yang",
+                                                 "Becomes: 42 益 Yì, Increase",
+                                                 "Above: 巽 Xùn, wind",
+                                                 "Below: 震 Zhèn, thunder",
+                                                 "The Judgement",
+                                                 "The Image"} +
+                                     context41;
         // The full reading of the cast, both hexagrams and the changing lines.
         QTest::newRow("I Ching with changing lines") << samples::iching() << increase;
         QTest::newRow("Tarot without changing lines, three cards") << samples::tarot()
-                                                                   << QStringList{"Cast: 1 乾 Qián, The Creative",
+                                                                   << QStringList{"The Figures",
+                                                                                  "Cast: 1 乾 Qián, The Creative",
                                                                                   "Above: 乾 Qián, heaven",
                                                                                   "Below: 乾 Qián, heaven",
                                                                                   "The Judgement",
                                                                                   "The Image",
                                                                                   "No Changing Lines",
+                                                                                  "Hexagrams of Context",
+                                                                                  "Nuclear: the cast hexagram itself",
+                                                                                  "Opposite: 2 坤 Kūn, The Receptive",
+                                                                                  "Inverse: the cast hexagram itself",
                                                                                   "The Cards",
                                                                                   "The Magician",
                                                                                   "Ace of Swords",
@@ -104,12 +113,12 @@ private slots:
     {
         const ReadingText cast = readingText(samples::iching());
         QVERIFY(row(41) && row(42));
-        QCOMPARE(cast.at(3).text, row(41)->judgement.join(QLatin1Char('\n')));
-        QCOMPARE(cast.at(12).text, row(42)->image.join(QLatin1Char('\n')));
+        QCOMPARE(cast.at(4).text, row(41)->judgement.join(QLatin1Char('\n')));
+        QCOMPARE(cast.at(13).text, row(42)->image.join(QLatin1Char('\n')));
 
         // A card shows its upright meaning.
         const ReadingText tarot = readingText(samples::tarot());
-        QCOMPARE(tarot.at(7).text, tarot::cardTexts()[15].description);
+        QCOMPARE(tarot.at(12).text, tarot::cardTexts()[15].description);
 
         // Born 1975: base number 7 in the centre; the chart's rows from north-west
         // to south-east; the base year lists ten years, each later year nine.

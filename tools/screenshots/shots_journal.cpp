@@ -17,6 +17,7 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -27,9 +28,11 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
@@ -277,4 +280,27 @@ static shots::Registrar fullReadingShots("fullreading", [](const QString &folder
     window.resize(640, 720);
     shots::save(&window, folder, QStringLiteral("full-reading.png"));
     savePrintedPage(suite, &window, folder, QStringLiteral("full-reading-print"));
+    window.reject();
+
+    // Under Zhu Xi's rules, three lines changing: both judgements are weighed.
+    // Scrolled to the end, where the judgement of what the cast becomes stands
+    // marked above the hexagrams of context.
+    suite.clock.moment = QDateTime(QDate(2026, 11, 9), QTime(19, 40));
+    cast(suite, QStringLiteral("FrmIChingSoftwareMain"), QStringLiteral("Tomás Ferreira"),
+         QStringLiteral("Should I take the workshop on?"), {9, 7, 6, 8, 9, 8});
+    const auto later = kept->list();
+    if (!later || later->isEmpty())
+        return;
+    journal::frmFullReading weighed(*suite.forms, later->first());
+    weighed.findChild<QComboBox *>(QStringLiteral("cboWeighTheLines"))->setCurrentIndex(1);
+    weighed.resize(640, 720);
+    weighed.show();
+    auto *text = weighed.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"));
+    const QTextCursor judgement = text->document()->find(QStringLiteral("The Judgement — to weigh second"));
+    if (!judgement.isNull()) {
+        QScrollBar *bar = text->verticalScrollBar();
+        bar->setValue(qMin(bar->maximum(),
+                           int(text->document()->documentLayout()->blockBoundingRect(judgement.block()).top()) - 8));
+    }
+    shots::save(&weighed, folder, QStringLiteral("full-reading-context.png"));
 });
