@@ -8,12 +8,12 @@
 #include "ReadingKinds.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -21,11 +21,16 @@
 namespace hexaloom::journal {
 
 namespace {
-const QString kSection = QStringLiteral("Full Reading");
-const QString kSizeKey = QStringLiteral("Size");
 // The size it opens at the first time, in twips: a page of text at 1024x768.
 constexpr int kWidth = 9000;
 constexpr int kHeight = 9600;
+
+// Where its size is kept, and where an earlier version kept it.
+WindowGeometry keptGeometry(Forms &forms)
+{
+    return WindowGeometry(forms.services().settings, modHelp::kSettingsApp, QStringLiteral("Full Reading"), {},
+                          EarlierSizeKeys{QStringLiteral("Size"), {}, {}});
+}
 } // namespace
 
 frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *parent)
@@ -70,26 +75,12 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
 
 void frmFullReading::restoreSize()
 {
-    QSize size(px(kWidth), px(kHeight));
-    const QStringList kept =
-        m_forms.services().settings.value(modHelp::kSettingsApp, kSection, kSizeKey).split(QLatin1Char('x'));
-    if (kept.size() == 2) {
-        bool wide = false;
-        bool high = false;
-        const QSize stored(kept.at(0).toInt(&wide), kept.at(1).toInt(&high));
-        if (wide && high)
-            size = stored;
-    }
-    // Never larger than the screen it opens on, whatever was kept.
-    if (const QScreen *shownOn = screen())
-        size = size.boundedTo(shownOn->availableGeometry().size());
-    resize(size.expandedTo(minimumSize()));
+    keptGeometry(m_forms).restore(*this, QSize(px(kWidth), px(kHeight)));
 }
 
 void frmFullReading::done(int result)
 {
-    m_forms.services().settings.setValue(modHelp::kSettingsApp, kSection, kSizeKey,
-                                         QStringLiteral("%1x%2").arg(width()).arg(height()));
+    keptGeometry(m_forms).keep(*this);
     QDialog::done(result);
 }
 

@@ -14,6 +14,7 @@
 #include "TextBoxKeys.h"
 #include "Twips.h"
 #include "WholeFile.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +29,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -36,7 +36,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -45,11 +44,6 @@
 namespace hexaloom::journal {
 
 namespace {
-
-const QString kSizeKey = QStringLiteral("Size");
-const QString kMaximizedKey = QStringLiteral("Maximized");
-const QString kListSplitKey = QStringLiteral("List Splitter");
-const QString kNotesSplitKey = QStringLiteral("Notes Splitter");
 
 // A label for a control, whose access key takes the focus to it.
 QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
@@ -93,35 +87,6 @@ QWidget *labelledPane(QWidget *label, QWidget *control, QWidget *besideLabel = n
     layout->addLayout(top);
     layout->addWidget(control, 1);
     return pane;
-}
-
-// "544,408": the sizes of a splitter's panes, as kept.
-QString splitText(const QSplitter *splitter)
-{
-    QStringList sizes;
-    for (int size : splitter->sizes())
-        sizes << QString::number(size);
-    return sizes.join(QLatin1Char(','));
-}
-
-// Gives the splitter the sizes kept, when they are sizes for its panes.
-void restoreSplit(QSplitter *splitter, const QString &kept)
-{
-    const QStringList parts = kept.split(QLatin1Char(','));
-    if (parts.size() != splitter->count())
-        return;
-    QList<int> sizes;
-    qint64 total = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int size = part.trimmed().toInt(&ok);
-        if (!ok || size < 0 || size > 100000)
-            return;
-        sizes << size;
-        total += size;
-    }
-    if (total > 0)
-        splitter->setSizes(sizes);
 }
 
 // A line of the notes that can break only at its end costs its layout far more
@@ -391,38 +356,13 @@ void frmJournal::buildControls()
 
 void frmJournal::restoreSizes()
 {
-    SettingsStore &settings = m_forms.services().settings;
-    QSize size(px(kClientWidth), px(kClientHeight));
-    const QStringList kept = settings.value(modHelp::kSettingsApp, settingsSection(), kSizeKey).split(QLatin1Char('x'));
-    if (kept.size() == 2) {
-        bool wide = false;
-        bool high = false;
-        const QSize stored(kept.at(0).toInt(&wide), kept.at(1).toInt(&high));
-        if (wide && high && stored.width() > 0 && stored.height() > 0)
-            size = stored;
-    }
-    // Never larger than the screen it opens on, whatever was kept.
-    if (const QScreen *shownOn = screen())
-        size = size.boundedTo(shownOn->availableGeometry().size());
-    resize(size.expandedTo(minimumSizeHint()));
-    restoreSplit(m_splList, settings.value(modHelp::kSettingsApp, settingsSection(), kListSplitKey));
-    restoreSplit(m_splNotes, settings.value(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey));
-    if (settings.value(modHelp::kSettingsApp, settingsSection(), kMaximizedKey) == QLatin1String("1"))
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void frmJournal::keepSizes()
-{
-    SettingsStore &settings = m_forms.services().settings;
-    const bool maximized = isMaximized();
-    // A maximized window keeps the size it comes back to.
-    const QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kSizeKey,
-                      QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kMaximizedKey,
-                      maximized ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kListSplitKey, splitText(m_splList));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey, splitText(m_splNotes));
+    m_geometry = std::make_unique<WindowGeometry>(
+        m_forms.services().settings, modHelp::kSettingsApp, settingsSection(),
+        QList<QSplitter *>{m_splList, m_splNotes},
+        EarlierSizeKeys{QStringLiteral("Size"),
+                        QStringLiteral("Maximized"),
+                        {QStringLiteral("List Splitter"), QStringLiteral("Notes Splitter")}});
+    m_geometry->restore(*this, QSize(px(kClientWidth), px(kClientHeight)));
 }
 
 void frmJournal::done(int result)
@@ -433,7 +373,7 @@ void frmJournal::done(int result)
         m_history->finish();
         workEnded();
     }
-    keepSizes();
+    m_geometry->keep(*this);
     QDialog::done(result);
 }
 
@@ -442,23 +382,8 @@ void frmJournal::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_fitted) {
         m_fitted = true;
-        fitScreen();
+        WindowGeometry::fitScreen(*this);
     }
-}
-
-void frmJournal::fitScreen()
-{
-    const QScreen *shownOn = screen();
-    if (!shownOn || isMaximized())
-        return;
-    // The frame is known once the window is there; the client area gives way to it.
-    const QRect area = shownOn->availableGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
-    if (width() <= room.width() && height() <= room.height())
-        return;
-    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-    centreOnScreen(*this);
 }
 
 void frmJournal::fitColumns()
