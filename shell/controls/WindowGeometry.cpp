@@ -79,11 +79,17 @@ QString panesText(const QSplitter &splitter)
     return sizes.join(QLatin1Char(','));
 }
 
-// Whether a kept geometry holds all it should: Qt's restoreGeometry() takes
-// one cut short as if the rest were zeros. It holds a marker, a version, the
+// What a window's kept geometry says: its size when not maximized, and whether
+// it was. Read here, not only by Qt's restoreGeometry(), which takes a geometry
+// cut short as if the rest were zeros. It holds a marker, a version, the
 // frame's and the normal rectangles, the screen, the states, then from the
 // second version the screen's width and from the third the window's rectangle.
-bool wholeGeometry(const QByteArray &geometry)
+struct KeptWindow {
+    QSize size;
+    bool maximized = false;
+};
+
+std::optional<KeptWindow> keptWindow(const QByteArray &geometry)
 {
     QDataStream stream(geometry);
     stream.setVersion(QDataStream::Qt_4_0);
@@ -96,15 +102,15 @@ bool wholeGeometry(const QByteArray &geometry)
     quint8 maximized = 0;
     quint8 fullScreen = 0;
     stream >> marker >> major >> minor >> frame >> normal >> screen >> maximized >> fullScreen;
-    if (major > 1) {
-        qint32 screenWidth = 0;
+    qint32 screenWidth = 0;
+    if (major > 1)
         stream >> screenWidth;
-    }
-    if (major > 2) {
-        QRect window;
+    QRect window;
+    if (major > 2)
         stream >> window;
-    }
-    return stream.status() == QDataStream::Ok;
+    if (stream.status() != QDataStream::Ok || marker != 0x1D9D0CB || major < 1 || major > 3)
+        return std::nullopt;
+    return KeptWindow{major > 2 && !maximized ? window.size() : normal.size(), maximized != 0};
 }
 
 // The panes' sizes a splitter's kept state holds: it begins with a marker, a
@@ -152,12 +158,19 @@ void WindowGeometry::restore(QWidget &window, QSize firstSize) const
     bool maximized = false;
     const QString kept = value(geometryKey());
     if (!kept.isEmpty()) {
-        // Only the size and the state are taken from what Qt restores; it lets
-        // through sizes no window can have, which are left aside here.
-        if (const std::optional<QByteArray> geometry = fromText(kept);
-            geometry && wholeGeometry(*geometry) && window.restoreGeometry(*geometry)) {
-            maximized = window.windowState().testFlag(Qt::WindowMaximized);
-            size = (maximized ? window.normalGeometry() : window.geometry()).size();
+        const std::optional<QByteArray> geometry = fromText(kept);
+        if (const std::optional<KeptWindow> whole = geometry ? keptWindow(*geometry) : std::nullopt) {
+            // Only the size and the state are taken from what Qt restores; sizes
+            // no window can have, which it lets through, are left aside below.
+            if (window.restoreGeometry(*geometry)) {
+                maximized = window.windowState().testFlag(Qt::WindowMaximized);
+                size = (maximized ? window.normalGeometry() : window.geometry()).size();
+            } else {
+                // Qt leaves aside a geometry kept on a screen of another width; its
+                // size still holds, bounded by this screen.
+                size = whole->size;
+                maximized = whole->maximized;
+            }
         }
         window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     } else {

@@ -47,15 +47,17 @@ QString base64(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-// A geometry as Qt keeps it (its third version), with any rectangle in it.
-QByteArray keptGeometry(const QRect &rect)
+// A geometry as Qt keeps it (its third version), with any rectangle in it, kept
+// on a screen as wide as this one or screenWidth.
+QByteArray keptGeometry(const QRect &rect, int screenWidth = 0)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_4_0);
-    const qint32 screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    if (screenWidth == 0)
+        screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rect << rect << qint32(0) << quint8(0) << quint8(0)
-           << screenWidth << rect;
+           << qint32(screenWidth) << rect;
     return bytes;
 }
 
@@ -119,6 +121,19 @@ private slots:
         QTRY_COMPARE(again.window.size(), QSize(620, 410));
         again.window.layout()->activate();
         QCOMPARE(again.splitter->sizes(), panes);
+    }
+
+    // Qt's restoreGeometry() refuses a geometry kept on a screen much wider or
+    // narrower; the size kept is still the window's, within this screen.
+    void keepsTheSizeFromAScreenOfAnotherWidth()
+    {
+        FakeSettingsStore settings;
+        const int width = QGuiApplication::primaryScreen()->geometry().width();
+        settings.values.insert(key(QStringLiteral("Geometry")),
+                               base64(keptGeometry(QRect(10, 30, 320, 210), width * 2)));
+        QWidget window;
+        WindowGeometry(settings, kApp, kSection).restore(window, kFirstSize);
+        QCOMPARE(window.size(), QSize(320, 210));
     }
 
     void keptGeometriesThatCannotBeUsedAreLeftAside_data()
