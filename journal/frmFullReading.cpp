@@ -8,6 +8,7 @@
 #include "ReadingKinds.h"
 #include "Services.h"
 #include "Twips.h"
+#include "WindowGeometry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -27,7 +27,6 @@ namespace hexaloom::journal {
 
 namespace {
 const QString kSection = QStringLiteral("Full Reading");
-const QString kSizeKey = QStringLiteral("Size");
 const QString kWeighKey = QStringLiteral("Weigh the Lines");
 // The choices of "Weigh the Lines", in the order of WeighRule.
 const QString kAllChangingLines = QStringLiteral("All Changing Lines");
@@ -89,6 +88,13 @@ protected:
 // The size it opens at the first time, in twips: a page of text at 1024x768.
 constexpr int kWidth = 9000;
 constexpr int kHeight = 9600;
+
+// Where its size is kept, and where an earlier version kept it.
+WindowGeometry keptGeometry(Forms &forms)
+{
+    return WindowGeometry(forms.services().settings, modHelp::kSettingsApp, QStringLiteral("Full Reading"), {},
+                          EarlierSizeKeys{QStringLiteral("Size"), {}, {}});
+}
 } // namespace
 
 frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *parent)
@@ -182,26 +188,12 @@ QList<std::pair<QString, QString>> frmFullReading::header() const
 
 void frmFullReading::restoreSize()
 {
-    QSize size(px(kWidth), px(kHeight));
-    const QStringList kept =
-        m_forms.services().settings.value(modHelp::kSettingsApp, kSection, kSizeKey).split(QLatin1Char('x'));
-    if (kept.size() == 2) {
-        bool wide = false;
-        bool high = false;
-        const QSize stored(kept.at(0).toInt(&wide), kept.at(1).toInt(&high));
-        if (wide && high)
-            size = stored;
-    }
-    // Never larger than the screen it opens on, whatever was kept.
-    if (const QScreen *shownOn = screen())
-        size = size.boundedTo(shownOn->availableGeometry().size());
-    resize(size.expandedTo(minimumSize()));
+    keptGeometry(m_forms).restore(*this, QSize(px(kWidth), px(kHeight)));
 }
 
 void frmFullReading::done(int result)
 {
-    m_forms.services().settings.setValue(modHelp::kSettingsApp, kSection, kSizeKey,
-                                         QStringLiteral("%1x%2").arg(width()).arg(height()));
+    keptGeometry(m_forms).keep(*this);
     QDialog::done(result);
 }
 

@@ -2,9 +2,9 @@
 
 #include "ControlFactories.h"
 #include "DialogSetUp.h"
-#include "ExportFolder.h"
 #include "Forms.h"
 #include "JournalListModel.h"
+#include "JournalOutput.h"
 #include "JournalService.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
@@ -13,13 +13,12 @@
 #include "Services.h"
 #include "TextBoxKeys.h"
 #include "Twips.h"
-#include "WholeFile.h"
+#include "WindowGeometry.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,7 +27,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSet>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -36,20 +34,13 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace hexaloom::journal {
 
 namespace {
-
-const QString kSizeKey = QStringLiteral("Size");
-const QString kMaximizedKey = QStringLiteral("Maximized");
-const QString kListSplitKey = QStringLiteral("List Splitter");
-const QString kNotesSplitKey = QStringLiteral("Notes Splitter");
 
 // A label for a control, whose access key takes the focus to it.
 QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &caption, QWidget *buddy)
@@ -59,11 +50,6 @@ QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &caption,
     label->setTextFormat(Qt::PlainText);
     label->setBuddy(buddy);
     return label;
-}
-
-QString readingsText(qint64 count)
-{
-    return count == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(count);
 }
 
 // A button of the suite's kind, named by its caption, that the layout places.
@@ -95,33 +81,11 @@ QWidget *labelledPane(QWidget *label, QWidget *control, QWidget *besideLabel = n
     return pane;
 }
 
-// "544,408": the sizes of a splitter's panes, as kept.
-QString splitText(const QSplitter *splitter)
+// The notes of a reading written in another copy of the suite meanwhile and
+// here: theirs, a blank line, then yours.
+QString bothNotes(const QString &theirs, const QString &yours)
 {
-    QStringList sizes;
-    for (int size : splitter->sizes())
-        sizes << QString::number(size);
-    return sizes.join(QLatin1Char(','));
-}
-
-// Gives the splitter the sizes kept, when they are sizes for its panes.
-void restoreSplit(QSplitter *splitter, const QString &kept)
-{
-    const QStringList parts = kept.split(QLatin1Char(','));
-    if (parts.size() != splitter->count())
-        return;
-    QList<int> sizes;
-    qint64 total = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int size = part.trimmed().toInt(&ok);
-        if (!ok || size < 0 || size > 100000)
-            return;
-        sizes << size;
-        total += size;
-    }
-    if (total > 0)
-        splitter->setSizes(sizes);
+    return theirs.isEmpty() ? yours : theirs + QStringLiteral("\n\n") + yours;
 }
 
 // A line of the notes that can break only at its end costs its layout far more
@@ -391,38 +355,13 @@ void frmJournal::buildControls()
 
 void frmJournal::restoreSizes()
 {
-    SettingsStore &settings = m_forms.services().settings;
-    QSize size(px(kClientWidth), px(kClientHeight));
-    const QStringList kept = settings.value(modHelp::kSettingsApp, settingsSection(), kSizeKey).split(QLatin1Char('x'));
-    if (kept.size() == 2) {
-        bool wide = false;
-        bool high = false;
-        const QSize stored(kept.at(0).toInt(&wide), kept.at(1).toInt(&high));
-        if (wide && high && stored.width() > 0 && stored.height() > 0)
-            size = stored;
-    }
-    // Never larger than the screen it opens on, whatever was kept.
-    if (const QScreen *shownOn = screen())
-        size = size.boundedTo(shownOn->availableGeometry().size());
-    resize(size.expandedTo(minimumSizeHint()));
-    restoreSplit(m_splList, settings.value(modHelp::kSettingsApp, settingsSection(), kListSplitKey));
-    restoreSplit(m_splNotes, settings.value(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey));
-    if (settings.value(modHelp::kSettingsApp, settingsSection(), kMaximizedKey) == QLatin1String("1"))
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void frmJournal::keepSizes()
-{
-    SettingsStore &settings = m_forms.services().settings;
-    const bool maximized = isMaximized();
-    // A maximized window keeps the size it comes back to.
-    const QSize size = maximized && normalGeometry().isValid() ? normalGeometry().size() : this->size();
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kSizeKey,
-                      QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kMaximizedKey,
-                      maximized ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kListSplitKey, splitText(m_splList));
-    settings.setValue(modHelp::kSettingsApp, settingsSection(), kNotesSplitKey, splitText(m_splNotes));
+    m_geometry = std::make_unique<WindowGeometry>(
+        m_forms.services().settings, modHelp::kSettingsApp, settingsSection(),
+        QList<QSplitter *>{m_splList, m_splNotes},
+        EarlierSizeKeys{QStringLiteral("Size"),
+                        QStringLiteral("Maximized"),
+                        {QStringLiteral("List Splitter"), QStringLiteral("Notes Splitter")}});
+    m_geometry->restore(*this, QSize(px(kClientWidth), px(kClientHeight)));
 }
 
 void frmJournal::done(int result)
@@ -433,7 +372,7 @@ void frmJournal::done(int result)
         m_history->finish();
         workEnded();
     }
-    keepSizes();
+    m_geometry->keep(*this);
     QDialog::done(result);
 }
 
@@ -442,23 +381,8 @@ void frmJournal::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_fitted) {
         m_fitted = true;
-        fitScreen();
+        WindowGeometry::fitScreen(*this);
     }
-}
-
-void frmJournal::fitScreen()
-{
-    const QScreen *shownOn = screen();
-    if (!shownOn || isMaximized())
-        return;
-    // The frame is known once the window is there; the client area gives way to it.
-    const QRect area = shownOn->availableGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
-    if (width() <= room.width() && height() <= room.height())
-        return;
-    resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-    centreOnScreen(*this);
 }
 
 void frmJournal::fitColumns()
@@ -769,7 +693,7 @@ void frmJournal::txtNotes_Change()
     if (saved == NotesSaved::ChangedElsewhere) {
         // Another copy of the suite wrote this reading's notes meanwhile: both are
         // kept, theirs first, and the box shows them all.
-        const QString both = theirs.isEmpty() ? notes : theirs + QStringLiteral("\n\n") + notes;
+        const QString both = bothNotes(theirs, notes);
         kept = textPrefix(both, kNotesMaxLength);
         cut += both.size() - kept.size();
         saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
@@ -959,124 +883,20 @@ QList<Reading> frmJournal::chosenReadings()
 
 void frmJournal::cmdExport_Click()
 {
-    const QList<Reading> readings = chosenReadings();
-    if (readings.isEmpty())
-        return;
-    const bool one = !m_chkAllShown->isChecked() && readings.size() == 1;
-    const QString suggested =
-        one ? QStringLiteral("reading-") +
-                  readings.first().created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
-                  QStringLiteral(".md")
-            : QStringLiteral("journal.md");
-    Services &services = m_forms.services();
-    const std::optional<QString> path = services.dialogs.saveFile(
-        QStringLiteral("Export Readings"), QStringLiteral("Markdown (*.md);;HTML (*.html *.htm)"), QStringLiteral("md"),
-        QDir(exportFolder(services.settings)).filePath(suggested));
-    if (!path)
-        return;
-    const QString suffix = QFileInfo(*path).suffix().toLower();
-    const bool html = suffix == QLatin1String("html") || suffix == QLatin1String("htm");
-    QString text;
-    if (one)
-        text = html ? toHtml(readings.first(), readingText(readings.first()))
-                    : toMarkdown(readings.first(), readingText(readings.first()));
-    else
-        text = html ? toHtml(readings, readingText) : toMarkdown(readings, readingText);
-
-    // Written whole or not at all: a file that was there stays as it was if writing fails.
-    const bool earlier = QFileInfo::exists(*path);
-    // In the journal's own folder it is as private as the journal.
-    const FileAccess access =
-        isInsideFolder(*path, privateJournalFolder(m_forms)) ? FileAccess::OwnerOnly : FileAccess::Usual;
-    QString why;
-    if (!writeWholeFile(*path, text.toUtf8(), &why, access)) {
-        services.dialogs.message(
-            QStringLiteral("The readings could not be written to \"%1\": %2.%3")
-                .arg(QDir::toNativeSeparators(*path), why,
-                     earlier ? QStringLiteral(" The file that was there is kept as it was.") : QString()),
-            MsgIcon::Critical);
-        return;
-    }
-    keepExportFolder(services.settings, *path);
-    m_lblStatus->setText(
-        QStringLiteral("%1 exported to \"%2\".")
-            .arg(readingsText(readings.size()), QDir::toNativeSeparators(QFileInfo(*path).absoluteFilePath())));
+    const bool selected = !m_chkAllShown->isChecked();
+    if (const std::optional<QString> done =
+            JournalOutput(m_forms, caption()).exportReadings(chosenReadings(), selected))
+        m_lblStatus->setText(*done);
 }
-
-namespace {
-
-// The readings a filter takes, read a page at a time as a print job asks for
-// them, so that printing thousands never holds them all.
-class ReadingPages {
-public:
-    ReadingPages(Journal *journal, const ReadingFilter &filter)
-        : m_journal(journal)
-        , m_filter(filter)
-    {}
-
-    // The reading at a position of the list, or null when the journal holds no
-    // reading there any more.
-    const Reading *at(int position)
-    {
-        if (position < m_first || position >= m_first + m_page.size()) {
-            m_first = position - position % kPage;
-            ReadingFilter page = m_filter;
-            page.offset = m_first;
-            page.limit = kPage;
-            m_page = m_journal ? m_journal->list(page).value_or(QList<Reading>()) : QList<Reading>();
-        }
-        const qsizetype index = position - m_first;
-        return index >= 0 && index < m_page.size() ? &m_page.at(index) : nullptr;
-    }
-
-private:
-    static constexpr int kPage = 100;
-    Journal *m_journal;
-    ReadingFilter m_filter;
-    QList<Reading> m_page;
-    int m_first = 0;
-};
-
-} // namespace
 
 void frmJournal::cmdPrint_Click()
 {
-    PrintJob job;
-    job.title = caption();
-    if (m_chkAllShown->isChecked()) {
-        // Each reading is made as it is printed, on pages of its own.
-        job.parts = int(qMin<qint64>(m_model->total(), std::numeric_limits<int>::max()));
-        auto pages = std::make_shared<ReadingPages>(m_journal, filter());
-        job.html = [pages](int part) {
-            const Reading *reading = pages->at(part);
-            return reading ? toShownHtml(*reading, readingText(*reading)) : QString();
-        };
-    } else {
-        const QList<Reading> readings = selectedReadings();
-        job.parts = int(readings.size());
-        job.html = [readings](int part) {
-            const Reading &reading = readings.at(part);
-            return toShownHtml(reading, readingText(reading));
-        };
-    }
-    if (job.parts <= 0)
-        return;
-    Services &services = m_forms.services();
-    job.folder = exportFolder(services.settings);
-    job.privateFolder = privateJournalFolder(m_forms);
-    const PrintResult result = services.dialogs.print(job);
-    if (result.outcome == PrintOutcome::Failed)
-        services.dialogs.message(QStringLiteral("The readings could not be printed: %1.").arg(result.reason),
-                                 MsgIcon::Critical);
-    if (result.outcome != PrintOutcome::Printed)
-        return;
-    if (result.file.isEmpty()) {
-        m_lblStatus->setText(readingsText(job.parts) + QStringLiteral(" printed."));
-        return;
-    }
-    keepExportFolder(services.settings, result.file);
-    m_lblStatus->setText(
-        QStringLiteral("%1 printed to \"%2\".").arg(readingsText(job.parts), QDir::toNativeSeparators(result.file)));
+    JournalOutput output(m_forms, caption());
+    const std::optional<QString> done = m_chkAllShown->isChecked()
+                                            ? output.printAll(m_journal, filter(), m_model->total())
+                                            : output.printReadings(selectedReadings());
+    if (done)
+        m_lblStatus->setText(*done);
 }
 
 } // namespace hexaloom::journal

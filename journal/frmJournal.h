@@ -18,6 +18,10 @@ class QTextBrowser;
 class QTimer;
 class QTreeView;
 
+namespace hexaloom::inline controls {
+class WindowGeometry;
+} // namespace hexaloom::inline controls
+
 namespace hexaloom::inline frame {
 class Forms;
 } // namespace hexaloom::inline frame
@@ -102,9 +106,6 @@ private:
     QList<Reading> chosenReadings();
     // The size and the panes' sizes it was left with, never larger than the screen.
     void restoreSizes();
-    void keepSizes();
-    // Never larger than the screen it shows on, its frame included.
-    void fitScreen();
     // The list's columns shared out as the list is made wider or narrower.
     void fitColumns();
 
@@ -133,13 +134,14 @@ private:
     bool m_toldNotesCut = false; // the user was told the notes were cut to what the journal keeps
     bool m_filling = false;      // the box is being filled, not typed in
     bool m_refreshing = false;   // the list is being read again
-    bool m_fitted = false;       // fitScreen() has run on the first show
+    bool m_fitted = false;       // it was fitted to the screen on the first show
     bool m_fittingColumns = false;
-    bool m_nameSetByHand = false;             // the user has set the name column's width
-    std::unique_ptr<DeleteHistory> m_history; // the deletes Undo Delete can put back, and the one in hand
-    QTimer *m_workTimer = nullptr;            // the next batch of the delete or undo in hand
-    bool m_working = false;                   // a delete or undo goes on from the event loop
-    int m_deleteAsked = 0;                    // how many readings the delete in hand was asked for
+    bool m_nameSetByHand = false;               // the user has set the name column's width
+    std::unique_ptr<DeleteHistory> m_history;   // the deletes Undo Delete can put back, and the one in hand
+    QTimer *m_workTimer = nullptr;              // the next batch of the delete or undo in hand
+    bool m_working = false;                     // a delete or undo goes on from the event loop
+    int m_deleteAsked = 0;                      // how many readings the delete in hand was asked for
+    std::unique_ptr<WindowGeometry> m_geometry; // its size and its panes', kept in the settings
 };
 
 } // namespace hexaloom::journal

@@ -338,6 +338,29 @@ private slots:
         QCOMPARE(again.size(), QSize(640, 480));
     }
 
+    // Left maximized, it opens maximized, and comes back to the size it had before.
+    void keepsItsMaximizedState()
+    {
+        FakeSuite fakes;
+        {
+            frmFullReading window(*fakes.forms, samples::tarot());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.resize(640, 480);
+            QTRY_COMPARE(window.size(), QSize(640, 480));
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            window.reject();
+        }
+        QCOMPARE(fakes.settings.values.value(kSizeKey), QStringLiteral("640x480"));
+        frmFullReading again(*fakes.forms, samples::tarot());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_VERIFY(again.isMaximized());
+        again.showNormal();
+        QTRY_COMPARE(again.size(), QSize(640, 480));
+    }
+
     void neverOpensLargerThanTheScreen()
     {
         FakeSuite fakes;

@@ -47,6 +47,7 @@
 #include <ctime>
 #include <functional>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace hexaloom;
 using namespace hexaloom::test;
@@ -1211,6 +1212,80 @@ private slots:
         again.layout()->activate();
         QCOMPARE(control<QSplitter>(&again, "splList")->sizes(), list);
         QCOMPARE(control<QSplitter>(&again, "splNotes")->sizes(), notes);
+    }
+
+    void carriesOverTheSizesKeptEarlier_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("left at a size") << false;
+        QTest::newRow("left maximized") << true;
+    }
+
+    // Settings written before the geometry was kept whole hold only the size, the
+    // state and the panes as text: the journal opens as it was left, and once it
+    // has closed the geometry it keeps is what the next one opens with.
+    void carriesOverTheSizesKeptEarlier()
+    {
+        QFETCH(bool, maximized);
+        SuiteFixture suite;
+        keepSamples(suite);
+        // Panes as a window of that size would leave them.
+        QList<int> list;
+        QList<int> notes;
+        {
+            frmJournal sample(suite.forms());
+            sample.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&sample));
+            sample.resize(760, 520);
+            QTRY_COMPARE(sample.size(), QSize(760, 520));
+            sample.layout()->activate();
+            for (const auto &[name, share, sizes] :
+                 {std::tuple{"splList", 0.6, &list}, std::tuple{"splNotes", 0.33, &notes}}) {
+                auto *splitter = control<QSplitter>(&sample, name);
+                const int room = splitter->sizes().at(0) + splitter->sizes().at(1);
+                splitter->setSizes({int(room * share), room - int(room * share)});
+                *sizes = splitter->sizes();
+            }
+        }
+        const auto text = [](const QList<int> &sizes) {
+            return QStringLiteral("%1,%2").arg(sizes.at(0)).arg(sizes.at(1));
+        };
+        const QString section = modHelp::kSettingsApp + QStringLiteral("/Journal/");
+        suite.fakes.settings.values.clear();
+        suite.fakes.settings.values.insert(section + QStringLiteral("Size"), QStringLiteral("760x520"));
+        suite.fakes.settings.values.insert(section + QStringLiteral("Maximized"),
+                                           maximized ? QStringLiteral("1") : QStringLiteral("0"));
+        suite.fakes.settings.values.insert(section + QStringLiteral("List Splitter"), text(list));
+        suite.fakes.settings.values.insert(section + QStringLiteral("Notes Splitter"), text(notes));
+
+        const auto opensAsLeft = [&] {
+            frmJournal window(suite.forms());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.isMaximized(), maximized);
+            if (maximized) {
+                window.showNormal();
+                QTRY_VERIFY(!window.isMaximized());
+            }
+            QTRY_COMPARE(window.size(), QSize(760, 520));
+            window.layout()->activate();
+            QCOMPARE(control<QSplitter>(&window, "splList")->sizes(), list);
+            QCOMPARE(control<QSplitter>(&window, "splNotes")->sizes(), notes);
+            if (maximized)
+                window.showMaximized();
+            QTRY_COMPARE(window.isMaximized(), maximized);
+            window.reject();
+        };
+        opensAsLeft();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!suite.fakes.settings.values.value(section + QStringLiteral("Geometry")).isEmpty());
+        // Carried over once: the earlier keys no longer decide.
+        suite.fakes.settings.values.insert(section + QStringLiteral("Size"), QStringLiteral("400x300"));
+        suite.fakes.settings.values.insert(section + QStringLiteral("Maximized"),
+                                           maximized ? QStringLiteral("0") : QStringLiteral("1"));
+        suite.fakes.settings.values.insert(section + QStringLiteral("List Splitter"), QStringLiteral("10,900"));
+        opensAsLeft();
     }
 
     void columnsFollowTheListsWidth_data()
