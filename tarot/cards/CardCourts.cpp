@@ -326,7 +326,17 @@ void drawKing(QPainter &p, Suit suit, const Character &c)
         drawThrone(p, QRectF(10, 58, 86, 104), QColor(0x3A, 0x2A, 0x1A), true);
         drawBullHead(p, QPointF(20, 74), 7);
         drawBullHead(p, QPointF(86, 74), 7);
-        for (const QPointF &at : {QPointF(104, 30), QPointF(8, 28), QPointF(106, 92), QPointF(54, 24)})
+        // A vine runs over the throne, its grapes hanging from it.
+        {
+            QPainterPath vine;
+            vine.moveTo(0, 34);
+            vine.cubicTo(30, 20, 50, 44, 70, 30);
+            vine.cubicTo(86, 20, 100, 36, kPictureWidth, 26);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(kWoodDark, 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(vine);
+        }
+        for (const QPointF &at : {QPointF(14, 33), QPointF(46, 36), QPointF(80, 28), QPointF(106, 31)})
             drawGrapes(p, at, 4.2);
         king = dressed(seated(QPointF(52, 136), 104), c);
         king.cloth = QColor(0x2E, 0x3A, 0x2E);
@@ -387,8 +397,10 @@ void drawQueen(QPainter &p, Suit suit, const Character &c)
         drawThrone(p, QRectF(26, 58, 66, 102), pal.dark.lighter(120), true);
         p.setPen(ink(0.6));
         p.setBrush(QColor(0xF4, 0xE4, 0xD8));
-        for (int i = 0; i < 5; ++i)
-            p.drawPath(leafPath(QPointF(59, 74), 14, 5, 120 + i * 30));
+        for (const QPointF &at : {QPointF(34, 112), QPointF(84, 112)}) {
+            for (int i = 0; i < 5; ++i)
+                p.drawPath(leafPath(at, 8, 3, 120 + i * 30));
+        }
         queen = dressed(seated(QPointF(59, 132), 94), c);
         queen.armL = {-10, 40};
         queen.armR = {10, -40};
@@ -438,7 +450,7 @@ void drawQueen(QPainter &p, Suit suit, const Character &c)
         queen.legL = {-48, -4};
         queen.legR = {48, 4};
         queen.armR = {35, 168};
-        queen.armL = {-30, 100};
+        queen.armL = {-45, 70};
         queen.hold = [](QPainter &q, const Joints &j) {
             wandFrom(q, j.handR + QPointF(0, 16), 96, 0);
             q.setPen(ink(0.9, kLeafDark));
@@ -471,7 +483,14 @@ void drawKnight(QPainter &p, Suit suit, const Character &c)
     double riderHeight = 72;
     switch (suit) {
     case Suit::Cups:
-        // A white horse walking quietly on, the cup held out before him.
+        // A white horse walking quietly on by the river among the hills, the cup held out before him.
+        p.setPen(ink(0.8, QColor(0x6A, 0x7A, 0x4A)));
+        p.setBrush(vertical(96, 130, QColor(0xA8, 0xB8, 0x80), QColor(0x8A, 0xA0, 0x60)));
+        p.drawPath(
+            mountainPath({QPointF(-10, 124), QPointF(26, 100), QPointF(60, 118), QPointF(96, 96), QPointF(128, 116)}));
+        drawGround(p, 124, QColor(0xB8, 0xC0, 0x80), 2, 0.8);
+        drawRiver(p, {138, {40, 132}, {80, 150}, 140}, {148, {40, 142}, {80, 160}, 152});
+        drawCypress(p, QPointF(100, 128), 26, QColor(0x3A, 0x6A, 0x3A));
         horse = beastAt(QPointF(40, 168), 52, false, Gait::Walk, QColor(0xF4, 0xF2, 0xEC));
         horse.mane = QColor(0xC8, 0xC4, 0xBC);
         riderHeight = 60;
@@ -497,7 +516,9 @@ void drawKnight(QPainter &p, Suit suit, const Character &c)
         break;
     }
     horse.cloth = pal.dark;
-    const QPointF saddle = drawBeast(p, Beast::Horse, horse);
+    QPointF saddle = drawBeast(p, Beast::Horse, horse);
+    if (horse.gait == Gait::Rear) // forward on the sloping back, towards the withers
+        saddle += QPointF(horse.facingLeft ? -5 : 5, -3);
     Figure knight = riding(saddle, riderHeight, horse.facingLeft);
     knight.dress = Dress::Armour;
     knight.face = c.face;

@@ -1,7 +1,8 @@
 // The court cards of one rank must be four drawings, not one drawing in four
-// colourings: no two courts of a rank may look more alike than the most alike
-// tenth of the pairs of numbered cards (Two to Ten) within a suit, which are
-// wholly different scenes in one suit's colours.
+// colourings. The pairs of numbered cards (Two to Ten) within a suit are the
+// measure: wholly different scenes in one suit's colours. No two courts of a
+// rank may look more alike than the most alike tenth of those pairs, and the
+// rank's six pairs on average no more alike than their upper quartile.
 //
 // Likeness compares where two pictures have their edges. Each picture's scene
 // (the arched window) is turned grey, a Sobel filter finds its edges, and the
@@ -130,8 +131,9 @@ private slots:
 
 private:
     std::vector<EdgeMap> m_edges;
-    std::vector<bool> m_shared; // edges in nearly every card: the frame's, not the drawing's
-    double m_numberedBar = 0;   // the likeness nine numbered pairs in ten stay at or under
+    std::vector<bool> m_shared;    // edges in nearly every card: the frame's, not the drawing's
+    double m_numberedBar = 0;      // the likeness nine numbered pairs in ten stay at or under
+    double m_numberedQuartile = 0; // and three in four
 };
 
 void TestCardLikeness::initTestCase()
@@ -168,6 +170,7 @@ void TestCardLikeness::initTestCase()
     QCOMPARE(pairs.size(), size_t(4 * 36));
     std::sort(pairs.begin(), pairs.end());
     m_numberedBar = pairs[pairs.size() * 9 / 10];
+    m_numberedQuartile = pairs[pairs.size() * 3 / 4];
     qInfo("numbered cards of one suit: likeness %.3f to %.3f, quartiles %.3f %.3f %.3f, nine in ten up to %.3f",
           pairs.front(), pairs.back(), pairs[pairs.size() / 4], pairs[pairs.size() / 2], pairs[pairs.size() * 3 / 4],
           m_numberedBar);
@@ -207,6 +210,7 @@ void TestCardLikeness::courtsOfOneRankAreTheirOwnDrawings()
     // pairs: a rank drawn from one template fails.
     QFETCH(int, rank);
     double most = 0;
+    double sum = 0;
     QString which;
     for (int a = 0; a < 4; ++a) {
         for (int b = a + 1; b < 4; ++b) {
@@ -214,6 +218,7 @@ void TestCardLikeness::courtsOfOneRankAreTheirOwnDrawings()
             const int y = indexOf(kSuits[b], static_cast<Rank>(rank));
             const double l = likeness(m_edges[static_cast<size_t>(x)], m_edges[static_cast<size_t>(y)]);
             qInfo("  cards %d and %d: likeness %.3f", x, y, l);
+            sum += l;
             if (l > most) {
                 most = l;
                 which = QStringLiteral("cards %1 and %2").arg(x).arg(y);
@@ -224,6 +229,12 @@ void TestCardLikeness::courtsOfOneRankAreTheirOwnDrawings()
                                                    .arg(which)
                                                    .arg(most, 0, 'f', 3)
                                                    .arg(m_numberedBar, 0, 'f', 3)));
+    const double mean = sum / 6;
+    QVERIFY2(
+        mean <= m_numberedQuartile,
+        qPrintable(QStringLiteral("the rank's pairs are %1 alike on average, above three in four numbered pairs' %2")
+                       .arg(mean, 0, 'f', 3)
+                       .arg(m_numberedQuartile, 0, 'f', 3)));
 }
 
 QTEST_MAIN(TestCardLikeness)
