@@ -189,22 +189,25 @@ Palette paletteOf(const CardFace &face)
     return face.major ? kMajorPalette : suitPalette(face.suit);
 }
 
-// Draws at kOversample times the size into `big`; the caller scales it down.
-QImage drawLarge(const std::function<void(QPainter &)> &paint, const QColor &background)
+// Draws `scale` times the card's size, oversampled and smoothed down: the
+// painter is scaled, so lines and text are drawn afresh at every size.
+QImage drawLarge(const std::function<void(QPainter &)> &paint, const QColor &background, int scale = 1)
 {
-    QImage big(kCardWidth * kOversample, kCardHeight * kOversample, QImage::Format_RGB32);
+    // Two times over is enough once the card itself is drawn large.
+    const int over = scale == 1 ? kOversample : 2;
+    QImage big(kCardWidth * scale * over, kCardHeight * scale * over, QImage::Format_RGB32);
     big.fill(background);
     QPainter p(&big);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.scale(kOversample, kOversample);
+    p.scale(scale * over, scale * over);
     paint(p);
     p.end();
-    return big.scaled(kCardWidth, kCardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(kCardWidth * scale, kCardHeight * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
 
-QImage drawCard(int index)
+QImage drawCard(int index, int scale)
 {
     const CardFace face = cardFace(index);
     const Palette pal = paletteOf(face);
@@ -224,7 +227,7 @@ QImage drawCard(int index)
             p.restore();
             drawNamePlate(p, tarot::catalogueName(index), pal);
         },
-        pal.dark);
+        pal.dark, scale);
 }
 
 QImage drawNamePlate(int index, const QString &name)

@@ -32,9 +32,10 @@ CardFace cardFace(int index);
 // Where a card's name plate lies, in card pixels.
 inline const QRectF kNamePlateRect(10, 205, 122, 35);
 
-// kCardWidth x kCardHeight, opaque; the plate at its foot carries the card's
-// name from the catalogue.
-QImage drawCard(int index);
+// kCardWidth x kCardHeight times `scale`, opaque; the plate at its foot
+// carries the card's name from the catalogue. A larger scale draws the same
+// card with the painter scaled, never a smaller picture enlarged.
+QImage drawCard(int index, int scale = 1);
 // The name plate of the card at `index` on its own, as drawCard lays it, with
 // `name` written on it; the size of kNamePlateRect.
 QImage drawNamePlate(int index, const QString &name);

@@ -32,7 +32,9 @@ void cupsAce(QPainter &p)
         p.setPen(QPen(QColor(0x8C, 0xC4, 0xF0), 2.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(stream);
     }
+    aceArm(p, QPointF(59, 133), -1, AceHold::Palm);
     cup(p, QPointF(59, 96), 72);
+    aceFingers(p, QPointF(59, 133), -1, AceHold::Palm);
     drawBird(p, QPointF(59, 36), 9, QColor(0xFC, 0xFC, 0xFC));
 }
 

@@ -645,7 +645,7 @@ void drawCloak(QPainter &p, const Figure &f, const Joints &j)
 void drawArm(QPainter &p, const Figure &f, QPointF shoulder, QPointF elbow, QPointF hand)
 {
     const QColor sleeve = f.sleeve.isValid() ? f.sleeve : f.dress == Dress::Armour ? kSteel : f.cloth.darker(108);
-    drawLimb(p, QPolygonF({shoulder, elbow, hand}), kArmWidth * f.h, sleeve, std::max(0.45, 0.008 * f.h));
+    drawLimb(p, QPolygonF({shoulder, elbow, hand}), kArmWidth * f.girth * f.h, sleeve, std::max(0.45, 0.008 * f.h));
 }
 
 void drawHand(QPainter &p, const Figure &f, QPointF at)
@@ -653,12 +653,12 @@ void drawHand(QPainter &p, const Figure &f, QPointF at)
     const QColor skin = f.hands.isValid() ? f.hands : f.face.skin;
     p.setPen(ink(std::max(0.45, 0.008 * f.h), f.face.eyes == Eyes::Sockets ? QColor(0x70, 0x64, 0x50) : kSkinLine));
     p.setBrush(skin);
-    p.drawEllipse(at, kHandRadius * f.h, kHandRadius * f.h * 0.92);
+    p.drawEllipse(at, kHandRadius * f.girth * f.h, kHandRadius * f.girth * f.h * 0.92);
 }
 
 void drawLeg(QPainter &p, const Figure &f, QPointF hip, QPointF knee, QPointF foot, double lower)
 {
-    drawLimb(p, QPolygonF({hip, knee, foot}), kLegWidth * f.h, f.legs, std::max(0.45, 0.008 * f.h));
+    drawLimb(p, QPolygonF({hip, knee, foot}), kLegWidth * f.girth * f.h, f.legs, std::max(0.45, 0.008 * f.h));
     const QPointF toe = foot + direction(lower) * (0.012 * f.h);
     p.setPen(ink(std::max(0.45, 0.008 * f.h)));
     p.setBrush(f.shoes);

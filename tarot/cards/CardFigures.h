@@ -72,9 +72,10 @@ struct Joints {
 };
 
 struct Figure {
-    QPointF hips;    // the middle of the hips
-    double h = 90;   // the height standing, crown to sole
-    double lean = 0; // the trunk's tilt from upright
+    QPointF hips;     // the middle of the hips
+    double h = 90;    // the height standing, crown to sole
+    double lean = 0;  // the trunk's tilt from upright
+    double girth = 1; // the limbs' thickness: above 1 for a child's round arms and legs
     bool seated = false;
     // Left and right are the picture's, not the figure's own.
     Limb armL{-12, -4};

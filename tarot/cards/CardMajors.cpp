@@ -1114,7 +1114,8 @@ void drawSunScene(QPainter &p)
         p.drawEllipse(at, 4, 4);
     }
     drawGround(p, 142, QColor(0x7A, 0xB8, 0x50), 2, 0.4);
-    Figure child = standing(QPointF(58, 170), 72);
+    Figure child = standing(QPointF(58, 172), 80);
+    child.girth = 1.5; // a small child's round arms and legs
     child.dress = Dress::Tunic;
     child.cloth = kWhiteClothPale;
     child.legs = QColor(0xF2, 0xD0, 0xAA);
@@ -1128,8 +1129,8 @@ void drawSunScene(QPainter &p)
     child.face.mouth = Mouth::Smile;
     child.armL = {-120, -140};
     child.armR = {125, 150};
-    child.legL = {-22, -40};
-    child.legR = {24, 4};
+    child.legL = {-18, -30};
+    child.legR = {16, 4};
     child.hold = [](QPainter &q, const Joints &j) {
         drawRod(q, j.handR + QPointF(1, 12), j.handR + QPointF(-2, -26), kWood, 1.8);
         QPainterPath flag;
@@ -1311,9 +1312,11 @@ void drawWorld(QPainter &p)
     dancer.trim = kGold;
     dancer.legs = dancer.face.skin;
     dancer.shoes = dancer.face.skin;
-    dancer.legL = {4, 0};
-    dancer.legR = {-30, 35};
-    dancer.lean = -6;
+    // She stands on her right leg; the other bends at the knee and crosses
+    // behind it, the foot at the standing calf.
+    dancer.legR = {-4, 0};
+    dancer.legL = {-20, 52};
+    dancer.lean = -4;
     dancer.face.hair = kDarkHair;
     dancer.face.style = Hair::Long;
     dancer.face.look = -0.4;

@@ -70,6 +70,45 @@ Figure person(QPointF feet, double h, Dress dress, const QColor &cloth)
     return f;
 }
 
+void aceArm(QPainter &p, QPointF hand, int side, AceHold hold)
+{
+    const QPointF cloud(side > 0 ? kPictureWidth - 12 : 12, hand.y() + (hold == AceHold::Palm ? 16 : 8));
+    const QPointF wrist = hand + QPointF(side * 7, hold == AceHold::Palm ? 3 : 1);
+    QPainterPath arm;
+    arm.moveTo(cloud);
+    arm.quadTo(QPointF((cloud.x() + wrist.x()) / 2, wrist.y() + 6), wrist);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kSkinLine, 7.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    p.setPen(QPen(kSkin, 5.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arm);
+    drawGlow(p, cloud, 22, QColor(0xFF, 0xFF, 0xF0, 200));
+    drawCloud(p, cloud + QPointF(side * 4, 2), 40);
+    if (hold == AceHold::Palm) {
+        p.setPen(ink(0.7, kSkinLine));
+        p.setBrush(kSkin);
+        p.drawEllipse(hand + QPointF(side * 1.5, 2.5), 8, 3.6);
+    }
+}
+
+void aceFingers(QPainter &p, QPointF hand, int side, AceHold hold)
+{
+    p.setPen(ink(0.7, kSkinLine));
+    p.setBrush(kSkin);
+    if (hold == AceHold::Palm) {
+        // The thumb on the near side and the fingers' tips on the far side of the foot.
+        p.drawEllipse(hand + QPointF(-side * 6.5, -0.5), 2.2, 3.2);
+        p.drawEllipse(hand + QPointF(side * 7.5, 0), 2.4, 3.0);
+        return;
+    }
+    p.drawRoundedRect(QRectF(hand.x() - 5, hand.y() - 5.5, 10, 11), 4, 4);
+    p.setPen(ink(0.5, kSkinLine));
+    for (int i = 1; i <= 3; ++i)
+        p.drawLine(QPointF(hand.x() - side * 4.6, hand.y() - 5.5 + i * 2.75),
+                   QPointF(hand.x() - side * 1.4, hand.y() - 5.5 + i * 2.75));
+    p.drawArc(QRectF(hand.x() + (side > 0 ? 0.5 : -4.5), hand.y() - 5, 4, 5), side > 0 ? 90 * 16 : 0, 90 * 16 * side);
+}
+
 namespace {
 
 // By suit, in the order of Suit.

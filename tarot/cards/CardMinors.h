@@ -43,4 +43,12 @@ void nightSky(QPainter &p, const QColor &top, const QColor &bottom);
 void flowersIn(QPainter &p, QPointF brim, double w);                     // three white flowers over a cup's brim
 Figure person(QPointF feet, double h, Dress dress, const QColor &cloth); // standing, dressed in one cloth
 
+// Every Ace's symbol is held out by a hand coming from a cloud at the
+// picture's side (`side` -1 for the left, 1 for the right). The arm and cloud
+// go under the symbol; the fingers over it: a fist round a sword's or wand's
+// grip, or the fingertips of an open palm under a cup or coin.
+enum class AceHold { Grip, Palm };
+void aceArm(QPainter &p, QPointF hand, int side, AceHold hold);
+void aceFingers(QPainter &p, QPointF hand, int side, AceHold hold);
+
 } // namespace hexaloom::cards::art

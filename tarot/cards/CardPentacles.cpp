@@ -44,7 +44,9 @@ void pentaclesAce(QPainter &p)
         drawFlower(p, QPointF(x, 164), 4.2, QColor(0xFC, 0xFC, 0xF4));
     drawGlow(p, QPointF(59, 60), 50, QColor(0xFF, 0xFF, 0xE0, 230));
     drawRays(p, QPointF(59, 60), 32, 46, 24, QColor(0xD8, 0xA6, 0x38, 140), 1.4, 7.5);
+    aceArm(p, QPointF(59, 91), 1, AceHold::Palm);
     coin(p, QPointF(59, 60), 58);
+    aceFingers(p, QPointF(59, 91), 1, AceHold::Palm);
 }
 
 void pentaclesTwo(QPainter &p)

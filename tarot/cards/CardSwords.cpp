@@ -3,6 +3,7 @@
 #include "CardScenery.h"
 #include "CardShapes.h"
 
+#include <algorithm>
 #include <QPainter>
 
 namespace hexaloom::cards::art {
@@ -20,7 +21,9 @@ void swordsAce(QPainter &p)
     drawCloud(p, QPointF(22, 160), 40);
     drawCloud(p, QPointF(96, 166), 40);
     drawGlow(p, QPointF(59, 70), 50, QColor(0xFF, 0xFF, 0xF4, 230));
+    aceArm(p, QPointF(59, 140), 1, AceHold::Grip);
     drawSword(p, QPointF(59, 100), 136);
+    aceFingers(p, QPointF(59, 140), 1, AceHold::Grip);
     drawCrown(p, QPointF(59, 42), 26, Crown::King);
     p.setPen(ink(0.6, kLeafDark));
     p.setBrush(kLeaf);
@@ -53,8 +56,9 @@ void swordsTwo(QPainter &p)
     woman.armL = {25, 110};
     woman.armR = {-25, -110};
     woman.hold = [](QPainter &q, const Joints &j) {
-        swordHeld(q, j.handR, 66, 38);
-        swordHeld(q, j.handL, 66, -38);
+        // Crossed at the heart and opened wide, so the blades rise clear of her head.
+        swordHeld(q, j.handR, 66, 60);
+        swordHeld(q, j.handL, 66, -60);
     };
     drawFigure(p, woman);
 }
@@ -247,12 +251,41 @@ void swordsEight(QPainter &p)
     }
 }
 
+// A sword laid level along `y`, its hilt at `hiltX` and its point `length`
+// away towards `side` (1 to the right): the guard kept short, so that swords
+// hung ten pixels apart stay clear of each other.
+void levelSword(QPainter &p, double y, double hiltX, double length, int side)
+{
+    const double tip = hiltX + side * length;
+    const double guard = hiltX + side * 9;
+    QPainterPath blade;
+    blade.moveTo(guard, y - 1.9);
+    blade.lineTo(tip - side * 6, y - 1.9);
+    blade.lineTo(tip, y);
+    blade.lineTo(tip - side * 6, y + 1.9);
+    blade.lineTo(guard, y + 1.9);
+    blade.closeSubpath();
+    p.setPen(ink(0.6, kSteelDark));
+    p.setBrush(vertical(y - 2, y + 2, kSteelLight, kSteel));
+    p.drawPath(blade);
+    p.setPen(QPen(kSteelDark, 0.5));
+    p.drawLine(QPointF(guard + side * 2, y), QPointF(tip - side * 7, y));
+    p.setPen(ink(0.5));
+    p.setBrush(QColor(0x7A, 0x2A, 0x1E));
+    p.drawRect(QRectF(std::min(hiltX, guard) + 1, y - 1.6, 7, 3.2));
+    p.setBrush(kGold);
+    p.drawRoundedRect(QRectF(guard - 1.3, y - 3.8, 2.6, 7.6), 1, 1);
+    p.drawEllipse(QPointF(hiltX, y), 2.2, 2.2);
+}
+
 void swordsNine(QPainter &p)
 {
-    // Awake in the dark, she sits up in bed with her face in her hands.
+    // Awake in the dark, she sits up in bed with her face in her hands; the
+    // nine swords hang level on the wall above her, one to a row, hilts to
+    // the left, evenly spaced.
     nightSky(p, QColor(0x10, 0x12, 0x1A), QColor(0x2A, 0x2E, 0x3A));
     for (int i = 0; i < 9; ++i)
-        drawSword(p, QPointF(62, 30 + i * 10), 68, 90);
+        levelSword(p, 17 + i * 9.4, 22, 76, 1);
     Figure sleeper = seated(QPointF(59, 136), 78);
     sleeper.dress = Dress::Gown;
     sleeper.cloth = kWhiteCloth;

@@ -18,7 +18,10 @@ void wandsAce(QPainter &p)
     drawRiver(p, {150, {40, 144}, {70, 156}, 150}, {158, {40, 150}, {70, 162}, 156});
     drawGlow(p, QPointF(59, 80), 60, QColor(0xFF, 0xF4, 0xD0, 230));
     drawRays(p, QPointF(59, 80), 36, 58, 24, QColor(0xE0, 0x80, 0x30, 120), 1.6, 7.5);
+    const QPointF hand = QPointF(59, 86) + QTransform().rotate(8).map(QPointF(0, 30));
+    aceArm(p, hand, -1, AceHold::Grip);
     drawWand(p, QPointF(59, 86), 146, 8);
+    aceFingers(p, hand, -1, AceHold::Grip);
     p.setPen(ink(0.6, kLeafDark));
     p.setBrush(kLeaf.lighter(115));
     for (const QPointF &at : {QPointF(30, 60), QPointF(90, 96), QPointF(34, 118), QPointF(84, 40)})

@@ -1,5 +1,6 @@
 // Draws the tarot card pictures:
 //   hexaloom_cards <folder>          writes r0.jpg .. r77.jpg into the folder
+//   hexaloom_cards --large <folder> <scale>   writes r0.png .. r77.png, drawn `scale` times as large
 //   hexaloom_cards --sheet <file>    writes every card on one PNG, in index order
 //   hexaloom_cards --zoom <file> <scale> <index>...   a few cards enlarged, to look at details
 // Each written picture is read back and checked before the tool succeeds.
@@ -50,6 +51,27 @@ int writeCards(const QString &folder)
     return ok ? 0 : 1;
 }
 
+// The large pictures are PNG: at two and three times the size a JPEG's loss
+// would show round every line.
+int writeLargeCards(const QString &folder, int scale)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "%s: cannot create the folder\n", qPrintable(folder));
+        return 1;
+    }
+    bool ok = true;
+    for (int index = 0; index < kCardCount; ++index) {
+        const QString path = QDir(folder).filePath(QStringLiteral("r%1.png").arg(index));
+        if (!drawCard(index, scale).save(path, "PNG")) {
+            std::fprintf(stderr, "%s: cannot write\n", qPrintable(path));
+            ok = false;
+            continue;
+        }
+        ok = readsBack(path, "png", QSize(kCardWidth * scale, kCardHeight * scale)) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 int writeSheet(const QString &path)
 {
     const QImage sheet = drawContactSheet(kSheetColumns);
@@ -68,7 +90,7 @@ int writeZoom(const QString &path, int scale, const QList<int> &indexes)
     sheet.fill(QColor(0x30, 0x30, 0x34));
     QPainter p(&sheet);
     for (int i = 0; i < indexes.size(); ++i) {
-        const QImage card = drawCard(indexes[i]).scaled(kCardWidth * scale, kCardHeight * scale);
+        const QImage card = drawCard(indexes[i], scale);
         p.drawImage(gap + i * (kCardWidth * scale + gap), gap, card);
     }
     p.end();
@@ -91,6 +113,14 @@ int main(int argc, char *argv[])
         return writeCards(args[0]);
     if (args.size() == 2 && args[0] == QLatin1String("--sheet"))
         return writeSheet(args[1]);
+    if (args.size() == 3 && args[0] == QLatin1String("--large")) {
+        const int scale = args[2].toInt();
+        if (scale < 2 || scale > 4) {
+            std::fprintf(stderr, "the large pictures are drawn two to four times as large\n");
+            return 2;
+        }
+        return writeLargeCards(args[1], scale);
+    }
     if (args.size() >= 4 && args[0] == QLatin1String("--zoom")) {
         QList<int> indexes;
         for (const QString &arg : args.mid(3)) {
@@ -110,6 +140,7 @@ int main(int argc, char *argv[])
         return writeZoom(args[1], scale, indexes);
     }
     std::fprintf(stderr, "usage: hexaloom_cards <folder>\n"
+                         "       hexaloom_cards --large <folder> <scale>\n"
                          "       hexaloom_cards --sheet <file.png>\n"
                          "       hexaloom_cards --zoom <file.png> <scale> <index>...\n");
     return 2;

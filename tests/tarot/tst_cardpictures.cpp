@@ -18,7 +18,10 @@ class TestCardPictures : public QObject {
 private slots:
     void keysAndPaths_data();
     void keysAndPaths();
+    void picturePathForHeight_data();
+    void picturePathForHeight();
     void everyPictureIsAPortraitJpeg();
+    void largePicturesArePngsOfTheSameCard();
     void resourcesHoldOnlyTheCards();
     void noTwoCardsAlike();
     void everyCardCarriesItsCatalogueName();
@@ -39,6 +42,30 @@ void TestCardPictures::keysAndPaths()
     QFETCH(QString, key);
     QCOMPARE(tarot::cardPictureKey(index), key);
     QCOMPARE(tarot::cardPicturePath(index), QStringLiteral(":/cards/") + key);
+    QCOMPARE(tarot::largeCardPicturePath(index, 2), QStringLiteral(":/cards/large2/r%1.png").arg(index));
+    QCOMPARE(tarot::largeCardPicturePath(index, 3), QStringLiteral(":/cards/large3/r%1.png").arg(index));
+    QVERIFY(tarot::largeCardPicturePath(index, 1).isEmpty());
+    QVERIFY(tarot::largeCardPicturePath(index, 4).isEmpty());
+}
+
+void TestCardPictures::picturePathForHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("small") << 120 << ":/cards/r5.jpg";
+    QTest::newRow("the viewer's") << 250 << ":/cards/r5.jpg";
+    QTest::newRow("a little over") << 251 << ":/cards/large2/r5.png";
+    QTest::newRow("twice") << 500 << ":/cards/large2/r5.png";
+    QTest::newRow("between") << 640 << ":/cards/large3/r5.png";
+    QTest::newRow("thrice") << 750 << ":/cards/large3/r5.png";
+    QTest::newRow("beyond the largest") << 1200 << ":/cards/large3/r5.png";
+}
+
+void TestCardPictures::picturePathForHeight()
+{
+    QFETCH(int, height);
+    QFETCH(QString, path);
+    QCOMPARE(tarot::cardPicturePathForHeight(5, height), path);
 }
 
 void TestCardPictures::everyPictureIsAPortraitJpeg()
@@ -54,6 +81,35 @@ void TestCardPictures::everyPictureIsAPortraitJpeg()
     }
 }
 
+namespace {
+double differingShare(const QImage &a, const QImage &b);
+}
+
+void TestCardPictures::largePicturesArePngsOfTheSameCard()
+{
+    // Each large picture, brought down to the viewer's size, is the viewer's
+    // picture of the same card and not its neighbour's.
+    for (const int scale : tarot::kLargeCardScales) {
+        for (int index = 0; index < cards::kCardCount; ++index) {
+            const QString path = tarot::largeCardPicturePath(index, scale);
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            const QImage large = reader.read();
+            QVERIFY2(!large.isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
+            QCOMPARE(large.size(), QSize(142 * scale, 250 * scale));
+            const QImage shown = large.scaled(142, 250, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+            const double same = differingShare(shown, QImage(tarot::cardPicturePath(index)));
+            const double other = differingShare(shown, QImage(tarot::cardPicturePath((index + 1) % cards::kCardCount)));
+            QVERIFY2(same < 1.0 && other > 5.0,
+                     qPrintable(QStringLiteral("%1: %2% differs from its small picture, %3% from the next card's")
+                                    .arg(path)
+                                    .arg(same)
+                                    .arg(other)));
+        }
+    }
+}
+
 void TestCardPictures::resourcesHoldOnlyTheCards()
 {
     QStringList expected;
@@ -63,6 +119,17 @@ void TestCardPictures::resourcesHoldOnlyTheCards()
     expected.sort();
     found.sort();
     QCOMPARE(found, expected);
+    QCOMPARE(QDir(QStringLiteral(":/cards")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("large2"), QStringLiteral("large3")}));
+    for (const int scale : tarot::kLargeCardScales) {
+        QStringList large;
+        for (int index = 0; index < cards::kCardCount; ++index)
+            large << QStringLiteral("r%1.png").arg(index);
+        large.sort();
+        QStringList inFolder = QDir(QStringLiteral(":/cards/large%1").arg(scale)).entryList(QDir::Files);
+        inFolder.sort();
+        QCOMPARE(inFolder, large);
+    }
 }
 
 void TestCardPictures::noTwoCardsAlike()
