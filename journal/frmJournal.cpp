@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "JournalListModel.h"
 #include "JournalOutput.h"
+#include "NotesMerge.h"
 #include "JournalService.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
@@ -79,13 +80,6 @@ QWidget *labelledPane(QWidget *label, QWidget *control, QWidget *besideLabel = n
     layout->addLayout(top);
     layout->addWidget(control, 1);
     return pane;
-}
-
-// The notes of a reading written in another copy of the suite meanwhile and
-// here: theirs, a blank line, then yours.
-QString bothNotes(const QString &theirs, const QString &yours)
-{
-    return theirs.isEmpty() ? yours : theirs + QStringLiteral("\n\n") + yours;
 }
 
 // A line of the notes that can break only at its end costs its layout far more
@@ -693,7 +687,7 @@ void frmJournal::txtNotes_Change()
     if (saved == NotesSaved::ChangedElsewhere) {
         // Another copy of the suite wrote this reading's notes meanwhile: both are
         // kept, theirs first, and the box shows them all.
-        const QString both = bothNotes(theirs, notes);
+        const QString both = mergeNotes(theirs, notes);
         kept = textPrefix(both, kNotesMaxLength);
         cut += both.size() - kept.size();
         saved = m_journal->setNotes(m_notesFor, kept, theirs, nullptr);
