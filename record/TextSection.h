@@ -27,9 +27,9 @@ struct TextFigure {
 // from its own tables, so that the journal needs none of them.
 struct TextSection {
     QString heading;
-    QString text;         // lines joined with LF or CR LF
-    int depth = 0;        // 0 a section of its own, 1 a part of the section before it
-    QByteArray picture{}; // a PNG shown under the heading, with the heading as its description
+    QString text;                // lines joined with LF or CR LF
+    int depth = 0;               // 0 a section of its own, 1 a part of the section before it
+    QByteArray picture{};        // a PNG shown under the heading, with the heading as its description
     QString pictureText{};       // what the picture shows in words, where the heading does not say it
     QList<TextFigure> figures{}; // pictures side by side under the heading, before the text
 };
