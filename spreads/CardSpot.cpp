@@ -80,6 +80,8 @@ CardSpot *spotToward(const QList<CardSpot *> &spots, const CardSpot *from, Qt::K
     const QPointF start = QRectF(from->geometry()).center();
     CardSpot *best = nullptr;
     double bestCost = 0;
+    // Two costs closer than this are about as near: the pixels' rounding apart.
+    const double near = 0.05 * qMin(from->width(), from->height()) + 1;
     for (CardSpot *spot : spots) {
         if (spot == from || spot->isHidden())
             continue;
@@ -94,16 +96,17 @@ CardSpot *spotToward(const QList<CardSpot *> &spots, const CardSpot *from, Qt::K
         }
         double cost = along + 2 * qAbs(across);
         if (qAbs(d.x()) < 1 && qAbs(d.y()) < 1) {
-            // A card laid across another: right and down reach the later one,
-            // left and up the earlier.
+            // A card laid across another: right reaches the later one, left
+            // the earlier; up and down pass them by.
             const bool later = spots.indexOf(spot) > spots.indexOf(from);
-            if (later != (direction == Qt::Key_Right || direction == Qt::Key_Down))
+            if (direction == Qt::Key_Up || direction == Qt::Key_Down || later != (direction == Qt::Key_Right))
                 continue;
             cost = 0;
         } else if (along <= 0.5) {
             continue;
         }
-        if (!best || cost < bestCost) {
+        // Of two about as near, the one first in the list.
+        if (!best || cost < bestCost - near) {
             best = spot;
             bestCost = cost;
         }

@@ -39,9 +39,10 @@ private:
 };
 
 // Of the spots, the nearest to from in the direction of the arrow key, or null:
-// the nearest centre that lies that way, the distance across counting double;
-// of two cards on one centre (one laid across the other), right and down go
-// from the first in the list to the second, left and up back.
+// the nearest centre that lies that way, the distance across counting double,
+// and of two about as near the one first in the list. Of two cards on one
+// centre (one laid across the other), right goes from the first in the list to
+// the second and left back.
 CardSpot *spotToward(const QList<CardSpot *> &spots, const CardSpot *from, Qt::Key direction);
 
 } // namespace hexaloom::spreads
