@@ -50,7 +50,7 @@ constexpr int kMargin = 12;
 constexpr int kGap = 8;
 // The large card beside the spread, and the width of its texts.
 constexpr int kLargeCardHeight = 250;
-constexpr int kTextWidth = 300;
+constexpr int kTextWidth = 280;
 
 QLabel *textLabel(QWidget *parent, const QString &name, bool bold = false)
 {
@@ -279,7 +279,7 @@ QWidget *frmTarotSpreads::buildSpreadPage()
     m_lblLargeCard = new QLabel(panel);
     m_lblLargeCard->setObjectName(QStringLiteral("lblLargeCard"));
     m_lblLargeCard->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_lblLargeCard->setFixedSize(kLargeCardHeight, kLargeCardHeight);
+    m_lblLargeCard->setFixedSize(qRound(kLargeCardHeight / kCardHeightInWidths), kLargeCardHeight);
     top->addWidget(m_lblLargeCard, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     m_lblPositionName = textLabel(panel, QStringLiteral("lblPositionName"), true);
@@ -408,7 +408,9 @@ void frmTarotSpreads::startProgram()
     m_txtName->setFocus();
 }
 
-// The window takes the whole work area of the main window that hosts it.
+// The window takes the whole work area of the main window that hosts it, from
+// its top left (centred on the screen it could stand out of an area a little
+// narrower than the screen).
 void frmTarotSpreads::fillWorkArea()
 {
     QWidget *frame = frameWidget();
@@ -416,7 +418,7 @@ void frmTarotSpreads::fillWorkArea()
     if (!host)
         return;
     resizeTwips(twips(host->width()), twips(host->height()));
-    placeTopCentre();
+    moveTwips(0, 0);
 }
 
 const Spread &frmTarotSpreads::chosenSpread() const
