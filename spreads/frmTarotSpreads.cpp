@@ -417,8 +417,16 @@ void frmTarotSpreads::fillWorkArea()
     QWidget *host = frame == this ? nullptr : frame->parentWidget();
     if (!host)
         return;
-    resizeTwips(twips(host->width()), twips(host->height()));
-    moveTwips(0, 0);
+    if (m_host != host) {
+        if (m_host)
+            m_host->removeEventFilter(this);
+        m_host = host;
+        host->installEventFilter(this);
+    }
+    if (frame->size() != host->size())
+        resizeTwips(twips(host->width()), twips(host->height()));
+    if (frame->pos() != QPoint(0, 0))
+        moveTwips(0, 0);
 }
 
 const Spread &frmTarotSpreads::chosenSpread() const
@@ -432,13 +440,14 @@ const Spread &frmTarotSpreads::chosenSpread() const
 
 bool frmTarotSpreads::startChecked()
 {
+    // The I Ching start window's messages.
     if (m_txtName->text().trimmed().isEmpty()) {
-        services().dialogs.message(QStringLiteral("Please Enter Your Name"));
+        services().dialogs.message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
         m_txtName->setFocus();
         return false;
     }
     if (m_txtQuestion->text().trimmed().isEmpty()) {
-        services().dialogs.message(QStringLiteral("Please Enter Your Question"));
+        services().dialogs.message(QStringLiteral("Please Enter Your Question"), MsgIcon::Information);
         m_txtQuestion->setFocus();
         return false;
     }
@@ -505,7 +514,8 @@ void frmTarotSpreads::cmdOwnPlace_Click()
     if (index < 0) {
         const bool already = cardByName(typed, {}) >= 0;
         services().dialogs.message(already ? QStringLiteral("That Card Is Already in the Spread")
-                                           : QStringLiteral("Please Choose One of the Cards Offered"));
+                                           : QStringLiteral("Please Choose One of the Cards Offered"),
+                                   MsgIcon::Information);
         m_txtOwnCard->setFocus();
         m_txtOwnCard->selectAll();
         return;
@@ -719,7 +729,19 @@ void frmTarotSpreads::mnuExit_Click()
 bool frmTarotSpreads::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == m_scrSpread->viewport())
+        // The work area grew or shrank (the main window was resized, or its
+        // scroll bars came or went): the window follows once the area has settled.
+        if (watched == m_host && !m_refillQueued) {
+            m_refillQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_refillQueued = false;
+                    if (!isUnloading())
+                        fillWorkArea();
+                },
+                Qt::QueuedConnection);
+        } else if (watched == m_scrSpread->viewport())
             layOutSpread();
         else if (watched == m_scrDeck->viewport())
             layOutDeck();

@@ -87,6 +87,9 @@ private:
     QStackedWidget *m_pages = nullptr;
     QWidget *m_pageStart = nullptr, *m_pageOwn = nullptr, *m_pageSpread = nullptr, *m_pageDeck = nullptr;
     QWidget *m_deckCameFrom = nullptr;
+    // The work area the window fills, followed as it changes size.
+    QPointer<QWidget> m_host;
+    bool m_refillQueued = false;
     // The start page.
     QLineEdit *m_txtName = nullptr;
     QLineEdit *m_txtQuestion = nullptr;

@@ -97,7 +97,14 @@ private slots:
         // It fills the main window's work area.
         QWidget *frame = w->parentWidget();
         QCOMPARE(frame->size(), frame->parentWidget()->size());
+        QCOMPARE(frame->pos(), QPoint(0, 0));
         QCOMPARE(QApplication::focusWidget(), suite.control<QLineEdit>(w, "txtName"));
+        // And follows it when the main window changes size.
+        const QSize before = frame->size();
+        suite.main->showNormal();
+        suite.main->resize(1100, 700);
+        QTRY_VERIFY(frame->size() != before);
+        QTRY_COMPARE(frame->size(), frame->parentWidget()->size());
         // Its File menu and the common Help menu, in the main menu bar.
         QString why;
         QVERIFY2(choose(suite.main, QStringLiteral("mnuDeck"), &why), qPrintable(why));
@@ -151,6 +158,7 @@ private slots:
         } else {
             QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
             QCOMPARE(suite.fakes.dialogs.boxes.at(0).text, message);
+            QCOMPARE(suite.fakes.dialogs.boxes.at(0).icon, MsgIcon::Information);
             QVERIFY(w->laidCards().isEmpty());
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
