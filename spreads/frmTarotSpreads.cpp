@@ -647,11 +647,15 @@ void frmTarotSpreads::mnuDeck_Click()
 
 void frmTarotSpreads::cmdDeckBack_Click()
 {
-    m_pages->setCurrentWidget(m_deckCameFrom ? m_deckCameFrom : m_pageStart);
-    if (QWidget *first = m_pages->currentWidget()->nextInFocusChain(); first && m_pages->currentWidget() == m_pageStart)
-        m_txtName->setFocus();
-    else if (m_pages->currentWidget() == m_pageSpread && m_shown >= 0 && m_shown < m_spots.size())
+    // Back where The Deck was opened from, the focus where it was left.
+    QWidget *page = m_deckCameFrom ? m_deckCameFrom : m_pageStart;
+    m_pages->setCurrentWidget(page);
+    if (page == m_pageSpread && m_shown >= 0 && m_shown < m_spots.size())
         m_spots.at(m_shown)->setFocus();
+    else if (page == m_pageOwn)
+        m_txtOwnCard->setFocus();
+    else if (page == m_pageStart)
+        m_txtName->setFocus();
 }
 
 void frmTarotSpreads::searchDeck(const QString &query)
@@ -741,9 +745,9 @@ bool frmTarotSpreads::eventFilter(QObject *watched, QEvent *event)
                         fillWorkArea();
                 },
                 Qt::QueuedConnection);
-        } else if (watched == m_scrSpread->viewport())
+        } else if (m_scrSpread && watched == m_scrSpread->viewport())
             layOutSpread();
-        else if (watched == m_scrDeck->viewport())
+        else if (m_scrDeck && watched == m_scrDeck->viewport())
             layOutDeck();
     }
     return ProgramWindow::eventFilter(watched, event);
