@@ -9,6 +9,7 @@
 #include "SpreadData.h"
 #include "SpreadsProgram.h"
 #include "SuiteFixture.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +51,33 @@ class TestSpreadsScreens : public QObject {
 
 private slots:
     void theScreenIsTheOneAskedFor() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screenSize()); }
+
+    // The fifth button under the first, on a second row of the bar, the bar
+    // as wide as for the four and centred, every button whole on the screen.
+    void theChooserFitsTheFifth()
+    {
+        SuiteFixture suite(screenSize().width());
+        QWidget *bar = suite.main->findChild<QWidget *>(QStringLiteral("picButtonContainer"));
+        QVERIFY(bar);
+        QCOMPARE(bar->width(), px(10935));
+        const int left = bar->mapTo(suite.main, QPoint(0, 0)).x();
+        QVERIFY(qAbs(left - (suite.main->width() - bar->width() - left)) <= 2);
+        QWidget *fifth = nullptr;
+        for (int index = 0; index < 5; ++index) {
+            auto *button = suite.main->findChild<QWidget *>(QStringLiteral("cmdSelectOption_%1").arg(index));
+            QVERIFY(button);
+            const QRect where(button->mapTo(suite.main, QPoint(0, 0)), button->size());
+            QVERIFY2(suite.main->rect().contains(where), qPrintable(button->objectName()));
+            QVERIFY(bar->rect().contains(button->geometry()));
+            if (index == spreadsProgram().index)
+                fifth = button;
+            else
+                QCOMPARE(button->y(), px(188));
+        }
+        QVERIFY(fifth);
+        QCOMPARE(fifth->y(), px(188 + 660));
+        QCOMPARE(fifth->x(), suite.main->findChild<QWidget *>(QStringLiteral("cmdSelectOption_2"))->x());
+    }
 
     void theSpreadFits_data()
     {
