@@ -435,11 +435,15 @@ const Spread &frmTarotSpreads::chosenSpread() const
         if (m_optSpread.at(at)->isChecked())
             return spreads().at(at);
     }
-    return spreads().constLast();
+    // None when the built-in spreads could not be read (start-up has said so).
+    static const Spread none;
+    return spreads().isEmpty() ? none : spreads().constLast();
 }
 
 bool frmTarotSpreads::startChecked()
 {
+    if (chosenSpread().positions.isEmpty())
+        return false;
     // The I Ching start window's messages.
     if (m_txtName->text().trimmed().isEmpty()) {
         services().dialogs.message(QStringLiteral("Please Enter Your Name"), MsgIcon::Information);
