@@ -137,17 +137,19 @@ void buildSameTextsWindow(QMainWindow &window)
     docks->addWidget(banner);
 
     // The button bar: the programs' button texts where their buttons stand.
-    QWidget *buttons = bar(area, QApplication::palette().color(QPalette::Window), px(900));
+    // The fifth on a second row under the first.
+    QWidget *buttons = bar(area, QApplication::palette().color(QPalette::Window), px(900 + 660));
     auto *container = new QWidget(buttons);
-    container->setGeometry(0, 0, px(10935), px(800));
+    container->setGeometry(0, 0, px(10935), px(800 + 660));
     centred(container);
     const QStringList programs = {QStringLiteral("IChing Software"), QStringLiteral("IChing Astrology"),
-                                  QStringLiteral("IChing Numerology"), QStringLiteral("IChing Tarot")};
-    const int buttonLefts[] = {720, 3360, 6000, 8760};
-    for (int place = 0; place < 4; ++place) {
+                                  QStringLiteral("IChing Numerology"), QStringLiteral("IChing Tarot"),
+                                  QStringLiteral("Tarot Spreads")};
+    const int buttonLefts[] = {720, 3360, 6000, 8760, 720};
+    for (int place = 0; place < 5; ++place) {
         QLabel *caption = text(container, programs[place], designFont(8.25), black);
         caption->setAlignment(Qt::AlignCenter);
-        caption->setGeometry(px(buttonLefts[place]), px(188), px(1890), px(495));
+        caption->setGeometry(px(buttonLefts[place]), px(188 + (place / 4) * 660), px(1890), px(495));
     }
     docks->addWidget(buttons);
 
@@ -181,9 +183,9 @@ void buildSameTextsWindow(QMainWindow &window)
     centredLine(text(chooser, QStringLiteral("TW Hexaloom includes the following programs"), designFont(12), cyan),
                 px(1920));
     const QColor linkColours[] = {QColor(0x00, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0x00, 0xFF),
-                                  QColor(0xFF, 0x00, 0x00)};
-    const int linkTops[] = {2880, 3480, 4200, 4800};
-    for (int place = 0; place < 4; ++place)
+                                  QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xC0, 0x40)};
+    const int linkTops[] = {2880, 3480, 4200, 4800, 5400};
+    for (int place = 0; place < 5; ++place)
         centredLine(text(chooser, programs[place], designFont(12), linkColours[place]), px(linkTops[place]));
     docks->addWidget(middle, 1);
 

@@ -84,13 +84,13 @@ QPushButton *greyButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QLabel *iconBox(QWidget *parent, const QString &name, const QString &file, int left)
+QLabel *iconBox(QWidget *parent, const QString &name, const QString &file, int left, int top)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(name);
     icon->setPixmap(programIcon(file, 32));
     icon->setAlignment(Qt::AlignCenter);
-    placeTwips(icon, left, 180, 510, 510);
+    placeTwips(icon, left, top, 510, 510);
     return icon;
 }
 
@@ -112,18 +112,21 @@ const HeadingDesign kHeadingDesigns[frmMDI::kHeadings] = {
 
 // Where the chooser puts a program by its place: from the left in the button
 // bar, its icon standing left of its button, and from the top among the links.
-// Places after the first four follow on at the last step.
+// Places after the first four take further rows of the bar below them, four to
+// a row in the four's columns, so that the four keep their places; their links
+// follow on at the last step.
 struct ChooserSlot {
     int iconLeft;
     int buttonLeft;
     int linkTop;
     QString iconName;
+    int row = 0;
 };
 
 constexpr int kButtonTop = 188, kButtonWidth = 1890, kButtonHeight = 495;
-// The button bar's design width, and the room it leaves right of its last button.
+// The button bar's design width, and how much taller each further row makes it.
 constexpr int kButtonContainerWidth = 10935;
-constexpr int kButtonBarEnd = kButtonContainerWidth - (8760 + kButtonWidth);
+constexpr int kButtonRowHeight = 660;
 
 ChooserSlot chooserSlot(int place)
 {
@@ -135,9 +138,9 @@ ChooserSlot chooserSlot(int place)
         const auto at = static_cast<size_t>(place);
         return {iconLefts[at], iconLefts[at] + 600, linkTops[at], QString::fromLatin1(iconNames[at])};
     }
-    const int beyond = place - 3;
-    return {iconLefts[3] + 2640 * beyond, iconLefts[3] + 600 + 2640 * beyond, linkTops[3] + 600 * beyond,
-            QStringLiteral("picProgramIcon_%1").arg(place)};
+    const auto column = static_cast<size_t>(place % 4);
+    return {iconLefts[column], iconLefts[column] + 600, linkTops[3] + 600 * (place - 3),
+            QStringLiteral("picProgramIcon_%1").arg(place), place / 4};
 }
 
 Label *chooserLabel(QWidget *panel, int index, const QString &text, const QColor &colour)
@@ -247,20 +250,22 @@ void frmMDI::buildButtonBar(QWidget *client)
     m_buttonContainer = new QWidget(bar);
     m_buttonContainer->setObjectName(QStringLiteral("picButtonContainer"));
 
-    // Each registered program at its place; the bar widens for a fifth.
-    int width = kButtonContainerWidth;
+    // Each registered program at its place; a fifth and later ones in rows below.
+    int rows = 1;
     for (const ProgramDescriptor &program : forms().programs().byPlace()) {
         const ChooserSlot slot = chooserSlot(program.place);
-        iconBox(m_buttonContainer, slot.iconName, program.icon, slot.iconLeft);
+        iconBox(m_buttonContainer, slot.iconName, program.icon, slot.iconLeft, 180 + slot.row * kButtonRowHeight);
         QPushButton *button = greyButton(m_buttonContainer, QStringLiteral("cmdSelectOption_%1").arg(program.index),
                                          program.shownButtonText());
-        placeTwips(button, slot.buttonLeft, kButtonTop, kButtonWidth, kButtonHeight);
+        placeTwips(button, slot.buttonLeft, kButtonTop + slot.row * kButtonRowHeight, kButtonWidth, kButtonHeight);
         const int index = program.index;
         connect(button, &QPushButton::clicked, this, [this, index] { cmdSelectOption_Click(index); });
         m_selectOption.insert(index, button);
-        width = qMax(width, slot.buttonLeft + kButtonWidth + kButtonBarEnd);
+        rows = qMax(rows, slot.row + 1);
     }
-    placeTwips(m_buttonContainer, 473, 0, width, 800);
+    const int more = (rows - 1) * kButtonRowHeight;
+    bar->setFixedHeight(px(900 + more));
+    placeTwips(m_buttonContainer, 473, 0, kButtonContainerWidth, 800 + more);
 }
 
 void frmMDI::buildChooser(QWidget *middle)

@@ -31,16 +31,20 @@ private slots:
         QTest::addColumn<int>("buttonLeft");
         QTest::addColumn<int>("linkTop");
         QTest::addColumn<QColor>("linkColour");
+        QTest::addColumn<int>("row"); // of the button bar
 
         // The ids are stored with every reading: they never change.
         QTest::newRow("I Ching") << 2 << 1 << "IChing Software"
-                                 << "Picture4" << 120 << 720 << 2880 << QColor(0x00, 0xFF, 0x00);
+                                 << "Picture4" << 120 << 720 << 2880 << QColor(0x00, 0xFF, 0x00) << 0;
         QTest::newRow("astrology") << 0 << 3 << "IChing Astrology"
-                                   << "Picture2" << 2760 << 3360 << 3480 << QColor(0xFF, 0xFF, 0x00);
+                                   << "Picture2" << 2760 << 3360 << 3480 << QColor(0xFF, 0xFF, 0x00) << 0;
         QTest::newRow("numerology") << 1 << 4 << "IChing Numerology"
-                                    << "Picture3" << 5400 << 6000 << 4200 << QColor(0xFF, 0x00, 0xFF);
+                                    << "Picture3" << 5400 << 6000 << 4200 << QColor(0xFF, 0x00, 0xFF) << 0;
         QTest::newRow("tarot") << 3 << 2 << "IChing Tarot"
-                               << "Picture5" << 8160 << 8760 << 4800 << QColor(0xFF, 0x00, 0x00);
+                               << "Picture5" << 8160 << 8760 << 4800 << QColor(0xFF, 0x00, 0x00) << 0;
+        // A fifth on the bar's second row, under the first, its link below the four's.
+        QTest::newRow("spreads") << 4 << 6 << "Tarot Spreads"
+                                 << "picProgramIcon_4" << 120 << 720 << 5400 << QColor(0xFF, 0xC0, 0x40) << 1;
     }
 
     void eachProgramInItsPlace()
@@ -53,6 +57,7 @@ private slots:
         QFETCH(int, buttonLeft);
         QFETCH(int, linkTop);
         QFETCH(QColor, linkColour);
+        QFETCH(int, row);
 
         SuiteFixture suite;
         QVERIFY(suite.main);
@@ -64,13 +69,14 @@ private slots:
         auto *button = suite.main->findChild<QPushButton *>(QStringLiteral("cmdSelectOption_%1").arg(index));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->geometry(), QRect(px(buttonLeft), px(188), px(1890), px(495)));
+        QCOMPARE(button->geometry(), QRect(px(buttonLeft), px(188 + 660 * row), px(1890), px(495)));
 
         // The icon stands left of its button: 32 × 32, as the program's folder drew it.
         auto *icon = suite.main->findChild<QLabel *>(iconBox);
         QVERIFY(icon);
         QCOMPARE(icon->parentWidget(), button->parentWidget());
         QCOMPARE(icon->x(), px(iconLeft));
+        QCOMPARE(icon->y(), px(180 + 660 * row));
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
         QCOMPARE(icon->pixmap().toImage(), programIcon(program->icon).toImage());
 
@@ -81,7 +87,7 @@ private slots:
         QCOMPARE(link->palette().color(QPalette::WindowText), linkColour);
     }
 
-    void theIconsAreTheCoinAndThreeLetterings()
+    void theIconsAreTheCoinAndLetterings()
     {
         SuiteFixture suite;
         QList<QImage> icons;
@@ -91,7 +97,7 @@ private slots:
             QVERIFY2(!icons.contains(icon), qPrintable(program.caption() + QStringLiteral(" has another's icon")));
             icons.append(icon);
         }
-        QCOMPARE(icons.size(), 4);
+        QCOMPARE(icons.size(), 5);
         // The I Ching reading's is the coin with the square hole.
         const QString reading = suite.forms().programs().atIndex(2)->icon;
         QCOMPARE(programIcon(reading).toImage().convertToFormat(QImage::Format_ARGB32),
@@ -104,7 +110,7 @@ private slots:
         QCOMPARE(suite.forms().programs().windowNames(),
                  (QStringList{"frmIChingAstrologyMain", "frmIChingNumerologyMain", "FrmIChingSoftwareMain",
                               "frmIChingSoftwareStart", "frmIChingTarotDisplay", "FrmIChingTarotMain",
-                              "frmIChingTarotStart"}));
+                              "frmIChingTarotStart", "frmTarotSpreads"}));
         // Each program's first window is one of its own, registered by its folder.
         for (const ProgramDescriptor &program : suite.forms().programs().all()) {
             QVERIFY2(program.windows.contains(program.firstWindow), qPrintable(program.caption()));
@@ -149,7 +155,7 @@ private slots:
 
         QVERIFY(!suite.forms->programs().add(clash));
 
-        QCOMPARE(suite.forms->programs().all().size(), 4);
+        QCOMPARE(suite.forms->programs().all().size(), 5);
         QCOMPARE(suite.forms->programs().withId(2)->caption(), QStringLiteral("IChing Tarot"));
         QCOMPARE(suite.forms->programs().atIndex(0)->caption(), QStringLiteral("IChing Astrology"));
         QCOMPARE(journal::programName(2), QStringLiteral("IChing Tarot"));

@@ -86,6 +86,7 @@ private slots:
             main->findChild<QLabel *>(QStringLiteral("Picture2")),
             main->findChild<QLabel *>(QStringLiteral("Picture3")),
             main->findChild<QLabel *>(QStringLiteral("Picture5")),
+            main->findChild<QLabel *>(QStringLiteral("picProgramIcon_4")),
         };
         const QList<ProgramDescriptor> programs = fakes.forms->programs().byPlace();
         QCOMPARE(programs.size(), icons.size());

@@ -158,12 +158,12 @@ private slots:
     {
         SuiteFixture suite;
         QStringList order{QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()};
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 5; ++k) {
             suite.key(Qt::Key_Tab);
             order.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(order, (QStringList{"cmdSelectOption_2", "cmdSelectOption_0", "cmdSelectOption_1", "cmdSelectOption_3",
-                                     "cmdMdiExit"}));
+                                     "cmdSelectOption_4", "cmdMdiExit"}));
         // Enter presses the button the keyboard is on, as Space does.
         suite.key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdSelectOption_2"));

@@ -515,7 +515,7 @@ private slots:
         store(suite)->save(another);
         QVERIFY(withJournal(suite, [&](frmJournal &journal) {
             auto *programs = control<QComboBox>(&journal, "cboProgram");
-            QCOMPARE(programs->count(), 5);
+            QCOMPARE(programs->count(), 6);
             QCOMPARE(programs->currentText(), QStringLiteral("All programs"));
             programs->setCurrentIndex(programs->findText(QStringLiteral("IChing Software")));
             QCOMPARE(listedPrograms(journal), (QList<int>{samples::kIChing, samples::kIChing}));

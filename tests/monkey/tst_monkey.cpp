@@ -21,6 +21,7 @@
 #include "Label.h"
 #include "modHelp.h"
 #include "NumerologyRecord.h"
+#include "Programs.h"
 #include "ProgramWindow.h"
 #include "Reading.h"
 #include "ReadingWindow.h"
@@ -28,6 +29,7 @@
 #include "Suite.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -387,6 +389,9 @@ private:
 
     void act()
     {
+        if (QWidget *program = shownProgram();
+            program && program->objectName() == QLatin1String("frmTarotSpreads") && chance(20))
+            return actInSpreads(program);
         const int roll = int(draw(100));
         if (roll < 23)
             clickButton(target());
@@ -707,12 +712,49 @@ private:
         }
     }
 
+    // What the Tarot Spreads window asks of the keyboard beyond the others: the
+    // arrow keys and Enter on the cards, a card's name typed, The Deck and its search.
+    void actInSpreads(QWidget *window)
+    {
+        static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        static const char *const words[] = {"star", "queen", "ace of", "the", "hanged", "cups", "2", "lov", "zz"};
+        switch (draw(5)) {
+        case 0: {
+            const Qt::Key key = arrows[draw(4)];
+            sendKey(key, Qt::NoModifier, QKeySequence(key).toString());
+            break;
+        }
+        case 1: sendKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("Enter")); break;
+        case 2:
+            if (auto *deck = window->findChild<QAction *>(QStringLiteral("mnuDeck"))) {
+                note(QStringLiteral("menu mnuDeck"));
+                deck->trigger();
+            }
+            break;
+        default: {
+            // A word into the own card's box or The Deck's search, whichever is shown.
+            for (const char *name : {"txtOwnCard", "txtDeckSearch"}) {
+                auto *box = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+                if (box && box->isVisible()) {
+                    const QString text = QString::fromLatin1(words[draw(sizeof words / sizeof *words)]);
+                    note(QStringLiteral("type \"%1\" into %2").arg(text, nameOf(box)));
+                    box->setFocus();
+                    typeInto(box, text);
+                    return;
+                }
+            }
+            pressKey();
+        }
+        }
+    }
+
     void switchProgram()
     {
         if (!m_main || scene() != m_main)
             return pressKey();
         ++m_switches;
-        const int program = int(draw(4));
+        const QList<ProgramDescriptor> &programs = m_forms->programs().all();
+        const int program = programs.at(qsizetype(draw(quint32(programs.size())))).index;
         auto *button = m_main->findChild<QAbstractButton *>(QStringLiteral("cmdSelectOption_%1").arg(program));
         if (button && pointable(button))
             click(button);
@@ -1092,6 +1134,9 @@ private:
             if (!top->isVisible() || top == m_main || top == farewell)
                 continue;
             if (qobject_cast<QMenu *>(top) || top->inherits("QTipLabel") || top->inherits("QComboBoxPrivateContainer"))
+                continue;
+            // A completer's list of names, under its box.
+            if (qobject_cast<QAbstractItemView *>(top) && top->windowType() == Qt::Popup)
                 continue;
             return QStringLiteral("a window outside the main window: %1 (%2)")
                 .arg(nameOf(top), QString::fromLatin1(top->metaObject()->className()));

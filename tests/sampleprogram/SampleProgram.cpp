@@ -60,8 +60,8 @@ const ProgramDescriptor &sampleProgram()
         ProgramDescriptor d;
         d.reading.program = 5;
         d.reading.caption = QStringLiteral("Sample Program");
-        d.index = 4;
-        d.place = 4;
+        d.index = 5;
+        d.place = 5;
         d.linkColour = QColor(0x80, 0xC0, 0xFF);
         d.icon = QStringLiteral(":/icons/sample.png");
         d.firstWindow = QStringLiteral("frmSampleMain");

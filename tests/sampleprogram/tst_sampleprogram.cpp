@@ -1,4 +1,4 @@
-// A fifth program added to the suite's list of programs, with nothing changed
+// A program added to the suite's list of programs, after the suite's own, with nothing changed
 // outside its own folder: the suite's own registration registers it, it gets its
 // button, icon and link after theirs, opens and closes as they do, takes its turn
 // in a switch of programs, and its readings are kept, listed, found and exported
@@ -98,36 +98,41 @@ private slots:
     {
         SampleSuite suite;
         QVERIFY(suite.main);
-        auto *button = suite.control<QPushButton>(QStringLiteral("cmdSelectOption_4"));
+        auto *button = suite.control<QPushButton>(QStringLiteral("cmdSelectOption_5"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Sample Program"));
-        // One step further right than the Tarot's, in a bar wide enough for it,
-        // which stays centred.
-        auto *tarot = suite.control<QPushButton>(QStringLiteral("cmdSelectOption_3"));
-        QCOMPARE(button->geometry(), tarot->geometry().translated(px(2640), 0));
+        // After the suite's fifth, on the bar's second row: under the button
+        // of the second place, in a bar grown for it, which stays centred.
+        const QList<ProgramDescriptor> byPlace = suite.forms().programs().byPlace();
+        QCOMPARE(byPlace.size(), 6);
+        QCOMPARE(byPlace.constLast().index, 5);
+        auto *above = suite.control<QPushButton>(QStringLiteral("cmdSelectOption_%1").arg(byPlace.at(1).index));
+        QCOMPARE(button->geometry(), above->geometry().translated(0, px(660)));
+        auto *fifth = suite.control<QPushButton>(QStringLiteral("cmdSelectOption_%1").arg(byPlace.at(4).index));
+        QVERIFY(fifth->geometry().right() < button->x());
         QWidget *bar = button->parentWidget();
         QVERIFY(bar->rect().contains(button->geometry()));
         // Centred, once shown, on the main window's own width.
         const int width = twips(suite.main->client()->width());
         QCOMPARE(bar->x(), px(centredLeft(width, twips(bar->width()))));
 
-        auto *icon = suite.control<QLabel>(QStringLiteral("picProgramIcon_4"));
+        auto *icon = suite.control<QLabel>(QStringLiteral("picProgramIcon_5"));
         QVERIFY(icon);
         QCOMPARE(icon->parentWidget(), bar);
         QCOMPARE(icon->pixmap().size(), QSize(32, 32));
         QVERIFY(icon->geometry().right() < button->x());
-        QVERIFY(icon->x() > tarot->geometry().right());
+        QVERIFY(icon->x() > fifth->geometry().right());
 
-        auto *link = suite.control<Label>(QStringLiteral("lblCaption_7"));
+        auto *link = suite.control<Label>(QStringLiteral("lblCaption_8"));
         QVERIFY(link);
         QCOMPARE(link->text(), QStringLiteral("Sample Program"));
-        QCOMPARE(link->y(), suite.control<Label>(QStringLiteral("lblCaption_6"))->y() + px(600));
+        QCOMPARE(link->y(), suite.control<Label>(QStringLiteral("lblCaption_7"))->y() + px(600));
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x80, 0xC0, 0xFF));
         QCOMPARE(link->x(), px(centredLeft(width, twips(link->width()))));
 
-        // Tab reaches it after the Tarot and before Exit.
+        // Tab reaches it after the fifth and before Exit.
         QVERIFY(QTest::qWaitForWindowActive(suite.main));
-        tarot->setFocus();
+        fifth->setFocus();
         QTest::keyClick(suite.main->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button);
         QTest::keyClick(suite.main->windowHandle(), Qt::Key_Tab);
@@ -142,8 +147,8 @@ private slots:
     void itOpensAndClosesAsTheOthersDo_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("button") << "cmdSelectOption_4";
-        QTest::newRow("link") << "lblCaption_7";
+        QTest::newRow("button") << "cmdSelectOption_5";
+        QTest::newRow("link") << "lblCaption_8";
     }
 
     void itOpensAndClosesAsTheOthersDo()
@@ -174,7 +179,7 @@ private slots:
     void aSwitchClosesItAndOpeningItClosesTheOthers()
     {
         SampleSuite suite;
-        PRESS(suite.main, QStringLiteral("cmdSelectOption_4"));
+        PRESS(suite.main, QStringLiteral("cmdSelectOption_5"));
         QPointer<Form> sample = suite.forms().find(QStringLiteral("frmSampleMain"));
         QVERIFY(sample);
 
@@ -183,7 +188,7 @@ private slots:
         QVERIFY(suite.forms().isLoaded(QStringLiteral("frmIChingTarotStart")));
         QVERIFY(!suite.chooserShown());
 
-        PRESS(suite.main, QStringLiteral("cmdSelectOption_4"));
+        PRESS(suite.main, QStringLiteral("cmdSelectOption_5"));
         QVERIFY(!suite.forms().isLoaded(QStringLiteral("frmIChingTarotStart")));
         QVERIFY(suite.forms().isLoaded(QStringLiteral("frmSampleMain")));
         QVERIFY(!suite.chooserShown());
@@ -206,7 +211,7 @@ private slots:
         reading::CastRecord{{}, {1, QStringLiteral("1 Ch'ien The Creative")}, {}}.writeTo(other);
         QVERIFY(suite.fakes.journal.journal()->save(other));
 
-        PRESS(suite.main, QStringLiteral("cmdSelectOption_4"));
+        PRESS(suite.main, QStringLiteral("cmdSelectOption_5"));
         Form *window = suite.forms().find(QStringLiteral("frmSampleMain"));
         QVERIFY(window);
         auto *word = window->findChild<QLineEdit *>(QStringLiteral("txtWord"));
@@ -233,8 +238,9 @@ private slots:
 
             // Its own place in the program filter, after the four.
             auto *programs = journal.findChild<QComboBox *>(QStringLiteral("cboProgram"));
-            QCOMPARE(programs->findText(QStringLiteral("Sample Program")), programs->count() - 1);
-            programs->setCurrentIndex(programs->count() - 1);
+            const int sample = programs->findText(QStringLiteral("Sample Program"));
+            QVERIFY(sample > 4);
+            programs->setCurrentIndex(sample);
             QCOMPARE(journal.model()->rowCount(), 1);
             programs->setCurrentIndex(0);
 

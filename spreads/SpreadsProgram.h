@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ProgramDescriptor.h"
+
+namespace hexaloom {
+class Forms;
+}
+
+namespace hexaloom::spreads {
+
+// Registers the Tarot Spreads program: its window by its name, and the program
+// itself with the kind of its readings.
+void registerSpreadsProgram(Forms &forms);
+
+// The Tarot Spreads program as the suite shows it: its button, link and icon,
+// its window.
+const ProgramDescriptor &spreadsProgram();
+
+} // namespace hexaloom::spreads
