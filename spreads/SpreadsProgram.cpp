@@ -41,7 +41,7 @@ void registerSpreadsProgram(Forms &forms)
 {
     forms.registerForm(frmTarotSpreads::kName, [](Forms &f) { return new frmTarotSpreads(f); });
     forms.programs().add(spreadsProgram());
-    forms.addDataCheck(spreadsReport);
+    forms.hooks().addDataCheck(spreadsReport);
 }
 
 } // namespace hexaloom::spreads

@@ -2,9 +2,9 @@
 
 #include "ProgramDescriptor.h"
 
-namespace hexaloom {
+namespace hexaloom::inline frame {
 class Forms;
-}
+} // namespace hexaloom::inline frame
 
 namespace hexaloom::spreads {
 
