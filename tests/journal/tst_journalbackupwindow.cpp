@@ -215,6 +215,7 @@ private slots:
             suite.fakes.dialogs.chooseFile(suite.fakes.journal.path());
             suite.fakes.dialogs.answer(MsgAnswer::Ok);
             QVERIFY(choose(window, Qt::Key_B));
+            QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
             QVERIFY(suite.fakes.dialogs.boxes.last().text.contains(QStringLiteral("is the journal itself")));
             QCOMPARE(bytesOf(suite.fakes.journal.path()), before);
             QCOMPARE(journal::checkJournalCopy(suite.fakes.journal.path()).verdict, journal::JournalCheck::Sound);
