@@ -26,8 +26,9 @@ QString shown(const QString &path)
 // once it is complete and on the disk; dropped, it leaves nothing behind.
 class WholeFile {
 public:
-    explicit WholeFile(const QString &path)
+    WholeFile(const QString &path, ExportAccess access)
         : m_path(QFileInfo(path).absoluteFilePath())
+        , m_access(access)
     {
         const QFileInfo info(m_path);
         m_file.setFileName(info.absoluteDir().filePath(
@@ -43,7 +44,15 @@ public:
     WholeFile(const WholeFile &) = delete;
     WholeFile &operator=(const WholeFile &) = delete;
 
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || fail(); }
+    bool open()
+    {
+        // A private file is made so, never readable by others on its way.
+        const bool opened = m_access == ExportAccess::OwnerOnly
+                                ? m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                : m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        return opened || fail();
+    }
     bool write(const QByteArray &bytes) { return m_file.write(bytes) == bytes.size() || fail(); }
     bool commit()
     {
@@ -74,6 +83,7 @@ private:
     }
 
     QString m_path;
+    ExportAccess m_access;
     QFile m_file;
     QString m_why;
     bool m_done = false;
@@ -103,16 +113,33 @@ bool eachReading(Journal &journal, const ReadingFilter &given, const std::functi
     }
 }
 
-ExchangeResult exportWith(Journal &journal, const ReadingFilter &filter, const QString &path, const QByteArray &head,
-                          const std::function<QByteArray(const Reading &)> &line, const QString &what)
+// Hands each reading of an export to take, in order; false when they cannot all be read.
+using ReadingSource = std::function<bool(const std::function<bool(const Reading &)> &take, QString *why)>;
+
+ReadingSource filtered(Journal &journal, const ReadingFilter &filter)
 {
-    WholeFile file(path);
+    return [&journal, filter](const std::function<bool(const Reading &)> &take, QString *why) {
+        return eachReading(journal, filter, take, why);
+    };
+}
+
+ReadingSource listed(const QList<Reading> &readings)
+{
+    return [&readings](const std::function<bool(const Reading &)> &take, QString *) {
+        return std::all_of(readings.begin(), readings.end(), take);
+    };
+}
+
+ExchangeResult exportWith(const ReadingSource &source, const QString &path, const QByteArray &head,
+                          const std::function<QByteArray(const Reading &)> &line, const QString &what,
+                          ExportAccess access)
+{
+    WholeFile file(path, access);
     qint64 written = 0;
     QString why;
     QByteArray chunk;
     const bool done = file.open() && file.write(head) &&
-                      eachReading(
-                          journal, filter,
+                      source(
                           [&](const Reading &reading) {
                               chunk += line(reading);
                               ++written;
@@ -252,7 +279,8 @@ std::optional<Reading> readingFromExchange(const QJsonObject &line, QString *why
     return reading;
 }
 
-ExchangeResult exportJson(Journal &journal, const ReadingFilter &filter, const QString &path, const QDateTime &now)
+ExchangeResult exportJson(Journal &journal, const ReadingFilter &filter, const QString &path, const QDateTime &now,
+                          ExportAccess access)
 {
     ReadingFilter all = filter;
     all.limit = -1;
@@ -264,7 +292,15 @@ ExchangeResult exportJson(Journal &journal, const ReadingFilter &filter, const Q
                 QStringLiteral("The JSON export could not be written to \"%1\": %2. Nothing was written.")
                     .arg(shown(path), journal.lastError())};
     }
-    return exportWith(journal, filter, path, exchangeHeader(now, *count), exchangeLine, QStringLiteral("JSON"));
+    return exportWith(filtered(journal, filter), path, exchangeHeader(now, *count), exchangeLine,
+                      QStringLiteral("JSON"), access);
+}
+
+ExchangeResult exportJson(const QList<Reading> &readings, const QString &path, const QDateTime &now,
+                          ExportAccess access)
+{
+    return exportWith(listed(readings), path, exchangeHeader(now, readings.size()), exchangeLine,
+                      QStringLiteral("JSON"), access);
 }
 
 QString csvCell(const QString &text)
@@ -282,7 +318,9 @@ QString csvCell(const QString &text)
     return cell;
 }
 
-ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QString &path)
+namespace {
+
+ExchangeResult csvWith(const ReadingSource &source, const QString &path, ExportAccess access)
 {
     const auto row = [](const QStringList &cells) {
         QStringList quoted;
@@ -295,7 +333,7 @@ ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QS
                                  QStringLiteral("Name"), QStringLiteral("Question"), QStringLiteral("Cast by hand"),
                                  QStringLiteral("Details"), QStringLiteral("Notes")});
     return exportWith(
-        journal, filter, path, head,
+        source, path, head,
         [&](const Reading &reading) {
             QStringList details;
             for (const auto &[label, value] : readingFields(reading))
@@ -305,7 +343,19 @@ ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QS
                         reading.question, reading.castByHand ? QStringLiteral("yes") : QStringLiteral("no"),
                         details.join(QLatin1Char('\n')), reading.notes});
         },
-        QStringLiteral("CSV"));
+        QStringLiteral("CSV"), access);
+}
+
+} // namespace
+
+ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QString &path, ExportAccess access)
+{
+    return csvWith(filtered(journal, filter), path, access);
+}
+
+ExchangeResult exportCsv(const QList<Reading> &readings, const QString &path, ExportAccess access)
+{
+    return csvWith(listed(readings), path, access);
 }
 
 } // namespace hexaloom::journal

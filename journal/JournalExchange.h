@@ -40,15 +40,26 @@ QByteArray exchangeLine(const Reading &reading);
 // with *why set, when the line is not a sound reading.
 std::optional<Reading> readingFromExchange(const QJsonObject &line, QString *why);
 
+// Who may read an export: OwnerOnly makes the file for its owner alone (0600),
+// as the journal's own files are, for one written into the journal's folder.
+enum class ExportAccess { Usual, OwnerOnly };
+
 // Writes the readings the filter takes (its limit and offset aside), newest
 // first, a page at a time, whole or not at all: a file at `path` stays as it
 // was unless the new one is complete.
 ExchangeResult exportJson(Journal &journal, const ReadingFilter &filter, const QString &path,
-                          const QDateTime &now = QDateTime::currentDateTimeUtc());
+                          const QDateTime &now = QDateTime::currentDateTimeUtc(),
+                          ExportAccess access = ExportAccess::Usual);
+// These readings, in their order, the same way.
+ExchangeResult exportJson(const QList<Reading> &readings, const QString &path, const QDateTime &now,
+                          ExportAccess access = ExportAccess::Usual);
 // One row per reading for a spreadsheet: UTF-8 with a byte-order mark, RFC 4180
 // quoting, CRLF line ends, and a cell that a spreadsheet would run as a formula
 // made plain text.
-ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QString &path);
+ExchangeResult exportCsv(Journal &journal, const ReadingFilter &filter, const QString &path,
+                         ExportAccess access = ExportAccess::Usual);
+ExchangeResult exportCsv(const QList<Reading> &readings, const QString &path,
+                         ExportAccess access = ExportAccess::Usual);
 // One CSV cell: neutralised, then quoted where it must be.
 QString csvCell(const QString &text);
 

@@ -3,6 +3,7 @@
 #include "ControlFactories.h"
 #include "DialogSetUp.h"
 #include "Forms.h"
+#include "JournalBackupActions.h"
 #include "JournalListModel.h"
 #include "JournalOutput.h"
 #include "JournalService.h"
@@ -25,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,6 +145,8 @@ frmJournal::frmJournal(Forms &forms, QWidget *parent)
             control->setEnabled(false);
     }
     refresh({}, {}, 0);
+    // Backups, restore, JSON and CSV export, import: the File menu.
+    new JournalBackupActions(*this, m_forms);
     m_txtSearch->setFocus();
     restoreSizes();
     centreOnScreen(*this);
@@ -235,7 +240,7 @@ void frmJournal::buildControls()
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setTextFormat(Qt::PlainText);
-    m_lblStatus->setAccessibleDescription(QStringLiteral("What the last delete or undo did"));
+    m_lblStatus->setAccessibleDescription(QStringLiteral("What the last command did"));
 
     m_txtReading = new QTextBrowser(this);
     m_txtReading->setObjectName(QStringLiteral("txtReading"));
@@ -345,6 +350,29 @@ void frmJournal::buildControls()
     setTabOrder(m_cmdPrint, m_chkAllShown);
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
+}
+
+QMenu *frmJournal::fileMenu()
+{
+    if (!m_fileMenu) {
+        // The commands the button row has no room for.
+        auto *bar = new QMenuBar(this);
+        bar->setObjectName(QStringLiteral("mnuBar"));
+        layout()->setMenuBar(bar);
+        m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+        m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    }
+    return m_fileMenu;
+}
+
+bool frmJournal::allShownChosen() const
+{
+    return m_chkAllShown->isChecked();
+}
+
+void frmJournal::setStatus(const QString &text)
+{
+    m_lblStatus->setText(text);
 }
 
 void frmJournal::restoreSizes()

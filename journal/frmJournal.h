@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -63,6 +64,19 @@ public:
     // Whether a delete or an undo of many readings is still going, a batch at a
     // time while the window paints.
     bool busy() const { return m_history->busy(); }
+
+    // The File menu of the window's menu bar, made on the first call.
+    QMenu *fileMenu();
+    // What the File menu's commands (JournalBackupActions) work with: the
+    // journal, or null while none can be kept; the readings the list shows;
+    // whether export takes them all or only those selected.
+    Journal *journal() const { return m_journal; }
+    ReadingFilter shownFilter() const { return filter(); }
+    bool allShownChosen() const;
+    // Says what a command did, in the line above the list.
+    void setStatus(const QString &text);
+    // Reads the list again after the journal changed under it.
+    void readAgain() { refreshKeeping(); }
 
     static QString caption() { return QStringLiteral("TW Hexaloom Journal"); }
     // The size it opens at the first time.
@@ -128,6 +142,7 @@ private:
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdFullReading = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
+    QMenu *m_fileMenu = nullptr;
     qint64 m_notesFor = 0; // the reading whose notes the box shows
     QString m_notesKept;   // its notes as the journal held them when last read or written here
     bool m_toldNotesElsewhere = false;

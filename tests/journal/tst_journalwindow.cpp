@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -1886,6 +1887,11 @@ private slots:
                 captions.append({button->objectName(), button->text()});
             for (const QLabel *label : journal.findChildren<QLabel *>())
                 captions.append({label->objectName(), label->buddy() ? label->text() : QString()});
+            // The menu bar's titles take Alt keys of the window too.
+            for (const QMenuBar *bar : journal.findChildren<QMenuBar *>()) {
+                for (const QAction *menu : bar->actions())
+                    captions.append({menu->objectName().isEmpty() ? menu->text() : menu->objectName(), menu->text()});
+            }
             for (const auto &[name, caption] : captions) {
                 const QChar key = accessKey(caption);
                 if (key.isNull())
@@ -1895,7 +1901,7 @@ private slots:
                     qPrintable(QStringLiteral("%1 and %2 both take Alt+%3").arg(taken.value(key), name, QString(key))));
                 taken.insert(key, name);
             }
-            QCOMPARE(taken.size(), 11);
+            QCOMPARE(taken.size(), 12);
             // Alt with a key that is no access key types nothing into the boxes.
             const QString searched = search->text();
             const QString noted = notes->toPlainText();

@@ -3,12 +3,17 @@
 // rendered to PNG with pdftoppm of poppler-utils), and a reading cast with the
 // user's own coins. The journal enlarged with several readings selected, and
 // with the astrology reading's nine-year cycle in view. The full reading
-// window of a cast with two changing lines, and its printed page.
+// window of a cast with two changing lines, and its printed page. The restore
+// list and an import's summary.
 #include "FakeServices.h"
 #include "frmFullReading.h"
 #include "frmJournal.h"
 #include "Journal.h"
+#include "JournalBackup.h"
+#include "JournalBackupActions.h"
+#include "JournalExchange.h"
 #include "PagedPrint.h"
+#include "QtDialogs.h"
 #include "ReadingWindow.h"
 #include "Shots.h"
 #include "Suite.h"
@@ -25,6 +30,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QProcess>
@@ -36,6 +42,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
+#include <QUuid>
 
 #include <cstdio>
 
@@ -303,4 +310,62 @@ static shots::Registrar fullReadingShots("fullreading", [](const QString &folder
                            int(text->document()->documentLayout()->blockBoundingRect(judgement.block()).top()) - 8));
     }
     shots::save(&weighed, folder, QStringLiteral("full-reading-context.png"));
+});
+
+// The restore list with three daily copies, and the summary of an import of
+// readings from another computer: two new, one whose notes were written there.
+static shots::Registrar journalBackupShots("journalbackups", [](const QString &folder) {
+    test::FakeSuite suite;
+    usePics(suite);
+    registerSuiteForms(*suite.forms);
+    journal::Journal *kept = suite.journal.journal();
+    if (!kept)
+        return;
+    const QString path = suite.journal.path();
+    const QString backups = journal::backupsFolder(path);
+    QDir().mkpath(backups);
+    const auto backUp = [&](const QDateTime &made) {
+        journal::writeBackup(kept->file(),
+                             QDir(backups).filePath(journal::backupName(path, journal::BackupKind::Daily, made)));
+    };
+    keepMoreReadings(suite);
+    backUp(QDateTime(QDate(2026, 12, 10), QTime(8, 40)));
+    backUp(QDateTime(QDate(2026, 12, 12), QTime(19, 2)));
+    keepReadings(suite);
+    backUp(QDateTime(QDate(2026, 12, 16), QTime(15, 31)));
+
+    journal::frmRestoreJournal list(journal::listBackups(path), backups, suite.dialogs);
+    list.show();
+    list.resize(px(9000), px(4200));
+    shots::save(&list, folder, QStringLiteral("journal-restore.png"));
+
+    // The readings of another computer: these, one with notes written there, and two of its own.
+    QList<journal::Reading> there = kept->list().value_or(QList<journal::Reading>());
+    if (there.size() < 2)
+        return;
+    there.first().notes = QStringLiteral("Asked again on the train: the same answer.");
+    for (int i = 0; i < 2; ++i) {
+        journal::Reading added = there.at(i);
+        added.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        added.created = added.created.addDays(2 + i);
+        added.notes.clear();
+        there.append(added);
+    }
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(QStringLiteral("journal-from-the-laptop.jsonl"));
+    if (!journal::exportJson(there, file, suite.clock.now()).ok)
+        return;
+    journal::frmJournal window(*suite.forms);
+    window.show();
+    suite.dialogs.chooseFile(file);
+    suite.dialogs.answer(MsgAnswer::Ok);
+    if (auto *import = window.findChild<QAction *>(QStringLiteral("mnuImport")))
+        import->trigger();
+    if (suite.dialogs.boxes.isEmpty())
+        return;
+    const test::MessageBoxRecord &said = suite.dialogs.boxes.last();
+    QMessageBox box;
+    QtDialogs::prepare(box, said.text, said.icon, said.buttons, said.title, said.defaultAnswer);
+    box.show();
+    shots::save(&box, folder, QStringLiteral("journal-import.png"));
 });
