@@ -15,7 +15,8 @@ namespace hexaloom::journal {
 
 // The full reading of an I Ching or Tarot reading in a window of its own:
 // resizable (its size is remembered), scrolling, printed as the journal prints
-// the reading, copied as plain text, closed with Escape.
+// the reading, copied as plain text, saved or copied as a picture, closed with
+// Escape.
 class frmFullReading : public QDialog {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
 
     void cmdPrint_Click();
     void cmdCopy_Click();
+    // The reading as a picture, to a PNG file or onto the clipboard.
+    void cmdSavePicture_Click();
+    void cmdCopyPicture_Click();
 
     // What the window shows, as plain text.
     QString plainText() const;

@@ -9,6 +9,7 @@
 #include "modHelp.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
+#include "ReadingPictureActions.h"
 #include "SearchQuery.h"
 #include "Services.h"
 #include "TextBoxKeys.h"
@@ -25,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -387,6 +390,27 @@ void frmJournal::buildControls()
     setTabOrder(m_cmdPrint, m_chkAllShown);
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
+
+    // The selected reading as a picture, from the File menu.
+    m_mnuSavePicture = fileMenu()->addAction(savePictureCaption());
+    m_mnuSavePicture->setObjectName(QStringLiteral("mnuSavePicture"));
+    connect(m_mnuSavePicture, &QAction::triggered, this, &frmJournal::mnuSavePicture_Click);
+    m_mnuCopyPicture = fileMenu()->addAction(copyPictureCaption());
+    m_mnuCopyPicture->setObjectName(QStringLiteral("mnuCopyPicture"));
+    connect(m_mnuCopyPicture, &QAction::triggered, this, &frmJournal::mnuCopyPicture_Click);
+}
+
+QMenu *frmJournal::fileMenu()
+{
+    if (!m_mnuFile) {
+        auto *bar = new QMenuBar(this);
+        bar->setObjectName(QStringLiteral("mnuBar"));
+        layout()->setMenuBar(bar);
+        m_mnuFile = bar->addMenu(QStringLiteral("&File"));
+        m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+        m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    }
+    return m_mnuFile;
 }
 
 void frmJournal::restoreSizes()
@@ -726,7 +750,30 @@ void frmJournal::updateButtons()
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
-    m_cmdFullReading->setEnabled(m_forms.hooks().hasFullReading() && reading && opensFullReading(*reading));
+    const bool full = m_forms.hooks().hasFullReading() && reading && opensFullReading(*reading);
+    m_cmdFullReading->setEnabled(full);
+    m_mnuSavePicture->setEnabled(full);
+    m_mnuCopyPicture->setEnabled(full);
+}
+
+void frmJournal::mnuSavePicture_Click()
+{
+    const Reading *reading = selectedReading();
+    if (!m_mnuSavePicture->isEnabled() || !reading)
+        return;
+    const QString saved = saveReadingPicture(m_forms, *reading, caption());
+    if (!saved.isEmpty())
+        m_lblStatus->setText(
+            QStringLiteral("The picture of the reading saved to \"%1\".").arg(QDir::toNativeSeparators(saved)));
+}
+
+void frmJournal::mnuCopyPicture_Click()
+{
+    const Reading *reading = selectedReading();
+    if (!m_mnuCopyPicture->isEnabled() || !reading)
+        return;
+    copyReadingPicture(*reading);
+    m_lblStatus->setText(QStringLiteral("The picture of the reading copied."));
 }
 
 void frmJournal::cmdFullReading_Click()

@@ -7,10 +7,12 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -50,6 +52,12 @@ public:
     void cmdPrint_Click();
     // The selected I Ching or Tarot reading in the full reading window; also F5.
     void cmdFullReading_Click();
+    // The selected I Ching or Tarot reading as a picture, to a PNG file or onto
+    // the clipboard (the File menu's entries).
+    void mnuSavePicture_Click();
+    void mnuCopyPicture_Click();
+    // The menu bar's File menu, made on the first call.
+    QMenu *fileMenu();
 
     // The current reading of the list (the one the view shows), or null.
     const Reading *selectedReading() const;
@@ -127,6 +135,9 @@ private:
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdFullReading = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
+    QMenu *m_mnuFile = nullptr;
+    QAction *m_mnuSavePicture = nullptr;
+    QAction *m_mnuCopyPicture = nullptr;
     qint64 m_notesFor = 0; // the reading whose notes the box shows
     QString m_notesKept;   // its notes as the journal held them when last read or written here
     bool m_toldNotesElsewhere = false;

@@ -9,6 +9,7 @@
 #include "frmJournal.h"
 #include "Journal.h"
 #include "PagedPrint.h"
+#include "ReadingPictureActions.h"
 #include "ReadingWindow.h"
 #include "Shots.h"
 #include "Suite.h"
@@ -277,4 +278,7 @@ static shots::Registrar fullReadingShots("fullreading", [](const QString &folder
     window.resize(640, 720);
     shots::save(&window, folder, QStringLiteral("full-reading.png"));
     savePrintedPage(suite, &window, folder, QStringLiteral("full-reading-print"));
+    // The same reading as the picture Save as Picture writes.
+    journal::readingPictureOf(readings->first())
+        .save(QDir(folder).filePath(QStringLiteral("full-reading-picture.png")));
 });
