@@ -25,11 +25,11 @@ inline const QString kPictureCutText = QStringLiteral("The rest of the reading i
 
 // What a picture says above its figures: each left out where empty.
 struct PictureHeader {
-    QString title;    // "IChing Software reading"
-    QString question; // the reading's question
-    QString name;     // who asked
-    QString date;     // "16 December 2026, 15:30"
-    QString method;   // how the lines were made: "Three coins"
+    QString title{};    // "IChing Software reading"
+    QString question{}; // the reading's question
+    QString name{};     // who asked
+    QString date{};     // "16 December 2026, 15:30"
+    QString method{};   // how the lines were made: "Three coins"
 };
 
 // The reading's picture, kReadingPictureWidth * kReadingPictureScale pixels wide
