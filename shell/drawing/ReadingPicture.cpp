@@ -365,6 +365,8 @@ QImage readingPicture(const PictureHeader &header, const journal::ReadingText &s
             piece.layout->lineAt(line).draw(&painter, piece.at);
     }
     painter.end();
+    // Its pixels are what it is, wherever it goes: a file, the clipboard.
+    image.setDevicePixelRatio(1);
     return image;
 }
 
