@@ -87,7 +87,7 @@ JournalBackupActions::JournalBackupActions(frmJournal &window, Forms &forms)
     m_restore = add("mnuRestore", QStringLiteral("&Restore From Backup..."), &JournalBackupActions::restore);
     menu->addSeparator();
     m_exportJson = add("mnuExportJson", QStringLiteral("Export as &JSON..."), &JournalBackupActions::exportJson);
-    m_exportCsv = add("mnuExportCsv", QStringLiteral("Export as CS&V..."), &JournalBackupActions::exportCsv);
+    m_exportCsv = add("mnuExportCsv", QStringLiteral("Export as &CSV..."), &JournalBackupActions::exportCsv);
     m_import = add("mnuImport", QStringLiteral("&Import..."), &JournalBackupActions::import);
     connect(menu, &QMenu::aboutToShow, this, &JournalBackupActions::updateActions);
     updateActions();

@@ -6,6 +6,7 @@
 #include "modHelp.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
+#include "ReadingPictureActions.h"
 #include "Services.h"
 #include "Twips.h"
 #include "WindowGeometry.h"
@@ -137,6 +138,12 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
     auto *copy = new QPushButton(QStringLiteral("C&opy All"), this);
     copy->setObjectName(QStringLiteral("cmdCopy"));
     connect(copy, &QPushButton::clicked, this, &frmFullReading::cmdCopy_Click);
+    auto *savePicture = new QPushButton(savePictureCaption(), this);
+    savePicture->setObjectName(QStringLiteral("cmdSavePicture"));
+    connect(savePicture, &QPushButton::clicked, this, &frmFullReading::cmdSavePicture_Click);
+    auto *copyPicture = new QPushButton(copyPictureCaption(), this);
+    copyPicture->setObjectName(QStringLiteral("cmdCopyPicture"));
+    connect(copyPicture, &QPushButton::clicked, this, &frmFullReading::cmdCopyPicture_Click);
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,6 +152,8 @@ frmFullReading::frmFullReading(Forms &forms, const Reading &reading, QWidget *pa
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addWidget(copy);
+    buttons->addWidget(savePicture);
+    buttons->addWidget(copyPicture);
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addWidget(m_txtFullReading, 1);
@@ -224,6 +233,16 @@ void frmFullReading::cmdPrint_Click()
 void frmFullReading::cmdCopy_Click()
 {
     QGuiApplication::clipboard()->setText(plainText());
+}
+
+void frmFullReading::cmdSavePicture_Click()
+{
+    saveReadingPicture(m_forms, m_reading, caption());
+}
+
+void frmFullReading::cmdCopyPicture_Click()
+{
+    copyReadingPicture(m_reading);
 }
 
 void showFullReading(Forms &forms, const Reading &reading)

@@ -19,7 +19,8 @@ namespace hexaloom::journal {
 // page of a book: who asked what, when and how at its top, then the reading;
 // "Weigh the Lines" chooses which texts it marks to weigh first (remembered).
 // Resizable (its size is remembered), scrolling, printed as the journal prints
-// the reading, copied as plain text, closed with Escape.
+// the reading, copied as plain text, saved or copied as a picture, closed with
+// Escape.
 class frmFullReading : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,9 @@ public:
 
     void cmdPrint_Click();
     void cmdCopy_Click();
+    // The reading as a picture, to a PNG file or onto the clipboard.
+    void cmdSavePicture_Click();
+    void cmdCopyPicture_Click();
 
     // What the window shows, as plain text.
     QString plainText() const;

@@ -11,6 +11,7 @@
 #include "NotesMerge.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
+#include "ReadingPictureActions.h"
 #include "SearchQuery.h"
 #include "Services.h"
 #include "TextBoxKeys.h"
@@ -350,19 +351,29 @@ void frmJournal::buildControls()
     setTabOrder(m_cmdPrint, m_chkAllShown);
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
+
+    // The selected reading as a picture, from the File menu.
+    fileMenu()->addSeparator();
+    m_mnuSavePicture = fileMenu()->addAction(savePictureCaption());
+    m_mnuSavePicture->setObjectName(QStringLiteral("mnuSavePicture"));
+    connect(m_mnuSavePicture, &QAction::triggered, this, &frmJournal::mnuSavePicture_Click);
+    m_mnuCopyPicture = fileMenu()->addAction(copyPictureCaption());
+    m_mnuCopyPicture->setObjectName(QStringLiteral("mnuCopyPicture"));
+    connect(m_mnuCopyPicture, &QAction::triggered, this, &frmJournal::mnuCopyPicture_Click);
 }
 
 QMenu *frmJournal::fileMenu()
 {
-    if (!m_fileMenu) {
+    if (!m_mnuFile) {
         // The commands the button row has no room for.
         auto *bar = new QMenuBar(this);
         bar->setObjectName(QStringLiteral("mnuBar"));
         layout()->setMenuBar(bar);
-        m_fileMenu = bar->addMenu(QStringLiteral("&File"));
-        m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+        m_mnuFile = bar->addMenu(QStringLiteral("&File"));
+        m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+        m_mnuFile->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     }
-    return m_fileMenu;
+    return m_mnuFile;
 }
 
 bool frmJournal::allShownChosen() const
@@ -672,7 +683,30 @@ void frmJournal::updateButtons()
     m_cmdExport->setEnabled(any);
     m_cmdPrint->setEnabled(any);
     const Reading *reading = selectedReading();
-    m_cmdFullReading->setEnabled(m_forms.hooks().hasFullReading() && reading && opensFullReading(*reading));
+    const bool full = m_forms.hooks().hasFullReading() && reading && opensFullReading(*reading);
+    m_cmdFullReading->setEnabled(full);
+    m_mnuSavePicture->setEnabled(full);
+    m_mnuCopyPicture->setEnabled(full);
+}
+
+void frmJournal::mnuSavePicture_Click()
+{
+    const Reading *reading = selectedReading();
+    if (!m_mnuSavePicture->isEnabled() || !reading)
+        return;
+    const QString saved = saveReadingPicture(m_forms, *reading, caption());
+    if (!saved.isEmpty())
+        m_lblStatus->setText(
+            QStringLiteral("The picture of the reading saved to \"%1\".").arg(QDir::toNativeSeparators(saved)));
+}
+
+void frmJournal::mnuCopyPicture_Click()
+{
+    const Reading *reading = selectedReading();
+    if (!m_mnuCopyPicture->isEnabled() || !reading)
+        return;
+    copyReadingPicture(*reading);
+    m_lblStatus->setText(QStringLiteral("The picture of the reading copied."));
 }
 
 void frmJournal::cmdFullReading_Click()

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,6 +56,10 @@ public:
     void cmdPrint_Click();
     // The selected I Ching or Tarot reading in the full reading window; also F5.
     void cmdFullReading_Click();
+    // The selected I Ching or Tarot reading as a picture, to a PNG file or onto
+    // the clipboard (the File menu's entries).
+    void mnuSavePicture_Click();
+    void mnuCopyPicture_Click();
 
     // The current reading of the list (the one the view shows), or null.
     const Reading *selectedReading() const;
@@ -142,7 +147,9 @@ private:
     QPushButton *m_cmdPrint = nullptr;
     QPushButton *m_cmdFullReading = nullptr;
     QCheckBox *m_chkAllShown = nullptr;
-    QMenu *m_fileMenu = nullptr;
+    QMenu *m_mnuFile = nullptr;
+    QAction *m_mnuSavePicture = nullptr;
+    QAction *m_mnuCopyPicture = nullptr;
     qint64 m_notesFor = 0; // the reading whose notes the box shows
     QString m_notesKept;   // its notes as the journal held them when last read or written here
     bool m_toldNotesElsewhere = false;

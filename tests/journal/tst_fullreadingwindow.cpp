@@ -12,6 +12,7 @@
 #include "JournalSamples.h"
 #include "modHelp.h"
 #include "ReadingExport.h"
+#include "ReadingPicture.h"
 #include "TestHelpers.h"
 
 #include <QAccessible>
@@ -19,11 +20,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -81,6 +88,12 @@ QStringList headings(QTextBrowser *text, int level)
             found << block.text();
     }
     return found;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -260,7 +273,7 @@ private slots:
             if (found.hasMatch())
                 letters << found.captured(1).toLower();
         }
-        QCOMPARE(letters.size(), 4); // Weigh the Lines, Print, Copy All, Close
+        QCOMPARE(letters.size(), 6); // Weigh the Lines, Print, Copy All, Save as Picture, Copy Picture, Close
         QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 
@@ -396,6 +409,100 @@ private slots:
         QVERIFY(copied.startsWith(QStringLiteral("Full Reading\n\nName: Zoë Haddad\n")));
         QVERIFY(copied.contains(QStringLiteral("\n\nCast: 41 損 Sǔn, Decrease\n\n")));
         QVERIFY(copied.contains(QStringLiteral("Line 5: yin, changing to yang\n")));
+    }
+
+    // Keys sent to the window save the picture where exports start, under the
+    // reading's date, and copy it; in the journal's folder it is its owner's alone.
+    void savesAndCopiesItsPicture()
+    {
+        FakeSuite fakes;
+        const journal::Reading reading = samples::iching();
+        frmFullReading window(*fakes.forms, reading);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("decrease.png"));
+        fakes.dialogs.chooseFile(path);
+        QTest::keyClick(&window, Qt::Key_V, Qt::AltModifier); // Sa&ve as Picture...
+        QTRY_VERIFY(QFileInfo::exists(path));
+        const QString suggested =
+            reading.created.toLocalTime().toString(QStringLiteral("'reading-'yyyy-MM-dd-HHmm'.png'"));
+        QCOMPARE(fakes.dialogs.fileDialogs.size(), 1);
+        QVERIFY2(fakes.dialogs.fileDialogs.first().startsWith(QStringLiteral("Save as Picture|PNG image (*.png)|png|")),
+                 qPrintable(fakes.dialogs.fileDialogs.first()));
+        QVERIFY(fakes.dialogs.fileDialogs.first().endsWith(QLatin1Char('/') + suggested));
+        QImage saved;
+        QVERIFY(saved.loadFromData(fileBytes(path), "PNG"));
+        QCOMPARE(saved.width(), kReadingPictureWidth * kReadingPictureScale);
+        QVERIFY(fakes.dialogs.boxes.isEmpty());
+
+        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier); // Copy Pic&ture
+        QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+        QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 saved.convertToFormat(QImage::Format_RGB32));
+
+        QVERIFY(fakes.journal.journal()); // its folder made
+        const QString inJournal = QFileInfo(fakes.journal.path()).absoluteDir().filePath(QStringLiteral("p.png"));
+        fakes.dialogs.chooseFile(inJournal);
+        PRESS(&window, QStringLiteral("cmdSavePicture"));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(inJournal) & (others | QFile::ReadOwner | QFile::WriteOwner),
+                 QFile::ReadOwner | QFile::WriteOwner);
+
+        // No two buttons share an access key.
+        QSet<QChar> keys;
+        for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+            const qsizetype at = button->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0, qPrintable(button->text()));
+            const QChar key = button->text().at(at + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(button->text()));
+            keys.insert(key);
+        }
+        QCOMPARE(keys.size(), 5);
+    }
+
+    void aFullDiskLeavesNoPicture_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("a new file") << false;
+        QTest::newRow("over an earlier picture") << true;
+    }
+
+    void aFullDiskLeavesNoPicture()
+    {
+        QFETCH(bool, earlier);
+        FakeSuite fakes;
+        frmFullReading window(*fakes.forms, samples::iching());
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("reading.png"));
+        const QByteArray before = "the picture of last week";
+        if (earlier) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+        }
+        fakes.dialogs.chooseFile(path);
+        fakes.dialogs.answer(MsgAnswer::Ok);
+        {
+            FileSizeLimit full(0);
+            PRESS(&window, QStringLiteral("cmdSavePicture"));
+        }
+        QCOMPARE(fakes.dialogs.boxes.size(), 1);
+        const MessageBoxRecord told = fakes.dialogs.boxes.first();
+        QCOMPARE(told.icon, MsgIcon::Critical);
+        QCOMPARE(told.title, frmFullReading::caption());
+        QVERIFY2(told.text.startsWith(QStringLiteral("The picture could not be written to \"%1\": the file is larger "
+                                                     "than the system allows there.")
+                                          .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(told.text));
+        QCOMPARE(told.text.contains(QStringLiteral("kept as it was")), earlier);
+        if (earlier)
+            QCOMPARE(fileBytes(path), before);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), earlier ? 1 : 0);
     }
 
     // The page the journal prints for the reading, with who asked and when.

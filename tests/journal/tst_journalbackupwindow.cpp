@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("back up") << int(Qt::Key_B) << QStringLiteral("Back Up Journal");
         QTest::newRow("restore") << int(Qt::Key_R) << QStringLiteral("frmRestoreJournal");
         QTest::newRow("json") << int(Qt::Key_J) << QStringLiteral("Export as JSON");
-        QTest::newRow("csv") << int(Qt::Key_V) << QStringLiteral("Export as CSV");
+        QTest::newRow("csv") << int(Qt::Key_C) << QStringLiteral("Export as CSV");
         QTest::newRow("import") << int(Qt::Key_I) << QStringLiteral("Import");
     }
 
@@ -417,7 +417,7 @@ private slots:
             QCOMPARE(selectedKeys.size(), 3);
             window.findChild<QCheckBox *>(QStringLiteral("chkAllShown"))->setChecked(allShown);
             suite.fakes.dialogs.chooseFile(file);
-            QVERIFY(choose(window, json ? Qt::Key_J : Qt::Key_V));
+            QVERIFY(choose(window, json ? Qt::Key_J : Qt::Key_C));
             const QString expected =
                 QStringLiteral("%1 exported as %2 to \"%3\".")
                     .arg(allShown ? QStringLiteral("1,100 readings") : QStringLiteral("3 readings"),

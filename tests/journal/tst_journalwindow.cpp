@@ -25,9 +25,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -1482,6 +1484,67 @@ private slots:
         }
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), earlier ? 1 : 0);
+    }
+
+    // The File menu's picture entries, with keys sent to the window: greyed
+    // with no reading selected and for a reading with no full reading; for an I
+    // Ching reading a PNG where exports start, and the picture on the clipboard.
+    void picturesOfTheSelectedReading()
+    {
+        SuiteFixture suite;
+        const QList<Reading> kept = keepSamples(suite);
+        QApplication::clipboard()->clear();
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("decrease.png"));
+        suite.fakes.dialogs.chooseFile(path);
+        QString status;
+        QVERIFY(withJournal(suite, [&](frmJournal &journal) {
+            auto *save = control<QAction>(&journal, "mnuSavePicture");
+            auto *copy = control<QAction>(&journal, "mnuCopyPicture");
+            QVERIFY(save && copy);
+            QCOMPARE(save->text(), QStringLiteral("Sa&ve as Picture..."));
+            QCOMPARE(copy->text(), QStringLiteral("Copy Pic&ture"));
+            const auto fromTheMenu = [&journal](Qt::Key key) {
+                QTest::keyClick(&journal, Qt::Key_F, Qt::AltModifier);
+                QWidget *menu = QApplication::activePopupWidget();
+                if (!menu)
+                    return false;
+                QTest::keyClick(menu, key);
+                // A greyed entry leaves the menu open.
+                if (QWidget *open = QApplication::activePopupWidget())
+                    QTest::keyClick(open, Qt::Key_Escape);
+                return true;
+            };
+            control<QTreeView>(&journal, "lstReadings")->selectionModel()->clear();
+            QVERIFY(!save->isEnabled());
+            QVERIFY(!copy->isEnabled());
+            select(journal, journal.model()->rowOf(kept.at(2).id)); // astrology
+            QVERIFY(!save->isEnabled());
+            QVERIFY(!copy->isEnabled());
+            QVERIFY(fromTheMenu(Qt::Key_V));
+            QVERIFY(fromTheMenu(Qt::Key_T));
+            QVERIFY(suite.fakes.dialogs.fileDialogs.isEmpty());
+            QVERIFY(QApplication::clipboard()->image().isNull());
+
+            select(journal, journal.model()->rowOf(kept.at(0).id)); // I Ching
+            QVERIFY(save->isEnabled());
+            QVERIFY(copy->isEnabled());
+            QVERIFY(fromTheMenu(Qt::Key_V));
+            QTRY_VERIFY(QFileInfo::exists(path));
+            QVERIFY(fromTheMenu(Qt::Key_T));
+            QTRY_VERIFY(!QApplication::clipboard()->image().isNull());
+            status = control<QLabel>(&journal, "lblStatus")->text();
+        }));
+        QCOMPARE(
+            suite.fakes.dialogs.fileDialogs,
+            QStringList{QStringLiteral("Save as Picture|PNG image (*.png)|png|") + documents() +
+                        kept.at(0).created.toLocalTime().toString(QStringLiteral("'/reading-'yyyy-MM-dd-HHmm'.png'"))});
+        QImage saved;
+        QVERIFY(saved.loadFromData(fileBytes(path), "PNG"));
+        QCOMPARE(saved.width(), 1080);
+        QCOMPARE(QApplication::clipboard()->image().size(), saved.size());
+        QCOMPARE(status, QStringLiteral("The picture of the reading copied."));
+        QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
     }
 
     void exportAndPrintStartWhereTheLastFileWent_data()

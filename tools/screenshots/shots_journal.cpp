@@ -14,6 +14,7 @@
 #include "JournalExchange.h"
 #include "PagedPrint.h"
 #include "QtDialogs.h"
+#include "ReadingPictureActions.h"
 #include "ReadingWindow.h"
 #include "Shots.h"
 #include "Suite.h"
@@ -287,6 +288,9 @@ static shots::Registrar fullReadingShots("fullreading", [](const QString &folder
     window.resize(640, 720);
     shots::save(&window, folder, QStringLiteral("full-reading.png"));
     savePrintedPage(suite, &window, folder, QStringLiteral("full-reading-print"));
+    // The same reading as the picture Save as Picture writes.
+    journal::readingPictureOf(readings->first())
+        .save(QDir(folder).filePath(QStringLiteral("full-reading-picture.png")));
     window.reject();
 
     // Under Zhu Xi's rules, three lines changing: both judgements are weighed.
