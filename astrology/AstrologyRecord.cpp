@@ -35,7 +35,7 @@ QString chartRows(const EnergyChartPage &page)
 }
 
 // The page's list of years under its own heading ("The Base Year", "Years Of").
-journal::TextSection yearsSection(const EnergyChartPage &page)
+record::TextSection yearsSection(const EnergyChartPage &page)
 {
     QStringList years = page.yearList.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QString heading = years.isEmpty() ? QString() : years.takeFirst().trimmed();
@@ -46,14 +46,14 @@ journal::TextSection yearsSection(const EnergyChartPage &page)
 
 } // namespace
 
-BirthRecord BirthRecord::of(const journal::Reading &reading)
+BirthRecord BirthRecord::of(const record::Reading &reading)
 {
     const QJsonObject birth = reading.fields.value(QStringLiteral("birth")).toObject();
     return {birth.value(QStringLiteral("year")).toInt(), birth.value(QStringLiteral("month")).toInt(),
             birth.value(QStringLiteral("day")).toInt(), reading.fields.value(QStringLiteral("baseNumber")).toInt()};
 }
 
-void BirthRecord::writeTo(journal::Reading &reading) const
+void BirthRecord::writeTo(record::Reading &reading) const
 {
     reading.putField(
         QStringLiteral("birth"),
@@ -79,36 +79,36 @@ bool BirthRecord::isValid() const
     return month >= 0 && month <= 12 && day >= 0 && day <= 31 && baseNumber >= 0 && baseNumber <= 9;
 }
 
-journal::ReadingText cycleText(const BirthRecord &birth)
+record::ReadingText cycleText(const BirthRecord &birth)
 {
-    journal::ReadingText text;
+    record::ReadingText text;
     // The chart's years are those the window's list offers; another year has no chart.
     if (birth.year <= 0 || birth.year > 9999)
         return text;
     EnergyCycle cycle;
     std::optional<EnergyChartPage> page = cycle.startReading(qint16(birth.year));
     for (int shown = 0; page; ++shown, page = cycle.nextYear()) {
-        text << journal::TextSection{QStringLiteral("%1: %2").arg(birth.year + shown).arg(page->headline),
-                                     page->presenceLine + QStringLiteral("\n\n") + page->description};
-        text << journal::TextSection{QStringLiteral("The Chart"), chartRows(*page), 1};
+        text << record::TextSection{QStringLiteral("%1: %2").arg(birth.year + shown).arg(page->headline),
+                                    page->presenceLine + QStringLiteral("\n\n") + page->description};
+        text << record::TextSection{QStringLiteral("The Chart"), chartRows(*page), 1};
         text << yearsSection(*page);
     }
     return text;
 }
 
-journal::ReadingKind astrologyReadingKind()
+record::ReadingKind astrologyReadingKind()
 {
-    journal::ReadingKind kind;
+    record::ReadingKind kind;
     kind.program = kAstrologyProgramId;
     kind.caption = QStringLiteral("IChing Astrology");
-    kind.summary = [](const journal::Reading &reading) {
+    kind.summary = [](const record::Reading &reading) {
         const BirthRecord birth = BirthRecord::of(reading);
         QString text = QStringLiteral("Born ") + birth.dateText();
         if (birth.baseNumber > 0)
             text += QStringLiteral(", base number ") + QString::number(birth.baseNumber);
         return text;
     };
-    kind.searchText = [](const journal::Reading &reading) {
+    kind.searchText = [](const record::Reading &reading) {
         const BirthRecord birth = BirthRecord::of(reading);
         if (birth.year == 0)
             return QString();
@@ -120,15 +120,15 @@ journal::ReadingKind astrologyReadingKind()
                          .arg(birth.day, 2, 10, QLatin1Char('0'));
         return words.join(QLatin1Char('\n'));
     };
-    kind.fields = [](const journal::Reading &reading) {
+    kind.fields = [](const record::Reading &reading) {
         const BirthRecord birth = BirthRecord::of(reading);
         QList<std::pair<QString, QString>> fields{{QStringLiteral("Date of birth"), birth.dateText()}};
         if (birth.baseNumber > 0)
             fields.append({QStringLiteral("Base number"), QString::number(birth.baseNumber)});
         return fields;
     };
-    kind.text = [](const journal::Reading &reading) { return cycleText(BirthRecord::of(reading)); };
-    kind.accepts = [](const journal::Reading &reading) { return BirthRecord::of(reading).isValid(); };
+    kind.text = [](const record::Reading &reading) { return cycleText(BirthRecord::of(reading)); };
+    kind.accepts = [](const record::Reading &reading) { return BirthRecord::of(reading).isValid(); };
     return kind;
 }
 

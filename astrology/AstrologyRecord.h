@@ -20,8 +20,8 @@ struct BirthRecord {
     int day = 0;
     int baseNumber = 0;
 
-    static BirthRecord of(const journal::Reading &reading);
-    void writeTo(journal::Reading &reading) const;
+    static BirthRecord of(const record::Reading &reading);
+    void writeTo(record::Reading &reading) const;
 
     // "7 March 1975"; empty when no year is set.
     QString dateText() const;
@@ -34,10 +34,10 @@ struct BirthRecord {
 // The whole nine-year cycle of a reading, rebuilt from its year of birth: for
 // each year its headline, the year the base number is present in, its text,
 // the chart and the years it stands for.
-journal::ReadingText cycleText(const BirthRecord &birth);
+record::ReadingText cycleText(const BirthRecord &birth);
 
 // How the journal keeps, lists, finds (by the year, or the whole date of birth
 // written out or as 1975-03-07) and shows an astrology reading.
-journal::ReadingKind astrologyReadingKind();
+record::ReadingKind astrologyReadingKind();
 
 } // namespace hexaloom::astrology

@@ -238,7 +238,7 @@ void frmIChingAstrologyMain::keepReading()
 {
     // Kept as the first page shows; the pages of the following years are the same reading,
     // which the journal rebuilds whole from the year of birth.
-    journal::Reading reading;
+    record::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     reading.program = kAstrologyProgramId;
     reading.created = services().clock.now();
@@ -251,7 +251,7 @@ void frmIChingAstrologyMain::keepReading()
 
 void frmIChingAstrologyMain::cmdOpen_Click()
 {
-    const std::optional<SavedReading> saved = importSavedReading(services());
+    const std::optional<savedreading::SavedReading> saved = savedreading::importSavedReading(services());
     if (!saved)
         return;
     // Each list takes a value only when it is one of its entries.

@@ -65,7 +65,7 @@ public:
 };
 class NoJournal : public ReadingJournal {
 public:
-    std::optional<qint64> save(const journal::Reading &) override { return std::nullopt; }
+    std::optional<qint64> save(const record::Reading &) override { return std::nullopt; }
 };
 
 const char *const kWords[] = {"harvest", "river", "letter",  "journey", "garden",  "promise", "winter", "bridge",
@@ -95,9 +95,9 @@ QuietServices::~QuietServices()
     delete m_parts;
 }
 
-journal::Reading sampleReading(int i)
+record::Reading sampleReading(int i)
 {
-    journal::Reading r;
+    record::Reading r;
     r.key = QStringLiteral("bench-%1").arg(i);
     // The four programs in turn.
     r.program = 1 + i % 4;
@@ -126,10 +126,10 @@ journal::Reading sampleReading(int i)
 
 void registerProgramKinds()
 {
-    journal::registerReadingKind(reading::ichingReadingKind());
-    journal::registerReadingKind(tarot::tarotReadingKind());
-    journal::registerReadingKind(astrology::astrologyReadingKind());
-    journal::registerReadingKind(numerology::numerologyReadingKind());
+    record::registerReadingKind(reading::ichingReadingKind());
+    record::registerReadingKind(tarot::tarotReadingKind());
+    record::registerReadingKind(astrology::astrologyReadingKind());
+    record::registerReadingKind(numerology::numerologyReadingKind());
 }
 
 Figures figures(std::vector<double> ms)

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 struct Reading;
-}
+} // namespace hexaloom::record
 
 namespace hexaloom::bench {
 
@@ -30,7 +30,7 @@ private:
 };
 
 // The i-th of a varied set of readings of all four programs, for a journal of any size.
-journal::Reading sampleReading(int i);
+record::Reading sampleReading(int i);
 // Registers the four programs' reading kinds, as the suite does, for a
 // benchmark of the journal alone.
 void registerProgramKinds();

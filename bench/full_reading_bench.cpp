@@ -39,9 +39,9 @@ void print(const char *what, const Figures &f, const Figures *baseline = nullptr
 
 // The i-th of the 4,096 complete casts, in a scattered order: no two of the
 // first 4,096 alike, nearly all with changing lines and so with both figures.
-journal::Reading castNumber(int i)
+record::Reading castNumber(int i)
 {
-    journal::Reading reading;
+    record::Reading reading;
     reading.program = reading::kIChingProgramId;
     reading.name = QStringLiteral("Mei Lin");
     reading.question = QStringLiteral("Is this the right year to move to the coast?");
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
 
     // Opened as the user left it: under Zhu Xi's rules, "Weigh the Lines" set
     // before the window shows (the benchmark's services keep no settings).
-    const auto openWindow = [&forms](const journal::Reading &reading, bool zhuXi) {
+    const auto openWindow = [&forms](const record::Reading &reading, bool zhuXi) {
         journal::frmFullReading window(forms, reading);
         if (zhuXi)
             window.findChild<QComboBox *>(QStringLiteral("cboWeighTheLines"))->setCurrentIndex(1);
@@ -92,12 +92,12 @@ int main(int argc, char *argv[])
         dialog.show();
         dialog.grab();
     };
-    const auto shownHtml = [](const journal::Reading &reading, journal::WeighRule rule) {
-        return journal::textHtml(QStringLiteral("Full Reading"), journal::weighedReadingText(reading, rule));
+    const auto shownHtml = [](const record::Reading &reading, record::WeighRule rule) {
+        return journal::textHtml(QStringLiteral("Full Reading"), record::weighedReadingText(reading, rule));
     };
 
     // The first opening of each loads the style and the fonts: shown apart from the runs.
-    const double firstBare = timed([&] { bareDialog(shownHtml(castNumber(0), journal::WeighRule::AllChangingLines)); });
+    const double firstBare = timed([&] { bareDialog(shownHtml(castNumber(0), record::WeighRule::AllChangingLines)); });
     const double firstOpen = timed([&] { openWindow(castNumber(0), false); });
 
     // Each run opens a cast not opened before, so that its own figure is drawn
@@ -106,16 +106,16 @@ int main(int argc, char *argv[])
     // to them. The document alone is made for yet another new cast.
     std::vector<double> bare, all, zhuXi, document;
     for (int i = 0; i < runs; ++i) {
-        const journal::Reading reading = castNumber(i);
+        const record::Reading reading = castNumber(i);
         all.push_back(timed([&] { openWindow(reading, false); }));
         QCoreApplication::processEvents();
         zhuXi.push_back(timed([&] { openWindow(reading, true); }));
         QCoreApplication::processEvents();
-        const QString html = shownHtml(reading, journal::WeighRule::AllChangingLines);
+        const QString html = shownHtml(reading, record::WeighRule::AllChangingLines);
         bare.push_back(timed([&] { bareDialog(html); }));
         QCoreApplication::processEvents();
-        const journal::Reading other = castNumber(i + runs);
-        document.push_back(timed([&] { journal::weighedReadingText(other, journal::WeighRule::AllChangingLines); }));
+        const record::Reading other = castNumber(i + runs);
+        document.push_back(timed([&] { record::weighedReadingText(other, record::WeighRule::AllChangingLines); }));
     }
 
     const Figures bareFigures = figures(bare);

@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
         // Ten thousand at a time, each batch in one step of the journal, as
         // Undo Delete puts readings back: a hundred thousand in seconds.
         for (int first = 0; first < total; first += 10000) {
-            QList<journal::Reading> batch;
+            QList<record::Reading> batch;
             for (int i = first; i < std::min(total, first + 10000); ++i)
                 batch << bench::sampleReading(i);
             if (!journal.restore(batch)) {

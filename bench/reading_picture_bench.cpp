@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(10, std::atoi(argv[1])) : 100;
     bench::registerProgramKinds();
 
-    journal::Reading reading;
+    record::Reading reading;
     reading.program = reading::kIChingProgramId;
     reading.created = QDateTime(QDate(2026, 11, 2), QTime(8, 15), Qt::UTC);
     reading.name = QStringLiteral("Mei Lin");
@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     cast.writeTo(reading);
 
     const QImage made = journal::readingPictureOf(reading);
-    const QString text = journal::textPlain(reading.question, journal::readingText(reading));
+    const QString text = journal::textPlain(reading.question, record::readingText(reading));
     std::printf("picture %dx%d pixels, %lld characters of text\n", made.width(), made.height(),
                 static_cast<long long>(text.size()));
 
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         baseline.push_back(timed(bare));
         picture.push_back(timed([&reading] { journal::readingPictureOf(reading); }));
         png.push_back(
-            timed([&reading] { readingPicturePng(PictureHeader{reading.question}, journal::readingText(reading)); }));
+            timed([&reading] { readingPicturePng(PictureHeader{reading.question}, record::readingText(reading)); }));
     }
     const Figures base = figures(baseline);
     print("bare QImage, the same texts drawn", base);

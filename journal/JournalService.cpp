@@ -78,7 +78,7 @@ void JournalService::tell(const journal::OpenResult &result)
     m_dialogs.message(result.message, MsgIcon::Information);
 }
 
-std::optional<qint64> JournalService::save(const journal::Reading &reading)
+std::optional<qint64> JournalService::save(const record::Reading &reading)
 {
     if (!ensureOpen())
         return std::nullopt;
@@ -88,12 +88,12 @@ std::optional<qint64> JournalService::save(const journal::Reading &reading)
         // A text longer than the journal keeps is kept in part, and that is said.
         QStringList told;
         for (const QString &word : cut) {
-            const qsizetype max = word == QLatin1String("notes")  ? journal::kNotesMaxLength
-                                  : word == QLatin1String("name") ? journal::kNameMaxLength
-                                                                  : journal::kQuestionMaxLength;
+            const qsizetype max = word == QLatin1String("notes")  ? record::kNotesMaxLength
+                                  : word == QLatin1String("name") ? record::kNameMaxLength
+                                                                  : record::kQuestionMaxLength;
             told << QStringLiteral("The journal keeps a reading's %1 up to %2 characters: the first %2 of this "
                                    "reading's %1 are kept, the rest is left out.")
-                        .arg(word, journal::groupedNumber(max));
+                        .arg(word, record::groupedNumber(max));
         }
         if (!told.isEmpty())
             m_dialogs.message(told.join(QLatin1Char(' ')), MsgIcon::Information);

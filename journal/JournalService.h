@@ -33,7 +33,7 @@ public:
     JournalService(QString path, Dialogs &dialogs, const Clock *clock = nullptr);
     ~JournalService() override;
 
-    std::optional<qint64> save(const journal::Reading &reading) override;
+    std::optional<qint64> save(const record::Reading &reading) override;
     // The journal, opened on first use; null while no journal can be kept.
     journal::Journal *journal();
     // Where the journal file is (or would be).

@@ -5,7 +5,7 @@
 
 namespace hexaloom::numerology {
 
-NamesRecord NamesRecord::of(const journal::Reading &reading)
+NamesRecord NamesRecord::of(const record::Reading &reading)
 {
     NamesRecord record;
     const QJsonObject names = reading.fields.value(QStringLiteral("names")).toObject();
@@ -18,7 +18,7 @@ NamesRecord NamesRecord::of(const journal::Reading &reading)
     return record;
 }
 
-void NamesRecord::writeTo(journal::Reading &reading) const
+void NamesRecord::writeTo(record::Reading &reading) const
 {
     reading.putField(QStringLiteral("names"),
                      QJsonObject{{QStringLiteral("first"), firstName},
@@ -38,37 +38,37 @@ QString NamesRecord::fullName() const
     return parts.join(QLatin1Char(' '));
 }
 
-journal::ReadingKind numerologyReadingKind()
+record::ReadingKind numerologyReadingKind()
 {
-    journal::ReadingKind kind;
+    record::ReadingKind kind;
     kind.program = kNumerologyProgramId;
     kind.caption = QStringLiteral("IChing Numerology");
-    kind.summary = [](const journal::Reading &reading) {
+    kind.summary = [](const record::Reading &reading) {
         const NamesRecord names = NamesRecord::of(reading);
         if (!names.results.isEmpty() && !names.results.first().isEmpty())
             return names.results.first();
         return names.fullName();
     };
-    kind.listedName = [](const journal::Reading &reading) { return NamesRecord::of(reading).fullName(); };
-    kind.searchText = [](const journal::Reading &reading) {
+    kind.listedName = [](const record::Reading &reading) { return NamesRecord::of(reading).fullName(); };
+    kind.searchText = [](const record::Reading &reading) {
         const NamesRecord names = NamesRecord::of(reading);
         return (QStringList{names.fullName()} + names.results).join(QLatin1Char('\n'));
     };
-    kind.fields = [](const journal::Reading &reading) {
+    kind.fields = [](const record::Reading &reading) {
         const NamesRecord names = NamesRecord::of(reading);
         return QList<std::pair<QString, QString>>{{QStringLiteral("First name"), names.firstName},
                                                   {QStringLiteral("Middle name"), names.middleName},
                                                   {QStringLiteral("Last name"), names.lastName}};
     };
-    kind.text = [](const journal::Reading &reading) {
+    kind.text = [](const record::Reading &reading) {
         QStringList lines;
         for (const QString &line : NamesRecord::of(reading).results) {
             if (!line.isEmpty())
                 lines << line;
         }
-        journal::ReadingText text;
+        record::ReadingText text;
         if (!lines.isEmpty())
-            text << journal::TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
+            text << record::TextSection{QStringLiteral("Results"), lines.join(QLatin1Char('\n'))};
         return text;
     };
     return kind;

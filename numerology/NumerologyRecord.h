@@ -20,8 +20,8 @@ struct NamesRecord {
     QString lastName;
     QStringList results;
 
-    static NamesRecord of(const journal::Reading &reading);
-    void writeTo(journal::Reading &reading) const;
+    static NamesRecord of(const record::Reading &reading);
+    void writeTo(record::Reading &reading) const;
 
     // The first, middle and last name, those that are set, with single blanks between.
     QString fullName() const;
@@ -30,6 +30,6 @@ struct NamesRecord {
 };
 
 // How the journal keeps, lists (under the names), finds and shows a numerology reading.
-journal::ReadingKind numerologyReadingKind();
+record::ReadingKind numerologyReadingKind();
 
 } // namespace hexaloom::numerology

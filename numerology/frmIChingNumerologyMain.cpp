@@ -252,7 +252,7 @@ void frmIChingNumerologyMain::cmdNext_Click()
 
 void frmIChingNumerologyMain::keepReading(const QStringList &lines)
 {
-    journal::Reading reading;
+    record::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     reading.program = kNumerologyProgramId;
     reading.created = services().clock.now();
@@ -263,7 +263,7 @@ void frmIChingNumerologyMain::keepReading(const QStringList &lines)
 void frmIChingNumerologyMain::cmdOpen_Click()
 {
     // The window shows no date: a saved reading only runs the reading of the names typed.
-    if (astrology::importSavedReading(services()))
+    if (savedreading::importSavedReading(services()))
         cmdNext_Click();
 }
 

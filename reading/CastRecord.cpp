@@ -23,7 +23,7 @@ HexagramRef hexagramFrom(const QJsonValue &value)
 
 } // namespace
 
-CastRecord CastRecord::of(const journal::Reading &reading)
+CastRecord CastRecord::of(const record::Reading &reading)
 {
     CastRecord cast;
     const QString digits = reading.fields.value(QStringLiteral("lines")).toString();
@@ -38,7 +38,7 @@ CastRecord CastRecord::of(const journal::Reading &reading)
     return cast;
 }
 
-void CastRecord::writeTo(journal::Reading &reading) const
+void CastRecord::writeTo(record::Reading &reading) const
 {
     QString digits;
     for (int value : lines) {
@@ -70,7 +70,7 @@ QString CastRecord::changingLinesText() const
     const QList<int> numbers = changingLines();
     if (numbers.isEmpty())
         return QString();
-    return (numbers.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + journal::joinNumbers(numbers);
+    return (numbers.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + record::joinNumbers(numbers);
 }
 
 core::LineValues CastRecord::lineValues() const
@@ -93,7 +93,7 @@ bool CastRecord::isWhole() const
            second.number <= 64;
 }
 
-QString castSummary(const journal::Reading &reading)
+QString castSummary(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     QString text = cast.first.title;
@@ -105,7 +105,7 @@ QString castSummary(const journal::Reading &reading)
     return text;
 }
 
-QString castSearchText(const journal::Reading &reading)
+QString castSearchText(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     QStringList words{cast.first.title, cast.second.title};
@@ -129,18 +129,18 @@ QString castSearchText(const journal::Reading &reading)
     return words.join(QLatin1Char('\n'));
 }
 
-QString castMethodText(const journal::Reading &reading)
+QString castMethodText(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     return cast.isWhole() && cast.lines[0] != 0 ? core::castingMethodText(cast.method) : QString();
 }
 
-QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)
+QList<std::pair<QString, QString>> castFields(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     QList<std::pair<QString, QString>> fields;
     fields.append({QStringLiteral("Hexagram"), cast.first.title});
-    fields.append({QStringLiteral("Changing lines"), journal::joinNumbers(cast.changingLines())});
+    fields.append({QStringLiteral("Changing lines"), record::joinNumbers(cast.changingLines())});
     fields.append({QStringLiteral("Becomes"), cast.second.title});
     QStringList values;
     for (int value : cast.lines) {
@@ -153,20 +153,20 @@ QList<std::pair<QString, QString>> castFields(const journal::Reading &reading)
     return fields;
 }
 
-journal::ReadingKind ichingReadingKind()
+record::ReadingKind ichingReadingKind()
 {
-    journal::ReadingKind kind;
+    record::ReadingKind kind;
     kind.program = kIChingProgramId;
     kind.caption = QStringLiteral("IChing Software");
     kind.summary = castSummary;
     kind.searchText = castSearchText;
     kind.fields = castFields;
-    kind.text = [](const journal::Reading &reading) { return fullReading(CastRecord::of(reading).lineValues()); };
-    kind.weighedText = [](const journal::Reading &reading, journal::WeighRule rule) {
+    kind.text = [](const record::Reading &reading) { return fullReading(CastRecord::of(reading).lineValues()); };
+    kind.weighedText = [](const record::Reading &reading, record::WeighRule rule) {
         return fullReading(CastRecord::of(reading).lineValues(), rule);
     };
     kind.method = castMethodText;
-    kind.accepts = [](const journal::Reading &reading) { return CastRecord::of(reading).isWhole(); };
+    kind.accepts = [](const record::Reading &reading) { return CastRecord::of(reading).isWhole(); };
     kind.fullReadingWindow = true;
     return kind;
 }

@@ -40,10 +40,10 @@ struct CastRecord {
     core::CastingMethod method = core::CastingMethod::ThreeCoins;
 
     // Read from a reading's fields; members missing or of another type stay empty.
-    static CastRecord of(const journal::Reading &reading);
+    static CastRecord of(const record::Reading &reading);
     // Into a reading's fields, the other fields left as they are; a reading of
     // own coins is also marked cast by hand.
-    void writeTo(journal::Reading &reading) const;
+    void writeTo(record::Reading &reading) const;
 
     // The numbers 1 to 6 of the lines cast as 6 or 9, from the bottom up.
     QList<int> changingLines() const;
@@ -61,14 +61,14 @@ struct CastRecord {
 // lines 2 and 5"; the words a search finds (both titles, also without their
 // apostrophes and marks); the fields (hexagram, changing lines, what it becomes,
 // the lines, how it was cast).
-QString castSummary(const journal::Reading &reading);
-QString castSearchText(const journal::Reading &reading);
-QList<std::pair<QString, QString>> castFields(const journal::Reading &reading);
+QString castSummary(const record::Reading &reading);
+QString castSearchText(const record::Reading &reading);
+QList<std::pair<QString, QString>> castFields(const record::Reading &reading);
 // How the cast was made, "with three coins"; empty without lines.
-QString castMethodText(const journal::Reading &reading);
+QString castMethodText(const record::Reading &reading);
 
 // How the journal keeps, lists, finds and shows an I Ching reading: its full
 // reading, which opens in the full reading window too.
-journal::ReadingKind ichingReadingKind();
+record::ReadingKind ichingReadingKind();
 
 } // namespace hexaloom::reading

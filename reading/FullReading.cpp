@@ -15,9 +15,9 @@
 namespace hexaloom::reading {
 
 using journal::kPictureScale;
-using journal::ReadingText;
-using journal::TextFigure;
-using journal::TextSection;
+using record::ReadingText;
+using record::TextFigure;
+using record::TextSection;
 
 namespace {
 
@@ -257,14 +257,14 @@ QString figureText(int number, const std::array<int, 6> &values)
     return QStringLiteral("Hexagram %1, lines from the bottom: ").arg(number) + words.join(QStringLiteral(", "));
 }
 
-ReadingText fullReading(const core::LineValues &cast, journal::WeighRule rule)
+ReadingText fullReading(const core::LineValues &cast, record::WeighRule rule)
 {
     ReadingText text;
     const std::optional<core::FullReadingPlan> plan = core::planFullReading(cast);
     if (!plan)
         return text;
     Weighing weighing;
-    if (rule == journal::WeighRule::ZhuXi) {
+    if (rule == record::WeighRule::ZhuXi) {
         if (const std::optional<core::LinesToWeigh> picked = core::zhuXiLinesToWeigh(cast)) {
             weighing = Weighing(*picked);
             addLinesToWeigh(text, *picked);

@@ -18,8 +18,8 @@ namespace hexaloom::reading {
 // name in the hexagram the cast becomes are shown with it. Empty while the cast
 // is incomplete. The window, the journal, its export and its print all show
 // this; a Tarot reading adds its cards after it.
-journal::ReadingText fullReading(const core::LineValues &lines,
-                                 journal::WeighRule rule = journal::WeighRule::AllChangingLines);
+record::ReadingText fullReading(const core::LineValues &lines,
+                                record::WeighRule rule = record::WeighRule::AllChangingLines);
 
 // A six-line figure in words, line 1 first: "Hexagram 41, lines from the
 // bottom: yang, yang changing, yin, yin, yin changing, yang".

@@ -489,14 +489,14 @@ QString ReadingWindow::coinToolTip() const
                       : QStringLiteral("To set the coins by hand, choose File > Use My Own Coins");
 }
 
-void ReadingWindow::describeReading(journal::Reading &reading) const
+void ReadingWindow::describeReading(record::Reading &reading) const
 {
     reading.program = kIChingProgramId;
 }
 
 void ReadingWindow::keepReading()
 {
-    journal::Reading reading;
+    record::Reading reading;
     // One key for the reading: were it handed in again, nothing would be stored twice.
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     reading.created = services().clock.now();

@@ -102,7 +102,7 @@ protected:
     virtual QWidget *focusReading() const;
     // Fills in what the journal keeps of a completed reading beyond the cast:
     // the program, and for the Tarot its cards.
-    virtual void describeReading(journal::Reading &reading) const;
+    virtual void describeReading(record::Reading &reading) const;
     // Line values typed anywhere in the window but a text box, and Backspace,
     // while the lines are entered.
     void keyPressEvent(QKeyEvent *event) override;
@@ -146,7 +146,7 @@ private:
     std::array<QPushButton *, 4> m_cmdLineValue{}; // 6, 7, 8, 9
     QPushButton *m_cmdFullReading = nullptr;
     QAction *m_mnuFullReading = nullptr;
-    journal::Reading m_kept; // the completed reading, as the journal keeps it
+    record::Reading m_kept; // the completed reading, as the journal keeps it
     QPushButton *m_cmdStartAgain = nullptr;
     MultiLineTextBox *m_txtUserInfo = nullptr;
     QLabel *m_lblJudgement = nullptr;

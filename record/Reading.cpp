@@ -1,6 +1,6 @@
 #include "Reading.h"
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 
 QString joinNumbers(const QList<int> &numbers)
 {
@@ -61,4 +61,4 @@ void Reading::putField(const QString &member, const QJsonValue &value, bool empt
         fields.insert(member, value);
 }
 
-} // namespace hexaloom::journal
+} // namespace hexaloom::record

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 
 // Numbers as a reader says them: "2", "2 and 5", "1, 4 and 6".
 QString joinNumbers(const QList<int> &numbers);
@@ -54,4 +54,9 @@ struct Reading {
     bool operator==(const Reading &) const = default;
 };
 
+} // namespace hexaloom::record
+
+// The journal keeps these records: its code names them as its own.
+namespace hexaloom::journal {
+using namespace hexaloom::record;
 } // namespace hexaloom::journal

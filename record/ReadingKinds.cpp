@@ -6,7 +6,7 @@
 
 #include <limits>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool opensFullReading(const Reading &reading)
     return kind && kind->fullReadingWindow;
 }
 
-} // namespace hexaloom::journal
+} // namespace hexaloom::record

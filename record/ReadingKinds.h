@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 
 struct Reading;
 
@@ -78,4 +78,9 @@ QString readingMethod(const Reading &reading);
 bool readingAccepted(const Reading &reading);
 bool opensFullReading(const Reading &reading);
 
+} // namespace hexaloom::record
+
+// The journal keeps these records: its code names them as its own.
+namespace hexaloom::journal {
+using namespace hexaloom::record;
 } // namespace hexaloom::journal

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 
 struct Reading;
 
@@ -38,4 +38,9 @@ using ReadingText = QList<TextSection>;
 // The texts of each reading of a list.
 using TextResolver = std::function<ReadingText(const Reading &)>;
 
+} // namespace hexaloom::record
+
+// The journal keeps these records: its code names them as its own.
+namespace hexaloom::journal {
+using namespace hexaloom::record;
 } // namespace hexaloom::journal

@@ -13,7 +13,7 @@
 #include <QFileInfo>
 #endif
 
-namespace hexaloom::astrology {
+namespace hexaloom::savedreading {
 
 namespace {
 
@@ -193,4 +193,4 @@ SavedReading readSavedReading(const QString &path)
     return reading;
 }
 
-} // namespace hexaloom::astrology
+} // namespace hexaloom::savedreading

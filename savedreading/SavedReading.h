@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace hexaloom::astrology {
+namespace hexaloom::savedreading {
 
 // Saved reading files (*.num): six lines of 8-bit text, each character stored
 // with its code raised by one shift that every writer and reader shares.
@@ -58,4 +58,4 @@ bool hasNumExtension(QStringView path);
 // (or the budget) does not reach.
 SavedReading readSavedReading(const QString &path);
 
-} // namespace hexaloom::astrology
+} // namespace hexaloom::savedreading

@@ -2,7 +2,7 @@
 
 #include "Services.h"
 
-namespace hexaloom::astrology {
+namespace hexaloom::savedreading {
 
 std::optional<SavedReading> importSavedReading(const Services &services)
 {
@@ -17,4 +17,4 @@ std::optional<SavedReading> importSavedReading(const Services &services)
     return readSavedReading(*path);
 }
 
-} // namespace hexaloom::astrology
+} // namespace hexaloom::savedreading

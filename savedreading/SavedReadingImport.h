@@ -8,7 +8,7 @@ namespace hexaloom::inline services {
 struct Services;
 } // namespace hexaloom::inline services
 
-namespace hexaloom::astrology {
+namespace hexaloom::savedreading {
 
 // The import's first steps, the same in the astrology and numerology windows:
 // the open-file dialog for saved readings, the check of the chosen name (a
@@ -16,4 +16,4 @@ namespace hexaloom::astrology {
 // Nothing when the user cancelled or the file was refused.
 std::optional<SavedReading> importSavedReading(const Services &services);
 
-} // namespace hexaloom::astrology
+} // namespace hexaloom::savedreading

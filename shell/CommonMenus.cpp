@@ -67,14 +67,14 @@ QAction *addJournalEntry(QMenu *menu, Forms &forms)
     return entry;
 }
 
-QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const journal::Reading *()> reading)
+QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const record::Reading *()> reading)
 {
     QAction *entry = addEntry(menu, QStringLiteral("mnuFullReading"), QStringLiteral("Full &Reading..."));
     entry->setShortcut(QKeySequence(Qt::Key_F5));
     entry->setEnabled(false);
     Forms *f = &forms;
     QObject::connect(entry, &QAction::triggered, menu, [f, reading = std::move(reading)] {
-        if (const journal::Reading *shown = reading())
+        if (const record::Reading *shown = reading())
             f->hooks().openFullReading(*shown);
     });
     return entry;

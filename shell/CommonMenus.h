@@ -9,9 +9,9 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 struct Reading;
-}
+} // namespace hexaloom::record
 
 namespace hexaloom::inline controls {
 class Label;
@@ -52,7 +52,7 @@ QAction *addJournalEntry(QMenu *menu, Forms &forms);
 // what reading() returns, also with F5 from anywhere in the window (F5 types no
 // character). Created greyed: the window enables it once it has a reading, and
 // it stays greyed when the suite has no full reading window.
-QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const journal::Reading *()> reading);
+QAction *addFullReadingEntry(QMenu *menu, Forms &forms, std::function<const record::Reading *()> reading);
 
 // Adds "&Help" (mnuHelp: mnuOnline, mnuVisit, mnuSep1, mnuUpdate, mnuSep2, mnuAbout)
 // to the bar, wired to their pages and the About window. Some windows word the

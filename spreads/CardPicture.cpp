@@ -8,7 +8,10 @@ namespace hexaloom::spreads {
 
 QPixmap cardPicture(int index, int height)
 {
-    QPixmap picture(tarot::cardPicturePath(index));
+    // The smallest of the pictures drawn at build time that is at least as tall
+    // as the place it is shown in, so that a card shown large is never an
+    // enlarged small picture.
+    QPixmap picture(height > 0 ? tarot::cardPicturePathForHeight(index, height) : tarot::cardPicturePath(index));
     if (picture.isNull() || height <= 0)
         return picture;
     return picture.scaledToHeight(height, Qt::SmoothTransformation);

@@ -6,7 +6,8 @@
 namespace hexaloom::spreads {
 
 // A card's picture at the height asked for, drawn from the best picture the
-// deck has for that height (today the one 142 × 250 picture of each card).
+// deck has for that height (the 142 × 250 picture, or one drawn at two or three
+// times that size).
 // The one place that knows where the pictures come from.
 QPixmap cardPicture(int index, int height);
 

@@ -11,7 +11,7 @@ namespace hexaloom::spreads {
 
 namespace {
 
-QString cardName(const journal::Reading &reading, int at, const LaidCard &card)
+QString cardName(const record::Reading &reading, int at, const LaidCard &card)
 {
     const QString kept = reading.fields.value(QStringLiteral("cards"))
                              .toArray()
@@ -34,7 +34,7 @@ QString asLaid(const QString &name, const LaidCard &card)
     return card.reversed ? name + QStringLiteral(", reversed") : name;
 }
 
-QStringList laidNames(const journal::Reading &reading, const SpreadRecord &record)
+QStringList laidNames(const record::Reading &reading, const SpreadRecord &record)
 {
     QStringList names;
     for (int at = 0; at < record.cards.size(); ++at)
@@ -44,7 +44,7 @@ QStringList laidNames(const journal::Reading &reading, const SpreadRecord &recor
 
 } // namespace
 
-SpreadRecord SpreadRecord::of(const journal::Reading &reading)
+SpreadRecord SpreadRecord::of(const record::Reading &reading)
 {
     SpreadRecord record;
     record.spread = reading.fields.value(QStringLiteral("spread")).toString();
@@ -58,7 +58,7 @@ SpreadRecord SpreadRecord::of(const journal::Reading &reading)
     return record;
 }
 
-void SpreadRecord::writeTo(journal::Reading &reading) const
+void SpreadRecord::writeTo(record::Reading &reading) const
 {
     reading.putField(QStringLiteral("spread"), spread, spread.isEmpty());
     reading.putField(QStringLiteral("ownCards"), true, !ownCards);
@@ -85,23 +85,23 @@ QString cardTextAsLaid(const LaidCard &card)
     return card.reversed ? text.reverseDescription : text.description;
 }
 
-journal::ReadingKind spreadsReadingKind()
+record::ReadingKind spreadsReadingKind()
 {
-    journal::ReadingKind kind;
+    record::ReadingKind kind;
     kind.program = kSpreadsProgramId;
     kind.caption = QStringLiteral("Tarot Spreads");
-    kind.summary = [](const journal::Reading &r) {
+    kind.summary = [](const record::Reading &r) {
         const SpreadRecord record = SpreadRecord::of(r);
         return spreadName(record) + QStringLiteral(": ") + laidNames(r, record).join(QStringLiteral("; "));
     };
-    kind.searchText = [](const journal::Reading &r) {
+    kind.searchText = [](const record::Reading &r) {
         const SpreadRecord record = SpreadRecord::of(r);
         QStringList words{spreadName(record)};
         for (int at = 0; at < record.cards.size(); ++at)
             words << cardName(r, at, record.cards.at(at));
         return words.join(QLatin1Char('\n'));
     };
-    kind.fields = [](const journal::Reading &r) {
+    kind.fields = [](const record::Reading &r) {
         const SpreadRecord record = SpreadRecord::of(r);
         const Spread *spread = spreadById(record.spread);
         QStringList cards;
@@ -116,24 +116,24 @@ journal::ReadingKind spreadsReadingKind()
             {QStringLiteral("Cards"), cards.join(QLatin1Char('\n'))},
             {QStringLiteral("Cards chosen by"), record.ownCards ? QStringLiteral("You") : QStringLiteral("The deal")}};
     };
-    kind.text = [](const journal::Reading &r) {
+    kind.text = [](const record::Reading &r) {
         const SpreadRecord record = SpreadRecord::of(r);
         const Spread *spread = spreadById(record.spread);
-        journal::ReadingText text;
+        record::ReadingText text;
         if (!spread)
             return text;
-        text << journal::TextSection{spread->name,
-                                     spread->about + (record.ownCards ? QStringLiteral("\nThe cards were your own.")
-                                                                      : QStringLiteral("\nThe cards were dealt."))};
+        text << record::TextSection{spread->name,
+                                    spread->about + (record.ownCards ? QStringLiteral("\nThe cards were your own.")
+                                                                     : QStringLiteral("\nThe cards were dealt."))};
         for (int at = 0; at < record.cards.size() && at < spread->positions.size(); ++at) {
             const LaidCard &card = record.cards.at(at);
             const SpreadPosition &position = spread->positions.at(at);
-            text << journal::TextSection{spokenCard(*spread, at, card),
-                                         position.meaning + QLatin1Char('\n') + cardTextAsLaid(card), 1};
+            text << record::TextSection{spokenCard(*spread, at, card),
+                                        position.meaning + QLatin1Char('\n') + cardTextAsLaid(card), 1};
         }
         return text;
     };
-    kind.accepts = [](const journal::Reading &r) {
+    kind.accepts = [](const record::Reading &r) {
         const SpreadRecord record = SpreadRecord::of(r);
         const Spread *spread = spreadById(record.spread);
         if (!spread || record.cards.size() != spread->positions.size())

@@ -23,8 +23,8 @@ struct SpreadRecord {
     bool ownCards = false;
     QList<LaidCard> cards;
 
-    static SpreadRecord of(const journal::Reading &reading);
-    void writeTo(journal::Reading &reading) const;
+    static SpreadRecord of(const record::Reading &reading);
+    void writeTo(record::Reading &reading) const;
 };
 
 // A card as a reader hears it in its place: "3, The Future: The Star, reversed".
@@ -35,6 +35,6 @@ QString cardTextAsLaid(const LaidCard &card);
 // How the journal keeps, lists, finds and shows a spread reading: the spread's
 // name and its cards, each position with its meaning and the card's text as it
 // lies.
-journal::ReadingKind spreadsReadingKind();
+record::ReadingKind spreadsReadingKind();
 
 } // namespace hexaloom::spreads

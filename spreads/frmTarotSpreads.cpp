@@ -545,7 +545,7 @@ void frmTarotSpreads::laySpread(const QList<LaidCard> &cards, bool own)
     m_spread = &spread;
     m_cards = cards.mid(0, spread.positions.size());
 
-    journal::Reading reading;
+    record::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     reading.program = kSpreadsProgramId;
     reading.created = services().clock.now();

@@ -96,7 +96,7 @@ QWidget *FrmIChingTarotMain::focusReading() const
     return m_cmdTarotIChing;
 }
 
-void FrmIChingTarotMain::describeReading(journal::Reading &reading) const
+void FrmIChingTarotMain::describeReading(record::Reading &reading) const
 {
     reading.program = kTarotProgramId;
     if (!m_castHasCards)

@@ -40,7 +40,7 @@ public:
 
 protected:
     // A Tarot reading, with the cards the sixth toss chose.
-    void describeReading(journal::Reading &reading) const override;
+    void describeReading(record::Reading &reading) const override;
 
 private:
     void moveBelowBlurb();

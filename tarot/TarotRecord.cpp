@@ -11,7 +11,7 @@ namespace hexaloom::tarot {
 
 namespace {
 
-QStringList cardNames(const journal::Reading &reading)
+QStringList cardNames(const record::Reading &reading)
 {
     QStringList names;
     for (const CardRef &card : readingCards(reading))
@@ -20,23 +20,23 @@ QStringList cardNames(const journal::Reading &reading)
 }
 
 // Each card chosen with its upright meaning, after the cast.
-journal::ReadingText cardSections(const journal::Reading &reading)
+record::ReadingText cardSections(const record::Reading &reading)
 {
-    journal::ReadingText text;
+    record::ReadingText text;
     for (const CardRef &card : readingCards(reading)) {
         if (card.index < 0 || card.index >= kCardCount)
             continue;
         if (text.isEmpty())
-            text << journal::TextSection{QStringLiteral("The Cards"), QString()};
-        text << journal::TextSection{catalogueName(card.index),
-                                     cardTexts()[static_cast<size_t>(card.index)].description, 1};
+            text << record::TextSection{QStringLiteral("The Cards"), QString()};
+        text << record::TextSection{catalogueName(card.index), cardTexts()[static_cast<size_t>(card.index)].description,
+                                    1};
     }
     return text;
 }
 
 } // namespace
 
-QList<CardRef> readingCards(const journal::Reading &reading)
+QList<CardRef> readingCards(const record::Reading &reading)
 {
     QList<CardRef> cards;
     const QJsonArray entries = reading.fields.value(QStringLiteral("cards")).toArray();
@@ -47,7 +47,7 @@ QList<CardRef> readingCards(const journal::Reading &reading)
     return cards;
 }
 
-void setReadingCards(journal::Reading &reading, const QList<CardRef> &cards)
+void setReadingCards(record::Reading &reading, const QList<CardRef> &cards)
 {
     QJsonArray list;
     for (const CardRef &card : cards)
@@ -55,34 +55,34 @@ void setReadingCards(journal::Reading &reading, const QList<CardRef> &cards)
     reading.putField(QStringLiteral("cards"), list, cards.isEmpty());
 }
 
-journal::ReadingKind tarotReadingKind()
+record::ReadingKind tarotReadingKind()
 {
-    journal::ReadingKind kind = reading::ichingReadingKind();
+    record::ReadingKind kind = reading::ichingReadingKind();
     kind.program = kTarotProgramId;
     kind.caption = QStringLiteral("IChing Tarot");
-    kind.summary = [](const journal::Reading &r) {
+    kind.summary = [](const record::Reading &r) {
         QString text = reading::castSummary(r);
         const QStringList names = cardNames(r);
         if (!names.isEmpty())
             text += QStringLiteral(": ") + names.join(QStringLiteral(", "));
         return text;
     };
-    kind.searchText = [](const journal::Reading &r) {
+    kind.searchText = [](const record::Reading &r) {
         return reading::castSearchText(r) + QLatin1Char('\n') + cardNames(r).join(QLatin1Char('\n'));
     };
-    kind.fields = [](const journal::Reading &r) {
+    kind.fields = [](const record::Reading &r) {
         QList<std::pair<QString, QString>> fields = reading::castFields(r);
         fields.append({QStringLiteral("Cards"), cardNames(r).join(QStringLiteral(", "))});
         return fields;
     };
-    kind.text = [](const journal::Reading &r) {
+    kind.text = [](const record::Reading &r) {
         return reading::fullReading(reading::CastRecord::of(r).lineValues()) + cardSections(r);
     };
-    kind.weighedText = [](const journal::Reading &r, journal::WeighRule rule) {
+    kind.weighedText = [](const record::Reading &r, record::WeighRule rule) {
         return reading::fullReading(reading::CastRecord::of(r).lineValues(), rule) + cardSections(r);
     };
     kind.method = reading::castMethodText;
-    kind.accepts = [](const journal::Reading &r) {
+    kind.accepts = [](const record::Reading &r) {
         if (!reading::CastRecord::of(r).isWhole())
             return false;
         for (const CardRef &card : readingCards(r)) {

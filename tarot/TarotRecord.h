@@ -22,11 +22,11 @@ struct CardRef {
 // The cards a Tarot reading keeps in its own fields, in the order they were
 // shown: "cards", [{"index", "name"}], left out when there are none. The cast
 // is kept as an I Ching reading keeps it (CastRecord).
-QList<CardRef> readingCards(const journal::Reading &reading);
-void setReadingCards(journal::Reading &reading, const QList<CardRef> &cards);
+QList<CardRef> readingCards(const record::Reading &reading);
+void setReadingCards(record::Reading &reading, const QList<CardRef> &cards);
 
 // How the journal keeps, lists, finds and shows a Tarot reading: its cast as an
 // I Ching reading's, and its cards, each with its upright meaning.
-journal::ReadingKind tarotReadingKind();
+record::ReadingKind tarotReadingKind();
 
 } // namespace hexaloom::tarot

@@ -115,11 +115,11 @@ TextPiece layText(const QString &text, const QFont &font, const QColor &colour, 
     return TextPiece{layout, QPointF(left, top), colour, layout->lineCount()};
 }
 
-QList<Figure> figuresOf(const journal::ReadingText &sections)
+QList<Figure> figuresOf(const record::ReadingText &sections)
 {
     QList<Figure> figures;
     for (qsizetype i = 0; i + 2 < sections.size(); ++i) {
-        const journal::TextSection &heading = sections.at(i);
+        const record::TextSection &heading = sections.at(i);
         if (heading.depth != 0 || sections.at(i + 1).depth != 1 || sections.at(i + 2).depth != 1)
             continue;
         const QString upper = trigramCodeOfPicture(sections.at(i + 1).picture);
@@ -148,7 +148,7 @@ std::array<bool, 6> yangLines(const Figure &figure)
     return yang;
 }
 
-Layout layOut(const PictureHeader &header, const journal::ReadingText &sections)
+Layout layOut(const PictureHeader &header, const record::ReadingText &sections)
 {
     Layout page;
     const qreal width = kReadingPictureWidth - 2 * kMargin;
@@ -223,7 +223,7 @@ Layout layOut(const PictureHeader &header, const journal::ReadingText &sections)
         figureRows << figure.section << figure.section + 1 << figure.section + 2;
     bool underSecond = false;
     for (qsizetype i = 0; i < sections.size(); ++i) {
-        const journal::TextSection &section = sections.at(i);
+        const record::TextSection &section = sections.at(i);
         if (section.depth == 0)
             underSecond = figures.size() == 2 && i == figures.at(1).section;
         if (underSecond || figureRows.contains(i))
@@ -337,7 +337,7 @@ QString trigramCodeOfPicture(const QByteArray &png)
     return code.size() == 3 ? code : QString();
 }
 
-QImage readingPicture(const PictureHeader &header, const journal::ReadingText &sections)
+QImage readingPicture(const PictureHeader &header, const record::ReadingText &sections)
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
@@ -370,7 +370,7 @@ QImage readingPicture(const PictureHeader &header, const journal::ReadingText &s
     return image;
 }
 
-QByteArray readingPicturePng(const PictureHeader &header, const journal::ReadingText &sections)
+QByteArray readingPicturePng(const PictureHeader &header, const record::ReadingText &sections)
 {
     const QImage image = readingPicture(header, sections);
     if (image.isNull())

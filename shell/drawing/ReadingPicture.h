@@ -40,10 +40,10 @@ struct PictureHeader {
 // side by side with their headings; then each section's heading and text in
 // order up to the second figure's, whose texts the full reading has. Long texts
 // wrap. A null image without a QGuiApplication.
-QImage readingPicture(const PictureHeader &header, const journal::ReadingText &sections);
+QImage readingPicture(const PictureHeader &header, const record::ReadingText &sections);
 
 // The picture as PNG bytes; empty when it could not be made.
-QByteArray readingPicturePng(const PictureHeader &header, const journal::ReadingText &sections);
+QByteArray readingPicturePng(const PictureHeader &header, const record::ReadingText &sections);
 
 // Paints a six-line figure into the rectangle, line 1 at the bottom: 7 and 8 a
 // solid and a broken bar, 9 the solid bar with a ring over its middle and 6 the

@@ -15,7 +15,7 @@ struct ProgramDescriptor {
     // program's, kept with each of its readings (it never changes once
     // released), and its caption is the program's name in the chooser's link
     // and in the journal: "IChing Tarot".
-    journal::ReadingKind reading;
+    record::ReadingKind reading;
     int id() const { return reading.program; }
     const QString &caption() const { return reading.caption; }
     // The text of its button; the caption when empty.

@@ -42,7 +42,7 @@ bool Programs::add(const ProgramDescriptor &program)
     }
 
     // Its readings are known to the journal from now on.
-    journal::registerReadingKind(program.reading);
+    record::registerReadingKind(program.reading);
 
     const auto at = std::lower_bound(m_programs.begin(), m_programs.end(), program.index,
                                      [](const ProgramDescriptor &p, int index) { return p.index < index; });

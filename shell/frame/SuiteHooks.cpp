@@ -27,12 +27,12 @@ void SuiteHooks::openJournal()
     m_journalOpen = false;
 }
 
-void SuiteHooks::openFullReading(const journal::Reading &reading)
+void SuiteHooks::openFullReading(const record::Reading &reading)
 {
     if (!m_openFullReading || m_forms.isEnding() || m_fullReadingOpen)
         return;
     m_fullReadingOpen = true;
-    const std::function<void(const journal::Reading &)> open = m_openFullReading;
+    const std::function<void(const record::Reading &)> open = m_openFullReading;
     open(reading);
     m_fullReadingOpen = false;
 }

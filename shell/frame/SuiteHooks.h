@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 struct Reading;
-}
+} // namespace hexaloom::record
 
 namespace hexaloom::inline frame {
 
@@ -39,12 +39,12 @@ public:
     // The full reading window, which the journal's library installs; the reading
     // windows' "Full &Reading..." entry, F5 and the journal open it through here.
     // One at a time.
-    void setFullReadingHandler(std::function<void(const journal::Reading &)> handler)
+    void setFullReadingHandler(std::function<void(const record::Reading &)> handler)
     {
         m_openFullReading = std::move(handler);
     }
     bool hasFullReading() const { return bool(m_openFullReading); }
-    void openFullReading(const journal::Reading &reading);
+    void openFullReading(const record::Reading &reading);
 
     // A check of a program's own data, which start-up runs once: what is wrong,
     // in plain words for the user, or an empty string when all is well.
@@ -56,7 +56,7 @@ private:
     std::function<void()> m_showChooser;
     std::function<void()> m_hideChooser;
     std::function<void()> m_openJournal;
-    std::function<void(const journal::Reading &)> m_openFullReading;
+    std::function<void(const record::Reading &)> m_openFullReading;
     QList<std::function<QString()>> m_dataChecks;
     bool m_journalOpen = false;
     bool m_fullReadingOpen = false;

@@ -9,9 +9,9 @@
 
 class QDialog;
 
-namespace hexaloom::journal {
+namespace hexaloom::record {
 struct Reading;
-} // namespace hexaloom::journal
+} // namespace hexaloom::record
 
 namespace hexaloom::inline services {
 
@@ -138,7 +138,7 @@ public:
     virtual ~ReadingJournal() = default;
     // Keeps a completed reading; its key makes a second save of it change
     // nothing. The id it is kept under, or nullopt when it could not be kept.
-    virtual std::optional<qint64> save(const journal::Reading &reading) = 0;
+    virtual std::optional<qint64> save(const record::Reading &reading) = 0;
 };
 
 // The set of services handed to every window; every one is always there.

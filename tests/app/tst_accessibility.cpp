@@ -192,7 +192,7 @@ private slots:
     void journalWindow()
     {
         SuiteFixture suite;
-        journal::Reading kept;
+        record::Reading kept;
         kept.program = astrology::kAstrologyProgramId;
         kept.name = QStringLiteral("Ann");
         astrology::BirthRecord{1975, 0, 0, 0}.writeTo(kept);

@@ -155,7 +155,7 @@ private slots:
         SuiteFixture suite;
         if (window == Journal) {
             // A reading to select, so that its notes box takes input.
-            journal::Reading kept;
+            record::Reading kept;
             kept.program = numerology::kNumerologyProgramId;
             numerology::NamesRecord{QStringLiteral("Ann"), QString(), QString(), {}}.writeTo(kept);
             kept.notes = QStringLiteral("Read it again in spring.");
@@ -194,7 +194,7 @@ private slots:
     void notesTakeText()
     {
         SuiteFixture suite;
-        journal::Reading kept;
+        record::Reading kept;
         kept.program = numerology::kNumerologyProgramId;
         numerology::NamesRecord{QStringLiteral("Ann"), QString(), QString(), {}}.writeTo(kept);
         QVERIFY(suite.fakes.journal.journal()->save(kept));

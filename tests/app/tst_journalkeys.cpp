@@ -104,7 +104,7 @@ bool withJournal(SuiteFixture &suite, const std::function<void(journal::frmJourn
 QStringList selectedKeys(const journal::frmJournal &window)
 {
     QStringList keys;
-    for (const journal::Reading &reading : window.selectedReadings())
+    for (const record::Reading &reading : window.selectedReadings())
         keys << reading.key;
     return keys;
 }

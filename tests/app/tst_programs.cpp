@@ -151,15 +151,15 @@ private slots:
         clash.reading.caption = QStringLiteral("Clashing Program");
         clash.firstWindow = QStringLiteral("frmIChingAstrologyMain");
         clash.windows = {clash.firstWindow};
-        clash.reading.summary = [](const journal::Reading &) { return QStringLiteral("taken over"); };
+        clash.reading.summary = [](const record::Reading &) { return QStringLiteral("taken over"); };
 
         QVERIFY(!suite.forms->programs().add(clash));
 
         QCOMPARE(suite.forms->programs().all().size(), 5);
         QCOMPARE(suite.forms->programs().withId(2)->caption(), QStringLiteral("IChing Tarot"));
         QCOMPARE(suite.forms->programs().atIndex(0)->caption(), QStringLiteral("IChing Astrology"));
-        QCOMPARE(journal::programName(2), QStringLiteral("IChing Tarot"));
-        QVERIFY(journal::readingKind(id) == nullptr || journal::programName(id) != clash.caption());
+        QCOMPARE(record::programName(2), QStringLiteral("IChing Tarot"));
+        QVERIFY(record::readingKind(id) == nullptr || record::programName(id) != clash.caption());
 
         suite.dialogs.answer(MsgAnswer::Ok);
         QVERIFY(startUp(*suite.forms));

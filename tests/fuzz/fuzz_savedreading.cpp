@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace hexaloom::astrology;
+using namespace hexaloom::savedreading;
 
 namespace {
 

@@ -13,7 +13,7 @@
 // Readings of every program for the journal tests, and a field-by-field comparison.
 namespace journalsamples {
 
-using hexaloom::journal::Reading;
+using hexaloom::record::Reading;
 
 // The ids of the four programs, as their folders give them.
 inline constexpr int kIChing = hexaloom::reading::kIChingProgramId;
@@ -47,5 +47,5 @@ QString differences(const Reading &expected, const Reading &actual);
 
 } // namespace journalsamples
 
-Q_DECLARE_METATYPE(hexaloom::journal::Reading)
+Q_DECLARE_METATYPE(hexaloom::record::Reading)
 Q_DECLARE_METATYPE(hexaloom::journal::JournalStatus)

@@ -54,9 +54,9 @@ QString accessibleText(QWidget *widget)
 }
 
 // An I Ching reading of these lines, line 1 first.
-journal::Reading castOf(const QList<int> &lines)
+record::Reading castOf(const QList<int> &lines)
 {
-    journal::Reading reading = samples::iching();
+    record::Reading reading = samples::iching();
     reading::CastRecord cast = reading::CastRecord::of(reading);
     for (size_t i = 0; i < 6; ++i)
         cast.lines[i] = lines.at(static_cast<qsizetype>(i));
@@ -149,7 +149,7 @@ private slots:
     {
         QFETCH(int, method);
         QFETCH(QString, said);
-        journal::Reading reading = samples::iching();
+        record::Reading reading = samples::iching();
         reading::CastRecord cast = reading::CastRecord::of(reading);
         cast.method = core::CastingMethod(method);
         cast.writeTo(reading);
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QStringList, marked);
         FakeSuite fakes;
         fakes.settings.values.insert(kWeighKey, kZhuXi);
-        const journal::Reading reading = castOf(lines);
+        const record::Reading reading = castOf(lines);
         frmFullReading window(*fakes.forms, reading);
         auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtFullReading"));
         QCOMPARE(markedHeadings(text), marked);
@@ -416,7 +416,7 @@ private slots:
     void savesAndCopiesItsPicture()
     {
         FakeSuite fakes;
-        const journal::Reading reading = samples::iching();
+        const record::Reading reading = samples::iching();
         frmFullReading window(*fakes.forms, reading);
         window.show();
         window.activateWindow();
@@ -533,14 +533,14 @@ private slots:
     void hugeTextsPrintBounded()
     {
         FakeSuite fakes;
-        journal::Reading reading = samples::iching();
+        record::Reading reading = samples::iching();
         constexpr qsizetype huge = 10 * 1000 * 1000;
         reading.name = QString(huge, QLatin1Char('n'));
         reading.notes = QString(huge, QLatin1Char('x'));
         frmFullReading window(*fakes.forms, reading);
         PRESS(&window, QStringLiteral("cmdPrint"));
         const QString printed = fakes.dialogs.printedTexts.value(0);
-        QVERIFY2(printed.size() < 2 * journal::kNotesMaxLength, qPrintable(QString::number(printed.size())));
+        QVERIFY2(printed.size() < 2 * record::kNotesMaxLength, qPrintable(QString::number(printed.size())));
         QVERIFY(printed.contains(QStringLiteral("9,967,233 characters more")));
         QVERIFY(printed.contains(QStringLiteral("9,000,000 characters more")));
         QVERIFY(!printed.contains(QString(101, QLatin1Char('x'))));

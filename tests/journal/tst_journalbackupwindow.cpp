@@ -36,7 +36,7 @@
 using namespace hexaloom;
 using namespace hexaloom::test;
 using journal::frmJournal;
-using journal::Reading;
+using record::Reading;
 namespace samples = journalsamples;
 
 namespace {

@@ -55,7 +55,7 @@
 using namespace hexaloom;
 using namespace hexaloom::test;
 using journal::frmJournal;
-using journal::Reading;
+using record::Reading;
 namespace samples = journalsamples;
 
 namespace {
@@ -663,14 +663,14 @@ private slots:
             // The view: the name as far as a name is kept, and how much more there is.
             select(journal, journal.model()->rowOf(named));
             const QString shown = view->document()->toPlainText();
-            QVERIFY2(shown.size() < 2 * journal::kNameMaxLength, qPrintable(QString::number(shown.size())));
+            QVERIFY2(shown.size() < 2 * record::kNameMaxLength, qPrintable(QString::number(shown.size())));
             QVERIFY2(shown.contains(QStringLiteral("9,967,233 characters more")),
                      qPrintable(shown.left(300).right(200)));
             view->grab();
 
             // The notes box: the notes as far as the journal keeps them, read-only, said beside its label.
             select(journal, journal.model()->rowOf(noted));
-            QCOMPARE(notes->toPlainText().size(), journal::kNotesMaxLength);
+            QCOMPARE(notes->toPlainText().size(), record::kNotesMaxLength);
             QVERIFY(text.startsWith(notes->toPlainText()));
             QVERIFY(notes->isReadOnly());
             QCOMPARE(notes->wordWrapMode(),
@@ -687,7 +687,7 @@ private slots:
             // Printed as the view shows it; exported whole.
             PRESS(&journal, QStringLiteral("cmdPrint"));
             const QString printed = suite.fakes.dialogs.printedTexts.last();
-            QVERIFY2(printed.size() < 2 * journal::kNotesMaxLength, qPrintable(QString::number(printed.size())));
+            QVERIFY2(printed.size() < 2 * record::kNotesMaxLength, qPrintable(QString::number(printed.size())));
             QVERIFY(printed.contains(QStringLiteral("9,000,000 characters more")));
             PRESS(&journal, QStringLiteral("cmdExport"));
 
@@ -714,7 +714,7 @@ private slots:
             select(journal, journal.model()->rowOf(tarot));
             auto *notes = control<QPlainTextEdit>(&journal, "txtNotes");
             const QString almost =
-                QStringLiteral("notes ").repeated(journal::kNotesMaxLength / 6 + 1).left(journal::kNotesMaxLength - 3);
+                QStringLiteral("notes ").repeated(record::kNotesMaxLength / 6 + 1).left(record::kNotesMaxLength - 3);
             notes->setPlainText(almost);
             QCOMPARE(store(suite)->reading(tarot)->notes, almost);
             QVERIFY(suite.fakes.dialogs.boxes.isEmpty());
@@ -779,15 +779,15 @@ private slots:
     {
         SuiteFixture suite;
         Reading reading = samples::numbered(1);
-        reading.question = QString(journal::kQuestionMaxLength + 5, QLatin1Char('q'));
-        reading.notes = QString(journal::kNotesMaxLength + 1, QLatin1Char('n'));
+        reading.question = QString(record::kQuestionMaxLength + 5, QLatin1Char('q'));
+        reading.notes = QString(record::kNotesMaxLength + 1, QLatin1Char('n'));
         suite.fakes.dialogs.answer(MsgAnswer::Ok);
         const std::optional<qint64> id = suite.fakes.journal.save(reading);
         QVERIFY(id);
         const std::optional<Reading> stored = store(suite)->reading(*id);
         QCOMPARE(stored->name, reading.name);
-        QCOMPARE(stored->question, reading.question.left(journal::kQuestionMaxLength));
-        QCOMPARE(stored->notes, reading.notes.left(journal::kNotesMaxLength));
+        QCOMPARE(stored->question, reading.question.left(record::kQuestionMaxLength));
+        QCOMPARE(stored->notes, reading.notes.left(record::kNotesMaxLength));
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 1);
         QCOMPARE(suite.fakes.dialogs.boxes.first().text,
                  QStringLiteral("The journal keeps a reading's question up to 32,767 characters: the first 32,767 "
@@ -1663,7 +1663,7 @@ private slots:
             QCOMPARE(suite.fakes.dialogs.printTitles, QStringList{QStringLiteral("TW Hexaloom Journal")});
             const QString one = suite.fakes.dialogs.printedTexts.last();
             QVERIFY(one.contains(QStringLiteral("IChing Software reading")));
-            QVERIFY(one.contains(journal::readingText(kept.at(0)).first().text.split(QStringLiteral("\r\n")).first()));
+            QVERIFY(one.contains(record::readingText(kept.at(0)).first().text.split(QStringLiteral("\r\n")).first()));
             QVERIFY(one.contains(QStringLiteral("Read it again in spring.")));
             QVERIFY(!one.contains(QStringLiteral("IChing Tarot reading")));
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 
 using namespace hexaloom;
-using journal::ReadingText;
-using journal::TextSection;
+using record::ReadingText;
+using record::TextSection;
 namespace samples = journalsamples;
 
 namespace {
@@ -133,10 +133,10 @@ private slots:
 
     void decodesAsPng_data()
     {
-        QTest::addColumn<journal::Reading>("reading");
+        QTest::addColumn<record::Reading>("reading");
         QTest::newRow("two changing lines") << samples::iching();
         QTest::newRow("no changing line, the Tarot's cards") << samples::tarot();
-        journal::Reading six = samples::iching();
+        record::Reading six = samples::iching();
         reading::CastRecord record;
         record.lines = {9, 9, 6, 9, 6, 6};
         record.writeTo(six);
@@ -145,9 +145,9 @@ private slots:
 
     void decodesAsPng()
     {
-        QFETCH(journal::Reading, reading);
+        QFETCH(record::Reading, reading);
         const QImage made = journal::readingPictureOf(reading);
-        const QByteArray png = readingPicturePng({reading.question}, journal::readingText(reading));
+        const QByteArray png = readingPicturePng({reading.question}, record::readingText(reading));
         QVERIFY(png.startsWith("\x89PNG"));
         QImage decoded;
         QVERIFY(decoded.loadFromData(png, "PNG"));

@@ -109,7 +109,7 @@ void fillJournal(SuiteFixture &suite, int readings)
     if (!kept)
         return;
     for (int i = 0; i < readings; ++i) {
-        journal::Reading r;
+        record::Reading r;
         r.key = QStringLiteral("earlier-%1").arg(i);
         r.program = numerology::kNumerologyProgramId;
         r.created = QDateTime(QDate(2025, 1, 1), QTime(12, 0)).addSecs(qint64(i) * 60);

@@ -279,7 +279,7 @@ private:
     {
         const int readings = 1 + int(draw(6));
         for (int i = 0; i < readings; ++i) {
-            journal::Reading r;
+            record::Reading r;
             r.created = QDateTime(QDate(2026, 11, 1), QTime(9, 0), Qt::UTC).addDays(i);
             r.notes = chance(50) ? QString::fromUtf8(kTyped[draw(sizeof kTyped / sizeof *kTyped)]) : QString();
             switch (i % 3) {
@@ -311,10 +311,10 @@ private:
         // so that deleting them all and putting them back goes on from the event
         // loop; never on a start that measures the heap, which they would fill.
         if (!m_measuring && journal.journal() && chance(50)) {
-            QList<journal::Reading> many;
+            QList<record::Reading> many;
             const int count = journal::DeleteHistory::kBatch + 1 + int(draw(1000));
             for (int i = 0; i < count; ++i) {
-                journal::Reading r;
+                record::Reading r;
                 r.key = QStringLiteral("many-%1").arg(i);
                 r.program = numerology::kNumerologyProgramId;
                 r.created = QDateTime(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC).addSecs(qint64(i) * 60);
@@ -947,12 +947,12 @@ private:
     QString trackReadings()
     {
         journal::Journal *kept = m_services->journal.journal();
-        const std::optional<QList<journal::Reading>> now = kept && kept->isAvailable() ? kept->list() : std::nullopt;
+        const std::optional<QList<record::Reading>> now = kept && kept->isAvailable() ? kept->list() : std::nullopt;
         if (!now)
             return {};
-        QHash<QString, journal::Reading> seen;
+        QHash<QString, record::Reading> seen;
         QString broken;
-        for (const journal::Reading &reading : *now) {
+        for (const record::Reading &reading : *now) {
             seen.insert(reading.key, reading);
             if (m_journalSeen.contains(reading.key))
                 continue;
@@ -1072,15 +1072,15 @@ private:
         journal::Journal *kept = m_services->journal.journal();
         // While a delete goes on, the readings selected are the ones going.
         if (kept && kept->isAvailable() && !window.busy()) {
-            for (const journal::Reading &reading : window.selectedReadings()) {
+            for (const record::Reading &reading : window.selectedReadings()) {
                 if (!kept->reading(reading.id))
                     return QStringLiteral("reading %1 is selected but no longer kept").arg(reading.key);
             }
         }
         const auto *notes = window.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"));
-        const journal::Reading *selected = window.selectedReading();
+        const record::Reading *selected = window.selectedReading();
         if (kept && selected && notes && notes->isEnabled()) {
-            const std::optional<journal::Reading> stored = kept->reading(selected->id);
+            const std::optional<record::Reading> stored = kept->reading(selected->id);
             if (stored && stored->notes != notes->toPlainText())
                 return QStringLiteral("the journal shows notes \"%1\" but keeps \"%2\"")
                     .arg(notes->toPlainText().left(40), stored->notes.left(40));
@@ -1246,8 +1246,8 @@ private:
     QString m_journalBroken;
     // What the journal held after the last journal action, and the readings
     // deleted since, as they were, by key; for this start of the suite.
-    QHash<QString, journal::Reading> m_journalSeen;
-    QHash<QString, journal::Reading> m_journalGone;
+    QHash<QString, record::Reading> m_journalSeen;
+    QHash<QString, record::Reading> m_journalGone;
     int m_index = 0;
     int m_restarts = 0;
     int m_switches = 0;

@@ -109,7 +109,7 @@ bool belongsToWindow(const QWidget *widget, const QWidget *window)
 
 reading::CastRecord keptCast(SuiteFixture &suite)
 {
-    const std::optional<QList<journal::Reading>> kept = suite.fakes.journal.journal()->list();
+    const std::optional<QList<record::Reading>> kept = suite.fakes.journal.journal()->list();
     if (!kept || kept->size() != 1) {
         qWarning("expected one reading kept");
         return {};

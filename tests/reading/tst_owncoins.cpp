@@ -172,7 +172,7 @@ private slots:
         turn(suite, window, 0, Mouse);
         QCOMPARE(window->coinFaces(), faces);
 
-        const std::optional<QList<journal::Reading>> kept = suite.fakes.journal.journal()->list();
+        const std::optional<QList<record::Reading>> kept = suite.fakes.journal.journal()->list();
         QVERIFY(kept && kept->size() == 1);
         QVERIFY(kept->first().castByHand);
         const reading::CastRecord cast = reading::CastRecord::of(kept->first());

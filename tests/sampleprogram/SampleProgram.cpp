@@ -41,7 +41,7 @@ void frmSampleMain::Form_Load()
 // Its reading is the word typed, kept in its own field.
 void frmSampleMain::cmdKeep_Click()
 {
-    journal::Reading reading;
+    record::Reading reading;
     reading.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     reading.program = sampleProgram().id();
     reading.created = services().clock.now();
@@ -67,10 +67,10 @@ const ProgramDescriptor &sampleProgram()
         d.firstWindow = QStringLiteral("frmSampleMain");
         d.windows = {d.firstWindow};
         // Its readings as the journal lists, finds and shows them.
-        const auto word = [](const journal::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
-        d.reading.summary = [word](const journal::Reading &r) { return QStringLiteral("The word ") + word(r); };
+        const auto word = [](const record::Reading &r) { return r.fields.value(QStringLiteral("word")).toString(); };
+        d.reading.summary = [word](const record::Reading &r) { return QStringLiteral("The word ") + word(r); };
         d.reading.searchText = word;
-        d.reading.fields = [word](const journal::Reading &r) {
+        d.reading.fields = [word](const record::Reading &r) {
             return QList<std::pair<QString, QString>>{{QStringLiteral("Word"), word(r)}};
         };
         return d;

@@ -204,7 +204,7 @@ private slots:
     {
         SampleSuite suite;
         // A reading of the I Ching beside it, which its filter and search leave out.
-        journal::Reading other;
+        record::Reading other;
         other.key = QStringLiteral("other");
         other.program = reading::kIChingProgramId;
         other.created = QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC);
@@ -219,10 +219,10 @@ private slots:
         word->setText(QStringLiteral("quincunx"));
         PRESS(window, QStringLiteral("cmdKeep"));
 
-        const std::optional<QList<journal::Reading>> kept = suite.fakes.journal.journal()->list();
+        const std::optional<QList<record::Reading>> kept = suite.fakes.journal.journal()->list();
         QVERIFY(kept);
         QCOMPARE(kept->size(), 2);
-        const journal::Reading &reading = kept->first();
+        const record::Reading &reading = kept->first();
         QCOMPARE(int(reading.program), 5);
         QCOMPARE(reading.fields.value(QStringLiteral("word")).toString(), QStringLiteral("quincunx"));
 

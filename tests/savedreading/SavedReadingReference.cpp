@@ -2,7 +2,7 @@
 
 #include "SavedReading.h"
 
-using namespace hexaloom::astrology;
+using namespace hexaloom::savedreading;
 
 std::array<QString, 6> referenceSavedLines(QByteArrayView whole)
 {

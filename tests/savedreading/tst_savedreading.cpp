@@ -18,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-using namespace hexaloom::astrology;
+using namespace hexaloom::savedreading;
 
 namespace {
 

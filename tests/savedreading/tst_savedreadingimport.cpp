@@ -18,6 +18,7 @@
 using namespace hexaloom;
 using namespace hexaloom::test;
 using namespace hexaloom::astrology;
+using namespace hexaloom::savedreading;
 using hexaloom::numerology::frmIChingNumerologyMain;
 
 namespace {

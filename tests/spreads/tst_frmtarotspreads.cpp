@@ -66,10 +66,10 @@ struct SpreadsSuite : SuiteFixture {
     {
         return w->findChild<T *>(QString::fromLatin1(name));
     }
-    QList<journal::Reading> kept()
+    QList<record::Reading> kept()
     {
         journal::Journal *store = fakes.journal.journal();
-        return store ? store->list().value_or(QList<journal::Reading>()) : QList<journal::Reading>();
+        return store ? store->list().value_or(QList<record::Reading>()) : QList<record::Reading>();
     }
     // Fills the start page and chooses the spread.
     void fillIn(frmTarotSpreads *w, const char *spread)
@@ -213,7 +213,7 @@ private slots:
         for (int k = 0; k < 10; ++k)
             QCOMPARE(w->laidCards().at(k), (LaidCard{cards.at(k), k == 2}));
 
-        const QList<journal::Reading> kept = suite.kept();
+        const QList<record::Reading> kept = suite.kept();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.at(0).program, kSpreadsProgramId);
         QCOMPARE(kept.at(0).name, QStringLiteral("Ann"));
@@ -369,7 +369,7 @@ private slots:
                                        {cardNamed(QStringLiteral("The Hanged Man")), false},
                                        {cardNamed(QStringLiteral("The Sun")), false}};
         QCOMPARE(w->laidCards(), expected);
-        const QList<journal::Reading> kept = suite.kept();
+        const QList<record::Reading> kept = suite.kept();
         QCOMPARE(kept.size(), 1);
         QVERIFY(SpreadRecord::of(kept.at(0)).ownCards);
         QCOMPARE(SpreadRecord::of(kept.at(0)).cards, expected);

@@ -642,7 +642,7 @@ void TestTarotWindows::aHexagramWithoutCardsSaysSo()
              QStringLiteral("\"2 K'un The Receptive\" has no Tarot cards in this copy of TW Hexaloom: its row of "
                             "the card table is missing or damaged."));
     // Nor does the journal keep another reading's cards with it.
-    const std::optional<QList<journal::Reading>> kept = t.fakes.journal.journal()->list();
+    const std::optional<QList<record::Reading>> kept = t.fakes.journal.journal()->list();
     QVERIFY(kept && !kept->isEmpty());
     QCOMPARE(reading::CastRecord::of(kept->first()).first.title, QStringLiteral("2 K'un The Receptive"));
     QVERIFY(readingCards(kept->first()).isEmpty());

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 
 using namespace hexaloom;
-using namespace hexaloom::astrology;
+using namespace hexaloom::savedreading;
 
 int main(int argc, char *argv[])
 {

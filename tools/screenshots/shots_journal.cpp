@@ -344,12 +344,12 @@ static shots::Registrar journalBackupShots("journalbackups", [](const QString &f
     shots::save(&list, folder, QStringLiteral("journal-restore.png"));
 
     // The readings of another computer: these, one with notes written there, and two of its own.
-    QList<journal::Reading> there = kept->list().value_or(QList<journal::Reading>());
+    QList<record::Reading> there = kept->list().value_or(QList<record::Reading>());
     if (there.size() < 2)
         return;
     there.first().notes = QStringLiteral("Asked again on the train: the same answer.");
     for (int i = 0; i < 2; ++i) {
-        journal::Reading added = there.at(i);
+        record::Reading added = there.at(i);
         added.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
         added.created = added.created.addDays(2 + i);
         added.notes.clear();
