@@ -203,7 +203,7 @@ void TestFullReading::trigramNames()
 {
     const QList<TrigramName> &trigrams = nameTable().trigrams;
     const QStringList codes{"111", "000", "001", "010", "100", "110", "101", "011"};
-    const QStringList english{"heaven", "earth", "thunder", "water", "mountain", "wind", "fire", "lake"};
+    const QStringList english{"Heaven", "Earth", "Thunder", "Water", "Mountain", "Wind", "Fire", "Lake"};
     QCOMPARE(trigrams.size(), 8);
     QSet<QString> characters;
     for (int i = 0; i < 8; ++i) {
