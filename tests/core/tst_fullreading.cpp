@@ -235,6 +235,7 @@ void TestFullReading::hexagramNames()
         QCOMPARE(name.pattern, row.pattern);
         QCOMPARE(findHexagramName(row.pattern), &name);
         QCOMPARE(name.number, titleNumber(row.title));
+        QCOMPARE(findHexagramNumber(name.number), &name);
         QVERIFY2(row.title.endsWith(QLatin1Char(' ') + name.english), qPrintable(place));
         // The lower trigram's code is the first three digits of the pattern.
         const TrigramName *lower = findTrigramName(name.pattern.left(3));
@@ -261,6 +262,13 @@ void TestFullReading::hexagramNames()
     QCOMPARE(english.size(), 64);
     QCOMPARE(numbers.size(), 64);
     QVERIFY(!findHexagramName(QStringLiteral("11111")));
+
+    // The one form shown: the table's titles give "Sun" to both 41 and 57, the names do not.
+    QCOMPARE(hexagramDisplayName(41), QStringLiteral("41 損 Sǔn, Decrease"));
+    QCOMPARE(hexagramDisplayName(57), QStringLiteral("57 巽 Xùn, The Gentle (The Penetrating, Wind)"));
+    QCOMPARE(hexagramDisplayName(63), QStringLiteral("63 既濟 Jì Jì, After Completion"));
+    for (int beyond : {0, -1, 65})
+        QVERIFY(hexagramDisplayName(beyond).isEmpty());
 }
 
 void TestFullReading::namesParserSkipsBrokenRows()
