@@ -58,4 +58,29 @@ const HexagramName *findHexagramName(const QString &pattern)
     return nullptr;
 }
 
+const HexagramName *findHexagramNumber(int number)
+{
+    for (const HexagramName &row : nameTable().hexagrams) {
+        if (row.number == number)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString hexagramDisplayName(const HexagramName &name)
+{
+    return QStringLiteral("%1 %2 %3, %4").arg(QString::number(name.number), name.characters, name.pinyin, name.english);
+}
+
+QString hexagramDisplayName(int number)
+{
+    const HexagramName *name = findHexagramNumber(number);
+    return name ? hexagramDisplayName(*name) : QString();
+}
+
+QString trigramDisplayName(const TrigramName &name)
+{
+    return name.characters + QLatin1Char(' ') + name.pinyin + QStringLiteral(", ") + name.english;
+}
+
 } // namespace hexaloom::core

@@ -191,7 +191,7 @@ QList<std::pair<QString, QString>> frmFullReading::header() const
     add(QStringLiteral("Name"), m_reading.name);
     add(QStringLiteral("Question"), m_reading.question);
     add(QStringLiteral("Date"), shownTime(m_reading.created));
-    add(QStringLiteral("Cast"), readingMethod(m_reading));
+    add(QStringLiteral("Method"), readingMethod(m_reading));
     return fields;
 }
 

@@ -21,6 +21,14 @@ HexagramRef hexagramFrom(const QJsonValue &value)
     return {object.value(QStringLiteral("number")).toInt(), object.value(QStringLiteral("title")).toString()};
 }
 
+// The hexagram in the one form its number gives; a number outside 1 to 64
+// (a damaged file) shows the title kept.
+QString shownName(const HexagramRef &hexagram)
+{
+    const QString name = core::hexagramDisplayName(hexagram.number);
+    return name.isEmpty() ? hexagram.title : name;
+}
+
 } // namespace
 
 CastRecord CastRecord::of(const record::Reading &reading)
@@ -96,9 +104,9 @@ bool CastRecord::isWhole() const
 QString castSummary(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
-    QString text = cast.first.title;
+    QString text = shownName(cast.first);
     if (!cast.second.isEmpty())
-        text += QStringLiteral(" \u2192 ") + cast.second.title;
+        text += QStringLiteral(" \u2192 ") + shownName(cast.second);
     const QString changes = cast.changingLinesText();
     if (!changes.isEmpty())
         text += QStringLiteral(", ") + changes;
@@ -108,6 +116,8 @@ QString castSummary(const record::Reading &reading)
 QString castSearchText(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
+    // The titles kept, as the reading window showed them: a search by the
+    // old romanisation still finds the reading.
     QStringList words{cast.first.title, cast.second.title};
     if (cast.lines[0] != 0)
         words << core::castingMethodText(cast.method);
@@ -139,9 +149,9 @@ QList<std::pair<QString, QString>> castFields(const record::Reading &reading)
 {
     const CastRecord cast = CastRecord::of(reading);
     QList<std::pair<QString, QString>> fields;
-    fields.append({QStringLiteral("Hexagram"), cast.first.title});
+    fields.append({QStringLiteral("Hexagram"), shownName(cast.first)});
     fields.append({QStringLiteral("Changing lines"), record::joinNumbers(cast.changingLines())});
-    fields.append({QStringLiteral("Becomes"), cast.second.title});
+    fields.append({QStringLiteral("Becomes"), shownName(cast.second)});
     QStringList values;
     for (int value : cast.lines) {
         if (value != 0)
@@ -149,7 +159,7 @@ QList<std::pair<QString, QString>> castFields(const record::Reading &reading)
     }
     fields.append({QStringLiteral("Lines, from the bottom"), values.join(QLatin1Char(' '))});
     if (!values.isEmpty())
-        fields.append({QStringLiteral("Cast"), core::castingMethodText(cast.method)});
+        fields.append({QStringLiteral("Method"), core::castingMethodText(cast.method)});
     return fields;
 }
 

@@ -57,10 +57,12 @@ struct CastRecord {
     bool operator==(const CastRecord &) const = default;
 };
 
-// What the journal shows of a cast: for the list, "41 Sun Decrease → 42 I Increase,
-// lines 2 and 5"; the words a search finds (both titles, also without their
-// apostrophes and marks); the fields (hexagram, changing lines, what it becomes,
-// the lines, how it was cast).
+// What the journal shows of a cast, each hexagram named by its number in the
+// one form of core::hexagramDisplayName (the titles kept are for the search):
+// for the list, "41 損 Sǔn, Decrease → 42 益 Yì, Increase, lines 2 and 5"; the
+// words a search finds (both titles kept, also without their apostrophes and
+// marks, and both hexagrams' characters and pinyin); the fields (hexagram, changing lines, what it
+// becomes, the lines, the method).
 QString castSummary(const record::Reading &reading);
 QString castSearchText(const record::Reading &reading);
 QList<std::pair<QString, QString>> castFields(const record::Reading &reading);

@@ -59,15 +59,11 @@ QString lines(const QStringList &text)
     return text.join(QLatin1Char('\n'));
 }
 
-// "41 損 Sǔn, Decrease"; the table's title where the names table lacks the pattern.
+// "41 損 Sǔn, Decrease"; the pattern itself where the names table lacks it.
 QString hexagramNames(const QString &pattern)
 {
-    if (const core::HexagramName *name = core::findHexagramName(pattern)) {
-        return QStringLiteral("%1 %2 %3, %4")
-            .arg(QString::number(name->number), name->characters, name->pinyin, name->english);
-    }
-    const core::Hexagram *row = core::findHexagram(pattern);
-    return row ? row->title : pattern;
+    const core::HexagramName *name = core::findHexagramName(pattern);
+    return name ? core::hexagramDisplayName(*name) : pattern;
 }
 
 int hexagramNumber(const QString &pattern)
@@ -122,9 +118,8 @@ void addTrigram(ReadingText &text, const QString &place, const QString &code)
     const core::TrigramName *name = core::findTrigramName(code);
     if (!name)
         return;
-    TextSection section{place + QStringLiteral(": ") + name->characters + QLatin1Char(' ') + name->pinyin +
-                            QStringLiteral(", ") + name->english,
-                        QString(), 1, trigramPicture(code)};
+    TextSection section{place + QStringLiteral(": ") + core::trigramDisplayName(*name), QString(), 1,
+                        trigramPicture(code)};
     text << section;
 }
 
@@ -280,7 +275,8 @@ ReadingText fullReading(const core::LineValues &cast, record::WeighRule rule)
         figures.figures << figure(plan->relatingPattern, stillValues(plan->relatingPattern));
     text << figures;
 
-    addHexagram(text, QStringLiteral("Cast: "), plan->castPattern, weighing, core::WeighedText::CastJudgement);
+    addHexagram(text, QStringLiteral("The hexagram cast: "), plan->castPattern, weighing,
+                core::WeighedText::CastJudgement);
     if (plan->changingLines.isEmpty()) {
         text << TextSection{QStringLiteral("No Changing Lines"),
                             QStringLiteral("No line is changing: the situation is settled as it stands, "

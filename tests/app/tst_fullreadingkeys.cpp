@@ -108,7 +108,7 @@ private slots:
             return;
         // The reading just cast, and for the Tarot its cards.
         for (const QString &text : opened.texts) {
-            QVERIFY(text.contains(QStringLiteral("Cast: 41 損 Sǔn, Decrease")));
+            QVERIFY(text.contains(QStringLiteral("The hexagram cast: 41 損 Sǔn, Decrease")));
             QVERIFY(text.contains(QStringLiteral("Line 2: yang, changing to yin")));
             QVERIFY(text.contains(QStringLiteral("Becomes: 42 益 Yì, Increase")));
             QCOMPARE(text.contains(QStringLiteral("The Cards")), button == TarotButton);

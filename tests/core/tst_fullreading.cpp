@@ -203,7 +203,7 @@ void TestFullReading::trigramNames()
 {
     const QList<TrigramName> &trigrams = nameTable().trigrams;
     const QStringList codes{"111", "000", "001", "010", "100", "110", "101", "011"};
-    const QStringList english{"heaven", "earth", "thunder", "water", "mountain", "wind", "fire", "lake"};
+    const QStringList english{"Heaven", "Earth", "Thunder", "Water", "Mountain", "Wind", "Fire", "Lake"};
     QCOMPARE(trigrams.size(), 8);
     QSet<QString> characters;
     for (int i = 0; i < 8; ++i) {
@@ -235,6 +235,7 @@ void TestFullReading::hexagramNames()
         QCOMPARE(name.pattern, row.pattern);
         QCOMPARE(findHexagramName(row.pattern), &name);
         QCOMPARE(name.number, titleNumber(row.title));
+        QCOMPARE(findHexagramNumber(name.number), &name);
         QVERIFY2(row.title.endsWith(QLatin1Char(' ') + name.english), qPrintable(place));
         // The lower trigram's code is the first three digits of the pattern.
         const TrigramName *lower = findTrigramName(name.pattern.left(3));
@@ -261,6 +262,13 @@ void TestFullReading::hexagramNames()
     QCOMPARE(english.size(), 64);
     QCOMPARE(numbers.size(), 64);
     QVERIFY(!findHexagramName(QStringLiteral("11111")));
+
+    // The one form shown: the table's titles give "Sun" to both 41 and 57, the names do not.
+    QCOMPARE(hexagramDisplayName(41), QStringLiteral("41 損 Sǔn, Decrease"));
+    QCOMPARE(hexagramDisplayName(57), QStringLiteral("57 巽 Xùn, The Gentle (The Penetrating, Wind)"));
+    QCOMPARE(hexagramDisplayName(63), QStringLiteral("63 既濟 Jì Jì, After Completion"));
+    for (int beyond : {0, -1, 65})
+        QVERIFY(hexagramDisplayName(beyond).isEmpty());
 }
 
 void TestFullReading::namesParserSkipsBrokenRows()

@@ -146,8 +146,8 @@ private slots:
         QTest::addColumn<core::LineValues>("lines");
         QTest::addColumn<QList<int>>("cards");
         QTest::addColumn<QStringList>("expected");
-        const QStringList heaven{"0:Cast: 1 乾 Qián, The Creative", "1:Above: 乾 Qián, heaven",
-                                 "1:Below: 乾 Qián, heaven", "1:The Judgement", "1:The Image"};
+        const QStringList heaven{"0:The hexagram cast: 1 乾 Qián, The Creative", "1:Above: 乾 Qián, Heaven",
+                                 "1:Below: 乾 Qián, Heaven", "1:The Judgement", "1:The Image"};
         const QStringList heavenContext{"0:Hexagrams of Context", "1:Nuclear: the cast hexagram itself",
                                         "1:Opposite: 2 坤 Kūn, The Receptive", "1:Inverse: the cast hexagram itself"};
         QTest::newRow("no line changes: no second hexagram")
@@ -156,17 +156,17 @@ private slots:
         QTest::newRow("two changing lines, from the bottom up")
             << core::LineValues{7, 9, 8, 8, 6, 7} << QList<int>{}
             << QStringList{"0:The Figures",
-                           "0:Cast: 41 損 Sǔn, Decrease",
-                           "1:Above: 艮 Gèn, mountain",
-                           "1:Below: 兌 Duì, lake",
+                           "0:The hexagram cast: 41 損 Sǔn, Decrease",
+                           "1:Above: 艮 Gèn, Mountain",
+                           "1:Below: 兌 Duì, Lake",
                            "1:The Judgement",
                            "1:The Image",
                            "0:The Changing Lines",
                            "1:Nine in the second place — Line 2: yang, changing to yin",
                            "1:Six in the fifth place — Line 5: yin, changing to yang",
                            "0:Becomes: 42 益 Yì, Increase",
-                           "1:Above: 巽 Xùn, wind",
-                           "1:Below: 震 Zhèn, thunder",
+                           "1:Above: 巽 Xùn, Wind",
+                           "1:Below: 震 Zhèn, Thunder",
                            "1:The Judgement",
                            "1:The Image",
                            "0:Hexagrams of Context",
@@ -176,9 +176,9 @@ private slots:
         QTest::newRow("all six change in hexagram 2: the statement for all six")
             << core::LineValues{6, 6, 6, 6, 6, 6} << QList<int>{}
             << QStringList{"0:The Figures",
-                           "0:Cast: 2 坤 Kūn, The Receptive",
-                           "1:Above: 坤 Kūn, earth",
-                           "1:Below: 坤 Kūn, earth",
+                           "0:The hexagram cast: 2 坤 Kūn, The Receptive",
+                           "1:Above: 坤 Kūn, Earth",
+                           "1:Below: 坤 Kūn, Earth",
                            "1:The Judgement",
                            "1:The Image",
                            "0:The Changing Lines",
@@ -195,9 +195,9 @@ private slots:
         QTest::newRow("all six change elsewhere: no statement for all six")
             << core::LineValues{9, 6, 9, 6, 9, 6} << QList<int>{}
             << QStringList{"0:The Figures",
-                           "0:Cast: 63 既濟 Jì Jì, After Completion",
-                           "1:Above: 坎 Kǎn, water",
-                           "1:Below: 離 Lí, fire",
+                           "0:The hexagram cast: 63 既濟 Jì Jì, After Completion",
+                           "1:Above: 坎 Kǎn, Water",
+                           "1:Below: 離 Lí, Fire",
                            "1:The Judgement",
                            "1:The Image",
                            "0:The Changing Lines",
@@ -208,8 +208,8 @@ private slots:
                            "1:Nine in the fifth place — Line 5: yang, changing to yin",
                            "1:Six at the top — Line 6: yin, changing to yang",
                            "0:Becomes: 64 未濟 Wèi Jì, Before Completion",
-                           "1:Above: 離 Lí, fire",
-                           "1:Below: 坎 Kǎn, water",
+                           "1:Above: 離 Lí, Fire",
+                           "1:Below: 坎 Kǎn, Water",
                            "1:The Judgement",
                            "1:The Image",
                            "0:Hexagrams of Context",
@@ -377,7 +377,7 @@ private slots:
         }
         // Mountain over lake, then wind over thunder.
         QCOMPARE(trigrams, (QStringList{"100", "011", "110", "001"}));
-        QCOMPARE(core::findTrigramName(trigrams.at(0))->english, QStringLiteral("mountain"));
+        QCOMPARE(core::findTrigramName(trigrams.at(0))->english, QStringLiteral("Mountain"));
         const QString lines = QStringLiteral(", lines from the bottom: ");
         QCOMPARE(figures, (QStringList{
                               "120 798867 Hexagram 41" + lines + "yang, yang changing, yin, yin, yin changing, yang",

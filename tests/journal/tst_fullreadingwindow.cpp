@@ -64,7 +64,7 @@ record::Reading castOf(const QList<int> &lines)
     return reading;
 }
 
-// "Cast / The Judgement — to weigh first": each heading the window marks to
+// "The hexagram cast / The Judgement — to weigh first": each heading the window marks to
 // weigh, under the first word of the section it stands in, in the order shown.
 QStringList markedHeadings(QTextBrowser *text)
 {
@@ -117,8 +117,9 @@ private slots:
         const QString read = accessibleText(text);
         qsizetype at = 0;
         for (const char *heading :
-             {"Full Reading", "Zoë Haddad", "The Figures", "Cast: 41 損 Sǔn, Decrease", "Above: 艮 Gèn, mountain",
-              "The Judgement", "The Changing Lines", "Nine in the second place — Line 2: yang, changing to yin",
+             {"Full Reading", "Zoë Haddad", "The Figures", "The hexagram cast: 41 損 Sǔn, Decrease",
+              "Above: 艮 Gèn, Mountain", "The Judgement", "The Changing Lines",
+              "Nine in the second place — Line 2: yang, changing to yin",
               "Six in the fifth place — Line 5: yin, changing to yang", "Becomes: 42 益 Yì, Increase", "The Image",
               "Hexagrams of Context", "Inverse: 42 益 Yì, Increase"}) {
             const qsizetype next = read.indexOf(QString::fromUtf8(heading), at);
@@ -156,7 +157,7 @@ private slots:
         FakeSuite fakes;
         frmFullReading window(*fakes.forms, reading);
         const QString top = QStringLiteral("Full Reading\n\nName: Zoë Haddad\nQuestion: Should I take the new post "
-                                           "in Lisbon?\nDate: %1\nCast: %2\n\nThe Figures\n")
+                                           "in Lisbon?\nDate: %1\nMethod: %2\n\nThe Figures\n")
                                 .arg(journal::shownTime(reading.created), said);
         QVERIFY2(window.plainText().startsWith(top), qPrintable(window.plainText().left(300)));
         // Shown above the first section.
@@ -172,7 +173,7 @@ private slots:
         QTest::addColumn<QList<int>>("lines");
         QTest::addColumn<QStringList>("marked");
         QTest::newRow("none changes: the cast judgement")
-            << QList<int>{7, 7, 7, 7, 7, 7} << QStringList{"Cast / The Judgement — to weigh"};
+            << QList<int>{7, 7, 7, 7, 7, 7} << QStringList{"The hexagram cast / The Judgement — to weigh"};
         QTest::newRow("one changes: that line")
             << QList<int>{7, 9, 8, 8, 8, 7}
             << QStringList{"The Changing Lines / Nine in the second place — Line 2: yang, changing to yin — to weigh"};
@@ -184,7 +185,8 @@ private slots:
                            "first"};
         QTest::newRow("three change: both judgements, the cast first")
             << QList<int>{9, 9, 6, 8, 8, 7}
-            << QStringList{"Cast / The Judgement — to weigh first", "Becomes / The Judgement — to weigh second"};
+            << QStringList{"The hexagram cast / The Judgement — to weigh first",
+                           "Becomes / The Judgement — to weigh second"};
         QTest::newRow("four change: the two still lines of the relating hexagram, the lower first")
             << QList<int>{9, 9, 6, 6, 8, 7}
             << QStringList{"Becomes / Six in the fifth place — Line 5, unchanging — to weigh first",
@@ -407,7 +409,7 @@ private slots:
         QTRY_COMPARE(QApplication::clipboard()->text(), window.plainText());
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("Full Reading\n\nName: Zoë Haddad\n")));
-        QVERIFY(copied.contains(QStringLiteral("\n\nCast: 41 損 Sǔn, Decrease\n\n")));
+        QVERIFY(copied.contains(QStringLiteral("\n\nThe hexagram cast: 41 損 Sǔn, Decrease\n\n")));
         QVERIFY(copied.contains(QStringLiteral("Line 5: yin, changing to yang\n")));
     }
 

@@ -180,28 +180,34 @@ private slots:
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<QString>("summary");
         QTest::newRow("I Ching, two changing lines")
-            << samples::iching() << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 2 and 5");
+            << samples::iching() << QStringLiteral("41 損 Sǔn, Decrease \u2192 42 益 Yì, Increase, lines 2 and 5");
         Reading one = samples::iching();
         CastRecord cast = CastRecord::of(one);
         cast.lines = {7, 7, 6, 7, 7, 7};
         cast.second = {15, QStringLiteral("15 Ch'ien Modesty")};
         cast.writeTo(one);
-        QTest::newRow("one changing line") << one << QStringLiteral("41 Sun Decrease \u2192 15 Ch'ien Modesty, line 3");
+        // The number names it, whatever title was kept.
+        QTest::newRow("one changing line")
+            << one << QStringLiteral("41 損 Sǔn, Decrease \u2192 15 謙 Qiān, Modesty, line 3");
         Reading three = samples::iching();
         cast = CastRecord::of(three);
         cast.lines = {9, 7, 7, 6, 7, 9};
         cast.writeTo(three);
         QTest::newRow("three changing lines")
-            << three << QStringLiteral("41 Sun Decrease \u2192 42 I Increase, lines 1, 4 and 6");
+            << three << QStringLiteral("41 損 Sǔn, Decrease \u2192 42 益 Yì, Increase, lines 1, 4 and 6");
         Reading still = samples::iching();
         cast = CastRecord::of(still);
         cast.lines = {7, 7, 8, 8, 8, 7};
         cast.second = {};
         cast.writeTo(still);
-        QTest::newRow("no changing lines: the hexagram alone") << still << QStringLiteral("41 Sun Decrease");
+        QTest::newRow("no changing lines: the hexagram alone") << still << QStringLiteral("41 損 Sǔn, Decrease");
+        Reading damaged = still;
+        cast.first = {99, QStringLiteral("99 Kept Title")};
+        cast.writeTo(damaged);
+        QTest::newRow("a number beyond 64: the title kept") << damaged << QStringLiteral("99 Kept Title");
         QTest::newRow("Tarot adds the cards")
             << samples::tarot()
-            << QStringLiteral("1 Ch'ien The Creative: The Magician, Ace of Swords, Knight of Swords");
+            << QStringLiteral("1 乾 Qián, The Creative: The Magician, Ace of Swords, Knight of Swords");
         QTest::newRow("astrology") << samples::astrology() << QStringLiteral("Born 7 March 1975, base number 7");
         QTest::newRow("numerology: the first verdict")
             << samples::numerology() << QStringLiteral("First Name is JOHN Not Very Lucky");
@@ -412,7 +418,7 @@ private slots:
         QVERIFY(kept);
         QCOMPARE(hexaloom::core::castingMethodText(hexaloom::reading::CastRecord::of(*kept).method), shown);
         const auto fields = readingFields(*kept);
-        QVERIFY(std::find(fields.begin(), fields.end(), std::pair{QStringLiteral("Cast"), shown}) != fields.end());
+        QVERIFY(std::find(fields.begin(), fields.end(), std::pair{QStringLiteral("Method"), shown}) != fields.end());
         ReadingFilter filter;
         filter.search = search;
         const QStringList found = keys(m_journal->list(filter));

@@ -1,10 +1,13 @@
 // Readings exported as Markdown and as a printable HTML document.
+#include "HexagramNames.h"
+#include "HexagramTable.h"
 #include "JournalSamples.h"
 #include "ReadingExport.h"
 #include "ReadingKinds.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <ctime>
@@ -57,6 +60,55 @@ Reading hostile()
     r.question = QStringLiteral("[click](javascript:alert(1)) <img src=x onerror=alert(1)>");
     r.notes = QStringLiteral("# Not a heading\n- not a list\n1. not numbered\n**not bold** `code` <b>x</b> ~~y~~\n"
                              "![picture](http://example.invalid/p.png)\n\nA second paragraph.");
+    return r;
+}
+
+// Every place in a document where hexagram `number` is named some other way than
+// its one form ("41 損 Sǔn, Decrease"), each as the text that starts there. A
+// name is the number as a word followed by a space and a Chinese character, the
+// first word of the table's title after its number ("41 Sun"), the English name's
+// first word or the pinyin's first syllable; "line 2 changed" or "2 and 5" name none.
+QStringList otherNames(const QString &document, int number)
+{
+    const hexaloom::core::HexagramName *name = hexaloom::core::findHexagramNumber(number);
+    if (!name)
+        return {QStringLiteral("no name for %1").arg(number)};
+    const QString shown = hexaloom::core::hexagramDisplayName(*name);
+    QString romanised;
+    for (const hexaloom::core::Hexagram &row : hexaloom::core::hexagramTable()) {
+        if (hexaloom::core::titleNumber(row.title) == number)
+            romanised = row.title.section(QLatin1Char(' '), 1, 1);
+    }
+    const QStringList words{romanised, name->english.section(QLatin1Char(' '), 0, 0),
+                            name->pinyin.section(QLatin1Char(' '), 0, 0)};
+    QStringList found;
+    const QRegularExpression mention(QStringLiteral("(?<![\\w.:])%1 ").arg(number));
+    for (auto match = mention.globalMatch(document); match.hasNext();) {
+        const QStringView rest = QStringView(document).mid(match.next().capturedStart());
+        const QStringView after = rest.mid(QString::number(number).size() + 1);
+        bool names = !after.isEmpty() && after.at(0).script() == QChar::Script_Han;
+        for (const QString &word : words) {
+            if (after.startsWith(word) && (after.size() == word.size() || !after.at(word.size()).isLetterOrNumber()))
+                names = true;
+        }
+        if (names && !rest.startsWith(shown))
+            found << rest.left(shown.size()).toString().section(QLatin1Char('\n'), 0, 0);
+    }
+    return found;
+}
+
+QString fixtureText(const QString &name)
+{
+    QFile file(QStringLiteral(HEXALOOM_JOURNAL_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A Tarot reading of the Caldron, unchanging, with its two cards.
+Reading tarotOfTheCaldron()
+{
+    Reading r = samples::ichingOf(50);
+    r.program = samples::kTarot;
+    hexaloom::tarot::setReadingCards(r, {{4, QStringLiteral("Strength")}, {61, QStringLiteral("King of Cups")}});
     return r;
 }
 
@@ -129,6 +181,39 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, made);
         compareWithFixture(name, made);
+    }
+
+    // The exports, the journal window's and the full reading's texts name each
+    // hexagram in one form, never by the reading window's romanised title.
+    void everyDocumentNamesAHexagramOneWay_data()
+    {
+        QTest::addColumn<QString>("document");
+        for (const char *name :
+             {"journal.md", "journal.html", "iching.md", "iching.html", "tarot.md", "tarot.html", "window-iching.md",
+              "window-iching.html", "fullreading-1-2.txt", "fullreading-41-42.txt"})
+            QTest::newRow(name) << fixtureText(QLatin1String(name));
+        const Reading iching = samples::iching();
+        QTest::newRow("41 to 42 in full, Markdown") << toMarkdown(iching, readingText(iching));
+        QTest::newRow("41 to 42 in full, HTML") << toHtml(iching, readingText(iching));
+        const Reading caldron = tarotOfTheCaldron();
+        QTest::newRow("the Caldron's Tarot in full, Markdown") << toMarkdown(caldron, readingText(caldron));
+    }
+
+    void everyDocumentNamesAHexagramOneWay()
+    {
+        QFETCH(QString, document);
+        QVERIFY(!document.isEmpty());
+        QStringList found;
+        for (int number = 1; number <= 64; ++number) {
+            found << otherNames(document, number);
+            for (const hexaloom::core::Hexagram &row : hexaloom::core::hexagramTable()) {
+                if (hexaloom::core::titleNumber(row.title) == number && document.contains(row.title))
+                    found << row.title;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+        // And names some.
+        QVERIFY(document.contains(QRegularExpression(QStringLiteral("\\d+ \\p{Han}+ \\S.*, \\S"))));
     }
 
     void userTextCannotBecomeHtml()

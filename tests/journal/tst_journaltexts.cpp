@@ -45,38 +45,39 @@ private slots:
         const QStringList context41{"Hexagrams of Context", "Nuclear: 24 復 Fù, Return (The Turning Point)",
                                     "Opposite: 31 咸 Xián, Influence (Wooing)", "Inverse: 42 益 Yì, Increase"};
         const QStringList increase = QStringList{"The Figures",
-                                                 "Cast: 41 損 Sǔn, Decrease",
-                                                 "Above: 艮 Gèn, mountain",
-                                                 "Below: 兌 Duì, lake",
+                                                 "The hexagram cast: 41 損 Sǔn, Decrease",
+                                                 "Above: 艮 Gèn, Mountain",
+                                                 "Below: 兌 Duì, Lake",
                                                  "The Judgement",
                                                  "The Image",
                                                  "The Changing Lines",
                                                  "Nine in the second place — Line 2: yang, changing to yin",
                                                  "Six in the fifth place — Line 5: yin, changing to yang",
                                                  "Becomes: 42 益 Yì, Increase",
-                                                 "Above: 巽 Xùn, wind",
-                                                 "Below: 震 Zhèn, thunder",
+                                                 "Above: 巽 Xùn, Wind",
+                                                 "Below: 震 Zhèn, Thunder",
                                                  "The Judgement",
                                                  "The Image"} +
                                      context41;
         // The full reading of the cast, both hexagrams and the changing lines.
         QTest::newRow("I Ching with changing lines") << samples::iching() << increase;
-        QTest::newRow("Tarot without changing lines, three cards") << samples::tarot()
-                                                                   << QStringList{"The Figures",
-                                                                                  "Cast: 1 乾 Qián, The Creative",
-                                                                                  "Above: 乾 Qián, heaven",
-                                                                                  "Below: 乾 Qián, heaven",
-                                                                                  "The Judgement",
-                                                                                  "The Image",
-                                                                                  "No Changing Lines",
-                                                                                  "Hexagrams of Context",
-                                                                                  "Nuclear: the cast hexagram itself",
-                                                                                  "Opposite: 2 坤 Kūn, The Receptive",
-                                                                                  "Inverse: the cast hexagram itself",
-                                                                                  "The Cards",
-                                                                                  "The Magician",
-                                                                                  "Ace of Swords",
-                                                                                  "Knight of Swords"};
+        QTest::newRow("Tarot without changing lines, three cards")
+            << samples::tarot()
+            << QStringList{"The Figures",
+                           "The hexagram cast: 1 乾 Qián, The Creative",
+                           "Above: 乾 Qián, Heaven",
+                           "Below: 乾 Qián, Heaven",
+                           "The Judgement",
+                           "The Image",
+                           "No Changing Lines",
+                           "Hexagrams of Context",
+                           "Nuclear: the cast hexagram itself",
+                           "Opposite: 2 坤 Kūn, The Receptive",
+                           "Inverse: the cast hexagram itself",
+                           "The Cards",
+                           "The Magician",
+                           "Ace of Swords",
+                           "Knight of Swords"};
         // Born 1975, base number 7: the base number walks the chart one place a year.
         QStringList cycle{"1975: Base Year Number 7", "The Chart", "The Base Year"};
         for (int year = 1976; year <= 1983; ++year)

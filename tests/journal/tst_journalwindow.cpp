@@ -274,14 +274,16 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("listed"); // the list's columns, joined with |
         QTest::addColumn<QString>("shown");  // a line the reading view shows
-        QTest::newRow("I Ching") << int(IChingButton)
-                                 << "16 Dec 2026, 16:30|IChing Software|Ann Lee|41 Sun Decrease \u2192 42 I Increase, "
-                                    "lines 2 and 5"
-                                 << "Line 5: yin, changing to yang\nSomeone adds to it.";
-        QTest::newRow("Tarot") << int(TarotButton)
-                               << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 Ch'ien The Creative: The Magician, Ace of "
-                                  "Swords, Knight of Swords"
-                               << "The Cards\nThe Magician\nEverything you need";
+        QTest::newRow("I Ching")
+            << int(IChingButton)
+            << "16 Dec 2026, 16:30|IChing Software|Ann Lee|41 損 Sǔn, Decrease \u2192 42 益 Yì, Increase, "
+               "lines 2 and 5"
+            << "Line 5: yin, changing to yang\nSomeone adds to it.";
+        QTest::newRow("Tarot")
+            << int(TarotButton)
+            << "16 Dec 2026, 16:30|IChing Tarot|Lin Wei|1 乾 Qián, The Creative: The Magician, Ace of "
+               "Swords, Knight of Swords"
+            << "The Cards\nThe Magician\nEverything you need";
         // Its view holds the whole cycle, to the ninth year, the base number in the wind's place.
         QTest::newRow("astrology") << int(AstrologyButton)
                                    << "16 Dec 2026, 16:30|IChing Astrology|Amara|Born 7 March 1975, base number 7"
