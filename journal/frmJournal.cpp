@@ -352,14 +352,15 @@ void frmJournal::buildControls()
     setTabOrder(m_chkAllShown, m_cmdFullReading);
     setTabOrder(m_cmdFullReading, close);
 
-    // The selected reading as a picture, from the File menu.
-    fileMenu()->addSeparator();
+    // The selected reading as a picture, from the File menu, before the
+    // journal's own commands.
     m_mnuSavePicture = fileMenu()->addAction(savePictureCaption());
     m_mnuSavePicture->setObjectName(QStringLiteral("mnuSavePicture"));
     connect(m_mnuSavePicture, &QAction::triggered, this, &frmJournal::mnuSavePicture_Click);
     m_mnuCopyPicture = fileMenu()->addAction(copyPictureCaption());
     m_mnuCopyPicture->setObjectName(QStringLiteral("mnuCopyPicture"));
     connect(m_mnuCopyPicture, &QAction::triggered, this, &frmJournal::mnuCopyPicture_Click);
+    fileMenu()->addSeparator();
 }
 
 QMenu *frmJournal::fileMenu()
