@@ -220,7 +220,7 @@ BackupResult backupBeforeMigration(JournalFile &file, int fromVersion, const QDa
     const QString folder = backupsFolder(file.path());
     if (!makePrivateFolder(folder))
         return failed(folder, QStringLiteral("the folder cannot be made"));
-    const BackupResult result =
+    BackupResult result =
         writeBackup(file, freeBackupPath(file.path(), BackupKind::BeforeMigration, now, schemaVersion()));
     Q_UNUSED(fromVersion)
     if (result.ok)
@@ -244,7 +244,7 @@ BackupResult backupIfDue(Journal &journal, const QDateTime &now)
     const QString folder = backupsFolder(journal.path());
     if (!makePrivateFolder(folder))
         return failed(folder, QStringLiteral("the folder cannot be made"));
-    const BackupResult result = writeBackup(journal.file(), freeBackupPath(journal.path(), BackupKind::Daily, now, 0));
+    BackupResult result = writeBackup(journal.file(), freeBackupPath(journal.path(), BackupKind::Daily, now, 0));
     if (result.ok)
         rotateBackups(journal.path(), now);
     return result;
@@ -279,7 +279,7 @@ QStringList backupsToRemove(const QString &journalPath, const QStringList &fileN
     // The weeks start on Monday; this week is the first of the four.
     const QDate monday = today.addDays(1 - today.dayOfWeek());
     for (int week = 0; week < 4; ++week) {
-        const QDate start = monday.addDays(-7 * week);
+        const QDate start = monday.addDays(qint64{-7} * week);
         const auto first = std::find_if(daily.begin(), daily.end(), [&](const Copy &copy) {
             const QDate day = copy.name.made.date();
             return day >= start && day < start.addDays(7);
@@ -427,7 +427,7 @@ QString privateCopyOf(const QString &source, const QString &journalPath, QString
     }
     removeStaleParts(journal.absolutePath(), journal.fileName() + QStringLiteral(".copy-"),
                      QDateTime::currentDateTime());
-    const QString copy = journal.absoluteDir().filePath(journal.fileName() + QStringLiteral(".copy-") + randomPart());
+    QString copy = journal.absoluteDir().filePath(journal.fileName() + QStringLiteral(".copy-") + randomPart());
     ReadOnlyConnection db(source);
     QString failure = db.isOpen() ? vacuumInto([&](QSqlQuery &query) { return db.run(query); },
                                                db.query(QStringLiteral("VACUUM INTO ?")), copy)

@@ -19,7 +19,7 @@ constexpr int kExchangeVersion = 1;
 
 // The bounds of a JSON export that import holds to; a file past one is refused
 // with the number of its line.
-constexpr qint64 kExchangeMaxLineBytes = 16 * 1024 * 1024;
+constexpr qint64 kExchangeMaxLineBytes = qint64{16} * 1024 * 1024;
 constexpr qsizetype kExchangeMaxKeyLength = 100;
 constexpr qint64 kExchangeMaxFieldsBytes = 1000000;
 constexpr qsizetype kExchangeMaxListItems = 1000;      // tags, links
