@@ -216,6 +216,27 @@ private slots:
             QCOMPARE(figureAt(picture, 1), becomes);
     }
 
+    // Each text once, under its own heading: the figures above stand for their
+    // section's heading, and the hexagram the cast becomes has its texts in the
+    // full reading alone.
+    void showsTheFirstFiguresTexts()
+    {
+        const ReadingText text = reading::fullReading(core::LineValues{7, 9, 8, 8, 6, 7});
+        ReadingText expected;
+        bool becomes = false;
+        for (TextSection section : text) {
+            if (section.depth == 0)
+                becomes = section.heading.startsWith(QStringLiteral("Becomes: "));
+            if (becomes)
+                continue;
+            if (!section.figures.isEmpty())
+                section.heading.clear();
+            expected << section;
+        }
+        QVERIFY(expected.size() < text.size() - 4);
+        QCOMPARE(readingPicture({}, text), readingPicture({}, expected));
+    }
+
     // A figure whose lines the document does not give is drawn from its own
     // picture; pictures of a section that are not figures draw none.
     void drawsOnlyTheDocumentsFigures()
