@@ -24,11 +24,7 @@ PictureHeader headerOf(const Reading &reading)
     header.question = reading.question;
     header.name = reading.name;
     header.date = shownTime(reading.created);
-    // How the lines were made, as the reading's fields say it.
-    for (const auto &[label, value] : readingFields(reading)) {
-        if (label == QLatin1String("Cast"))
-            header.method = value;
-    }
+    header.method = readingMethod(reading);
     return header;
 }
 

@@ -84,7 +84,7 @@ std::array<int, 6> stillValues(const QString &pattern)
 TextFigure figure(const QString &pattern, const std::array<int, 6> &values)
 {
     return TextFigure{figurePicture(values, kFigureSide), hexagramNames(pattern),
-                      figureText(hexagramNumber(pattern), values)};
+                      figureText(hexagramNumber(pattern), values), values};
 }
 
 // What the rule picks, each with its place among them.

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace hexaloom::record {
@@ -15,11 +16,13 @@ struct Reading;
 inline constexpr int kPictureScale = 3;
 
 // A picture shown beside the others of its section, with its label under it
-// and what it shows in words (the six-line figures of a cast).
+// and what it shows in words (the six-line figures of a cast), and the lines
+// it was drawn from, for those that draw it again at their own size.
 struct TextFigure {
-    QByteArray picture; // a PNG
-    QString label;      // "41 損 Sǔn, Decrease"
-    QString text;       // its text alternative: "Hexagram 41, lines from the bottom: yang, ..."
+    QByteArray picture;         // a PNG
+    QString label;              // "41 損 Sǔn, Decrease"
+    QString text;               // its text alternative: "Hexagram 41, lines from the bottom: yang, ..."
+    std::array<int, 6> lines{}; // line 1 first: 6 to 9 as cast, 9 and 6 changing; 0 where it has no line
 };
 
 // A text the program showed with the reading, under its heading: "The Judgement"

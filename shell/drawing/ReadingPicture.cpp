@@ -1,11 +1,14 @@
 #include "ReadingPicture.h"
 
+#include "HexagramFigure.h"
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -24,8 +27,7 @@ const QColor kPaper(0xFF, 0xFF, 0xFF);
 
 constexpr qreal kMargin = 28;
 constexpr qreal kBand = 6; // the navy band along the top
-constexpr qreal kFigureWidth = 100;
-constexpr qreal kFigureHeight = 84;
+constexpr qreal kFigureSide = 110;
 constexpr qreal kArrowWidth = 40;
 // No text is laid out longer than this: far more than the picture's height shows.
 constexpr qsizetype kLongestText = 12000;
@@ -74,17 +76,10 @@ struct TextPiece {
     }
 };
 
+// A figure of the document, drawn again at the picture's scale.
 struct FigurePiece {
-    std::array<int, 6> values{};
+    record::TextFigure figure;
     QRectF area;
-};
-
-struct Figure {
-    qsizetype section = 0; // the heading's section; its two trigrams follow it
-    QString caption;       // "Cast"
-    QString label;         // "41 損 Sǔn, Decrease"
-    QString upper;
-    QString lower;
 };
 
 // The laid-out picture, in its own pixels.
@@ -115,37 +110,30 @@ TextPiece layText(const QString &text, const QFont &font, const QColor &colour, 
     return TextPiece{layout, QPointF(left, top), colour, layout->lineCount()};
 }
 
-QList<Figure> figuresOf(const record::ReadingText &sections)
+// The figures the picture shows: the first section's that has any, up to two,
+// the cast and what it becomes; where they are in the document.
+struct Figures {
+    QList<record::TextFigure> shown;
+    qsizetype section = -1;
+};
+
+Figures figuresOf(const record::ReadingText &sections)
 {
-    QList<Figure> figures;
-    for (qsizetype i = 0; i + 2 < sections.size(); ++i) {
-        const record::TextSection &heading = sections.at(i);
-        if (heading.depth != 0 || sections.at(i + 1).depth != 1 || sections.at(i + 2).depth != 1)
-            continue;
-        const QString upper = trigramCodeOfPicture(sections.at(i + 1).picture);
-        const QString lower = trigramCodeOfPicture(sections.at(i + 2).picture);
-        if (upper.isEmpty() || lower.isEmpty())
-            continue;
-        Figure figure{i, QString(), heading.heading, upper, lower};
-        if (const qsizetype colon = heading.heading.indexOf(QStringLiteral(": ")); colon > 0) {
-            figure.caption = heading.heading.left(colon);
-            figure.label = heading.heading.mid(colon + 2);
-        }
-        figures << figure;
-        i += 2;
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        if (!sections.at(i).figures.isEmpty())
+            return Figures{sections.at(i).figures.mid(0, 2), i};
     }
-    return figures;
+    return {};
 }
 
-// Line 1 at the bottom: the lower trigram's lines from its bottom up, then the upper's.
-std::array<bool, 6> yangLines(const Figure &figure)
+// Whether the heading is that of the second figure's own section ("Becomes: 41
+// 損 Sǔn, Decrease"), whose texts are the full reading's to show.
+bool headsSecondFigure(const record::TextSection &section, const Figures &figures)
 {
-    std::array<bool, 6> yang{};
-    for (int k = 0; k < 3; ++k) {
-        yang[size_t(k)] = figure.lower.at(2 - k) == QLatin1Char('1');
-        yang[size_t(k + 3)] = figure.upper.at(2 - k) == QLatin1Char('1');
-    }
-    return yang;
+    if (section.depth != 0 || figures.shown.size() < 2)
+        return false;
+    const QString &label = figures.shown.at(1).label;
+    return !label.isEmpty() && section.heading.endsWith(QStringLiteral(": ") + label);
 }
 
 Layout layOut(const PictureHeader &header, const record::ReadingText &sections)
@@ -175,39 +163,25 @@ Layout layOut(const PictureHeader &header, const record::ReadingText &sections)
     add(details.join(QStringLiteral("  \u00b7  ")), pictureFont(13), kAside, 6);
 
     // The figures side by side, the first as cast, with an arrow to what it becomes.
-    const QList<Figure> figures = figuresOf(sections).mid(0, 2);
-    if (!figures.isEmpty()) {
+    const Figures figures = figuresOf(sections);
+    if (!figures.shown.isEmpty()) {
         y += 14;
         page.rules << QLineF(kMargin, y, kReadingPictureWidth - kMargin, y);
         y += 16;
-        const qreal column = figures.size() == 2 ? (width - kArrowWidth) / 2 : width;
-        const std::array<bool, 6> cast = yangLines(figures.first());
-        const std::array<bool, 6> becomes = figures.size() == 2 ? yangLines(figures.at(1)) : cast;
+        const qsizetype count = figures.shown.size();
+        const qreal column = count == 2 ? (width - kArrowWidth) / 2 : width;
         qreal bottom = y;
-        for (qsizetype f = 0; f < figures.size(); ++f) {
-            const Figure &figure = figures.at(f);
-            const qreal left = kMargin + f * (column + kArrowWidth);
-            qreal top = y;
-            if (!figure.caption.isEmpty()) {
-                TextPiece caption =
-                    layText(figure.caption, pictureFont(13, true), kMaroon, left, top, column, Qt::AlignHCenter);
-                top = caption.bottom() + 6;
-                page.texts << caption;
-            }
-            FigurePiece drawn;
-            const std::array<bool, 6> yang = f == 0 ? cast : becomes;
-            for (size_t k = 0; k < 6; ++k) {
-                const bool changing = f == 0 && cast[k] != becomes[k];
-                drawn.values[k] = yang[k] ? (changing ? 9 : 7) : (changing ? 6 : 8);
-            }
-            drawn.area = QRectF(left + (column - kFigureWidth) / 2, top, kFigureWidth, kFigureHeight);
-            page.figures << drawn;
+        for (qsizetype f = 0; f < count; ++f) {
+            const record::TextFigure &figure = figures.shown.at(f);
+            const qreal left = kMargin + static_cast<qreal>(f) * (column + kArrowWidth);
+            const QRectF area(left + (column - kFigureSide) / 2, y, kFigureSide, kFigureSide);
+            page.figures << FigurePiece{figure, area};
             if (f == 1) {
-                const qreal middle = top + kFigureHeight / 2;
+                const qreal middle = area.center().y();
                 page.arrows << QLineF(left - kArrowWidth + 8, middle, left - 8, middle);
             }
-            TextPiece label = layText(figure.label, pictureFont(16, true), kNavy, left, drawn.area.bottom() + 10,
-                                      column, Qt::AlignHCenter);
+            TextPiece label =
+                layText(figure.label, pictureFont(16, true), kNavy, left, area.bottom() + 10, column, Qt::AlignHCenter);
             bottom = qMax(bottom, label.bottom());
             page.texts << label;
         }
@@ -216,20 +190,19 @@ Layout layOut(const PictureHeader &header, const record::ReadingText &sections)
         y += 4;
     }
 
-    // Every section's heading and text in order but the figures' own: the first
-    // figure's texts follow, the second's are the full reading's to show.
-    QList<qsizetype> figureRows;
-    for (const Figure &figure : figures)
-        figureRows << figure.section << figure.section + 1 << figure.section + 2;
+    // Every section's heading and text in order: the figures' own section shows
+    // them above and leaves its heading out, and the texts of the hexagram the
+    // cast becomes are the full reading's to show.
     bool underSecond = false;
     for (qsizetype i = 0; i < sections.size(); ++i) {
         const record::TextSection &section = sections.at(i);
         if (section.depth == 0)
-            underSecond = figures.size() == 2 && i == figures.at(1).section;
-        if (underSecond || figureRows.contains(i))
+            underSecond = headsSecondFigure(section, figures);
+        if (underSecond)
             continue;
         const bool top = section.depth == 0;
-        add(section.heading, pictureFont(top ? 18 : 14, true), top ? kNavy : kMaroon, top ? 16 : 12, true);
+        if (i != figures.section)
+            add(section.heading, pictureFont(top ? 18 : 14, true), top ? kNavy : kMaroon, top ? 16 : 12, true);
         add(section.text, pictureFont(14), kInk, 4);
     }
     page.height = y + kMargin;
@@ -269,73 +242,28 @@ void paintArrow(QPainter &painter, const QLineF &line)
     painter.drawLine(tip, tip + QPointF(-8, 6));
 }
 
-} // namespace
-
-void paintSixLines(QPainter &painter, const std::array<int, 6> &values, const QRectF &area)
+// Its lines with the suite's figure drawing where it has them, else the
+// document's own picture of it, kept to its proportions.
+void paintFigure(QPainter &painter, const FigurePiece &piece)
 {
-    const qreal thickness = area.height() * 0.1;
-    const qreal spacing = (area.height() - 6 * thickness) / 5;
-    const qreal gap = area.width() * 0.2;
-    const qreal half = (area.width() - gap) / 2;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (size_t k = 0; k < 6; ++k) {
-        const int value = values[k];
-        if (value < 6 || value > 9)
-            continue;
-        const qreal top = area.bottom() - (k + 1) * thickness - k * spacing;
-        const qreal middle = top + thickness / 2;
-        const qreal centre = area.center().x();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kInk);
-        if (value == 7 || value == 9) {
-            painter.drawRect(QRectF(area.left(), top, area.width(), thickness));
-        } else {
-            painter.drawRect(QRectF(area.left(), top, half, thickness));
-            painter.drawRect(QRectF(area.right() - half, top, half, thickness));
-        }
-        if (value == 9) {
-            const qreal radius = thickness * 0.95;
-            painter.setPen(QPen(kInk, thickness * 0.3));
-            painter.setBrush(kPaper);
-            painter.drawEllipse(QPointF(centre, middle), radius, radius);
-        } else if (value == 6) {
-            const qreal arm = thickness * 0.8;
-            painter.setPen(QPen(kInk, thickness * 0.3, Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(QPointF(centre - arm, middle - arm), QPointF(centre + arm, middle + arm));
-            painter.drawLine(QPointF(centre - arm, middle + arm), QPointF(centre + arm, middle - arm));
-        }
+    const std::array<int, 6> &lines = piece.figure.lines;
+    if (std::any_of(lines.begin(), lines.end(), [](int value) { return value != 0; })) {
+        paintHexagramFigure(painter, lines, piece.area);
+        return;
     }
+    const QImage image = QImage::fromData(piece.figure.picture, "PNG");
+    if (image.isNull())
+        return;
+    QSizeF size = image.size();
+    size.scale(piece.area.size(), Qt::KeepAspectRatio);
+    const QRectF target(piece.area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
     painter.restore();
 }
 
-QString trigramCodeOfPicture(const QByteArray &png)
-{
-    if (png.isEmpty())
-        return {};
-    const QImage image = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_Grayscale8);
-    if (image.isNull() || image.width() < 8 || image.height() < 8)
-        return {};
-    // A column through the left half of every line finds the three lines; the
-    // middle of each is dark where the line is solid.
-    const auto dark = [&image](int x, int y) { return image.constScanLine(y)[x] < 128; };
-    const int side = image.width() * 3 / 10;
-    const int middle = image.width() / 2;
-    QString code;
-    int runStart = -1;
-    for (int y = 0; y <= image.height(); ++y) {
-        const bool inLine = y < image.height() && dark(side, y);
-        if (inLine && runStart < 0) {
-            runStart = y;
-        } else if (!inLine && runStart >= 0) {
-            if (code.size() == 3)
-                return {};
-            code += dark(middle, (runStart + y - 1) / 2) ? QLatin1Char('1') : QLatin1Char('0');
-            runStart = -1;
-        }
-    }
-    return code.size() == 3 ? code : QString();
-}
+} // namespace
 
 QImage readingPicture(const PictureHeader &header, const record::ReadingText &sections)
 {
@@ -357,8 +285,8 @@ QImage readingPicture(const PictureHeader &header, const record::ReadingText &se
         painter.drawLine(rule);
     for (const QLineF &arrow : page.arrows)
         paintArrow(painter, arrow);
-    for (const FigurePiece &figure : page.figures)
-        paintSixLines(painter, figure.values, figure.area);
+    for (const FigurePiece &piece : page.figures)
+        paintFigure(painter, piece);
     for (const TextPiece &piece : page.texts) {
         painter.setPen(piece.colour);
         for (int line = 0; line < piece.kept; ++line)

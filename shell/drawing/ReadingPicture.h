@@ -6,11 +6,6 @@
 #include <QImage>
 #include <QString>
 
-#include <array>
-
-class QPainter;
-class QRectF;
-
 namespace hexaloom::inline drawing {
 
 // A reading as one picture to keep or to send: laid out this many pixels wide
@@ -29,29 +24,21 @@ struct PictureHeader {
     QString question{}; // the reading's question
     QString name{};     // who asked
     QString date{};     // "16 December 2026, 15:30"
-    QString method{};   // how the lines were made: "Three coins"
+    QString method{};   // how the lines were made: "with three coins"
 };
 
 // The reading's picture, kReadingPictureWidth * kReadingPictureScale pixels wide
 // and as tall as its texts, up to kReadingPictureMaxHeight laid out, in the
-// suite's colours: the header; the figures the sections draw (a heading followed
-// by the pictures of its two trigrams is a hexagram, the first as cast and the
-// second what it becomes, whose changing lines are those the two differ in),
-// side by side with their headings; then each section's heading and text in
-// order up to the second figure's, whose texts the full reading has. Long texts
-// wrap. A null image without a QGuiApplication.
+// suite's colours: the header; the figures of the first section that has any
+// (the cast and what it becomes), side by side with their labels, drawn from
+// their lines as the reading windows draw them (or from their own pictures where
+// they have no lines); then each section's heading and
+// text in order, but the figures' own heading and the section of the second
+// figure ("Becomes: " and its label), whose texts the full reading has. Long
+// texts wrap. A null image without a QGuiApplication.
 QImage readingPicture(const PictureHeader &header, const record::ReadingText &sections);
 
 // The picture as PNG bytes; empty when it could not be made.
 QByteArray readingPicturePng(const PictureHeader &header, const record::ReadingText &sections);
-
-// Paints a six-line figure into the rectangle, line 1 at the bottom: 7 and 8 a
-// solid and a broken bar, 9 the solid bar with a ring over its middle and 6 the
-// broken bar with a cross in its gap, as the reading windows mark them.
-void paintSixLines(QPainter &painter, const std::array<int, 6> &values, const QRectF &area);
-
-// The code of a trigram picture of trigramPng ("1" a solid line, from the top
-// line down); empty for bytes that are not such a picture.
-QString trigramCodeOfPicture(const QByteArray &png);
 
 } // namespace hexaloom::inline drawing

@@ -1,8 +1,12 @@
 // A reading as a picture: 1,080 pixels wide whatever it holds, as tall as its
 // texts up to its limit, where a last line says the rest is in the full
-// reading; its figures read back from it as the lines were cast.
+// reading; its header says how the lines were made, and its figures, those of
+// the document, read back from it as the lines were cast.
 #include "FullReading.h"
+#include "HexagramFigure.h"
 #include "JournalSamples.h"
+#include "ReadingExport.h"
+#include "ReadingKinds.h"
 #include "ReadingPicture.h"
 #include "ReadingPictureActions.h"
 #include "TrigramDrawing.h"
@@ -28,25 +32,30 @@ bool isDark(const QImage &grey, int x, int y)
     return grey.constScanLine(y)[x] < 128;
 }
 
-// The values of the first figure of a picture, line 1 first, read back from
-// its pixels: a bar dark at its middle and beside it is solid (7), white at
+// The values of a figure of a picture, line 1 first, read back from its
+// pixels: the first figure in the picture's left half, the second in its right.
+// The picture draws its figures kFigureSide px square, their bars 80% as wide
+// as that. A bar dark at its middle and just beside it is solid (7), white at
 // its middle and dark beside it is ringed (9), dark at its middle and white
 // beside it is crossed (6), white at both is broken (8).
-QList<int> firstFigure(const QImage &picture)
+QList<int> figureAt(const QImage &picture, int which)
 {
+    constexpr int kFigureSide = 110;
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     const int scale = kReadingPictureScale;
+    const int barWidth = kFigureSide * 8 / 10 * scale;
+    const int from = which == 0 ? 0 : grey.width() / 2;
+    const int to = which == 0 ? grey.width() / 2 : grey.width();
     // The first row below the band along the top with a dark run as long as
     // most of half a bar (no letter has one) is the figure's top bar, and where
-    // the run starts the figure's left edge.
-    const int figureWidth = 100 * scale;
+    // the run starts the bar's left end.
     int top = -1;
     int left = -1;
     for (int y = 8 * scale; y < grey.height() && top < 0; ++y) {
         int run = 0;
-        for (int x = 0; x < grey.width(); ++x) {
+        for (int x = from; x < to; ++x) {
             run = isDark(grey, x, y) ? run + 1 : 0;
-            if (run == figureWidth * 3 / 10) {
+            if (run == barWidth * 3 / 10) {
                 top = y;
                 left = x + 1 - run;
                 break;
@@ -55,7 +64,7 @@ QList<int> firstFigure(const QImage &picture)
     }
     if (top < 0)
         return {};
-    const int middle = left + figureWidth / 2;
+    const int middle = left + barWidth / 2;
     QList<int> fromTop;
     int runStart = -1;
     for (int y = top; y < grey.height() && fromTop.size() < 6; ++y) {
@@ -65,7 +74,9 @@ QList<int> firstFigure(const QImage &picture)
         } else if (!inBar && runStart >= 0) {
             const int row = (runStart + y - 1) / 2;
             const bool centre = isDark(grey, middle, row);
-            const bool beside = isDark(grey, middle + 9 * scale, row);
+            // Inside a broken bar's gap (a tenth of the bar each side of its
+            // middle), beyond a ring's edge and a cross's arms.
+            const bool beside = isDark(grey, middle + 7 * scale, row);
             fromTop << (centre ? (beside ? 7 : 6) : (beside ? 9 : 8));
             runStart = -1;
         }
@@ -156,8 +167,29 @@ private slots:
         QCOMPARE(made.width(), kWide);
     }
 
-    // The figures as cast: line 1 at the bottom, and the changing lines marked
-    // where the hexagram as cast and the one it becomes differ.
+    // The header says how the lines were made, as the reading's method says it.
+    void saysHowTheLinesWereMade_data()
+    {
+        QTest::addColumn<record::Reading>("reading");
+        QTest::newRow("three coins") << samples::iching();
+        QTest::newRow("own coins, the Tarot's cards") << samples::tarot();
+    }
+
+    void saysHowTheLinesWereMade()
+    {
+        QFETCH(record::Reading, reading);
+        const QString method = record::readingMethod(reading);
+        QVERIFY(!method.isEmpty());
+        PictureHeader header{record::readingTitle(reading), reading.question, reading.name,
+                             journal::shownTime(reading.created), method};
+        const ReadingText text = record::readingText(reading);
+        QCOMPARE(journal::readingPictureOf(reading), readingPicture(header, text));
+        header.method.clear();
+        QVERIFY(journal::readingPictureOf(reading) != readingPicture(header, text));
+    }
+
+    // The figures the document carries: line 1 at the bottom, the changing
+    // lines of the cast marked, and what it becomes with none.
     void drawsItsFiguresAsCast_data()
     {
         QTest::addColumn<QList<int>>("lines");
@@ -171,45 +203,65 @@ private slots:
     {
         QFETCH(QList<int>, lines);
         core::LineValues values{};
-        for (int k = 0; k < 6; ++k)
+        QList<int> becomes;
+        for (int k = 0; k < 6; ++k) {
             values[size_t(k)] = qint16(lines.at(k));
-        const QImage picture = readingPicture({}, reading::fullReading(values));
-        QCOMPARE(firstFigure(picture), lines);
-    }
-
-    void readsTheTrigramPictures_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("side");
-        for (const char *code : {"000", "001", "010", "011", "100", "101", "110", "111"}) {
-            QTest::addRow("%s at 108", code) << QString::fromLatin1(code) << 108;
-            QTest::addRow("%s at 36", code) << QString::fromLatin1(code) << 36;
+            const int value = lines.at(k);
+            becomes << (value == 9 ? 8 : value == 6 ? 7 : value);
         }
+        const QImage picture = readingPicture({}, reading::fullReading(values));
+        QCOMPARE(figureAt(picture, 0), lines);
+        // Without a changing line the cast stands alone, in the middle.
+        if (lines.contains(6) || lines.contains(9))
+            QCOMPARE(figureAt(picture, 1), becomes);
     }
 
-    void readsTheTrigramPictures()
+    // Each text once, under its own heading: the figures above stand for their
+    // section's heading, and the hexagram the cast becomes has its texts in the
+    // full reading alone.
+    void showsTheFirstFiguresTexts()
     {
-        QFETCH(QString, code);
-        QFETCH(int, side);
-        QCOMPARE(trigramCodeOfPicture(trigramPng(code, side)), code);
+        const ReadingText text = reading::fullReading(core::LineValues{7, 9, 8, 8, 6, 7});
+        ReadingText expected;
+        bool becomes = false;
+        for (TextSection section : text) {
+            if (section.depth == 0)
+                becomes = section.heading.startsWith(QStringLiteral("Becomes: "));
+            if (becomes)
+                continue;
+            if (!section.figures.isEmpty())
+                section.heading.clear();
+            expected << section;
+        }
+        QVERIFY(expected.size() < text.size() - 4);
+        QCOMPARE(readingPicture({}, text), readingPicture({}, expected));
     }
 
-    void takesNoOtherPictureForATrigram()
+    // A figure whose lines the document does not give is drawn from its own
+    // picture; pictures of a section that are not figures draw none.
+    void drawsOnlyTheDocumentsFigures()
     {
-        QCOMPARE(trigramCodeOfPicture(QByteArray()), QString());
-        QCOMPARE(trigramCodeOfPicture(QByteArray("not a picture")), QString());
+        const QList<int> lines{7, 9, 8, 8, 6, 7};
+        const std::array<int, 6> values{7, 9, 8, 8, 6, 7};
+        const ReadingText given{
+            TextSection{QStringLiteral("The Figures"),
+                        QString(),
+                        0,
+                        {},
+                        {},
+                        {record::TextFigure{hexagramFigurePng(values, 360, 360), QStringLiteral("41"), QString()}}}};
+        QCOMPARE(figureAt(readingPicture({}, given), 0), lines);
+
         QImage blank(60, 60, QImage::Format_RGB32);
         blank.fill(Qt::white);
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         blank.save(&buffer, "PNG");
-        QCOMPARE(trigramCodeOfPicture(png), QString());
-        // A heading followed by other pictures draws no figure, and nothing is lost.
         const ReadingText sections{TextSection{QStringLiteral("Cards"), QString()},
                                    TextSection{QStringLiteral("One"), QStringLiteral("a"), 1, png},
-                                   TextSection{QStringLiteral("Two"), QStringLiteral("b"), 1, png}};
-        QCOMPARE(firstFigure(readingPicture({}, sections)).size(), 0);
+                                   TextSection{QStringLiteral("Two"), QStringLiteral("b"), 1, trigramPng("111", 60)}};
+        QCOMPARE(figureAt(readingPicture({}, sections), 0).size(), 0);
     }
 };
 
