@@ -158,9 +158,13 @@ public:
         : m_file(file)
     {}
 
-    // The id of the reading stored, or 0 when it could not be.
-    qint64 insert(const Reading &reading, bool keepId)
+    // The id of the reading stored, or 0 when it could not be. A reading stored
+    // anew takes its key off the list of those deleted here; *wasDeleted says
+    // whether it was on it.
+    qint64 insert(const Reading &reading, bool keepId, bool *wasDeleted = nullptr)
     {
+        if (wasDeleted)
+            *wasDeleted = false;
         Reading stored = reading;
         if (stored.key.isEmpty())
             stored.key = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -191,6 +195,12 @@ public:
         }
         const qint64 id = insert.lastInsertId().toLongLong();
         insert.finish();
+        QSqlQuery &forget = statement(m_forget, QStringLiteral("DELETE FROM deleted_readings WHERE reading_key = ?"));
+        forget.bindValue(0, stored.key);
+        if (!m_file.exec(forget))
+            return 0;
+        if (wasDeleted)
+            *wasDeleted = forget.numRowsAffected() > 0;
         QSqlQuery &index = statement(m_index, QStringLiteral("INSERT INTO readings_fts (rowid, names, question, "
                                                              "details, notes) VALUES (?, ?, ?, ?, ?)"));
         index.bindValue(0, id);
@@ -221,7 +231,7 @@ private:
     }
 
     JournalFile &m_file;
-    std::optional<QSqlQuery> m_insert, m_existing, m_index;
+    std::optional<QSqlQuery> m_insert, m_existing, m_index, m_forget;
 };
 
 // --- damage found in use ---
@@ -310,9 +320,14 @@ bool Journal::rebuildIndex()
 
 // --- readings ---
 
-qint64 Journal::insertReading(const Reading &reading, bool keepId)
+qint64 Journal::insertReading(const Reading &reading, bool keepId, bool *wasDeleted)
 {
-    return Writer(m_file).insert(reading, keepId);
+    return Writer(m_file).insert(reading, keepId, wasDeleted);
+}
+
+QString Journal::deletedNow() const
+{
+    return m_file.now().toUTC().toString(Qt::ISODateWithMs);
 }
 
 std::optional<qint64> Journal::save(const Reading &given, QStringList *cut)
@@ -523,6 +538,12 @@ bool Journal::remove(qint64 id)
     changed();
     return withRecovery([&] {
         return m_file.inTransaction([&] {
+            QSqlQuery deleted = m_file.prepared(QStringLiteral("INSERT OR REPLACE INTO deleted_readings (reading_key, "
+                                                               "deleted_at) SELECT reading_key, ? FROM readings "
+                                                               "WHERE id = ?"),
+                                                {deletedNow(), id});
+            if (!m_file.exec(deleted))
+                return false;
             QSqlQuery reading = m_file.prepared(QStringLiteral("DELETE FROM readings WHERE id = ?"), {id});
             if (!m_file.exec(reading) || reading.numRowsAffected() != 1)
                 return false;
@@ -562,6 +583,13 @@ bool Journal::remove(const QList<qint64> &ids, QList<Reading> *removed)
                 if (!m_file.exec(index))
                     return false;
             }
+            // Their keys are kept with the time, so that an import can say which readings it brought back.
+            QSqlQuery deleted = m_file.prepared(
+                QStringLiteral("INSERT OR REPLACE INTO deleted_readings (reading_key, deleted_at) SELECT reading_key, "
+                               "? FROM readings WHERE id IN (SELECT value FROM json_each(?))"),
+                {deletedNow(), chosen});
+            if (!m_file.exec(deleted))
+                return false;
             QSqlQuery readings = m_file.prepared(
                 QStringLiteral("DELETE FROM readings WHERE id IN (SELECT value FROM json_each(?))"), {chosen});
             if (!m_file.exec(readings))
@@ -608,9 +636,10 @@ bool Journal::importBatch(const QList<Reading> &readings,
                     return false;
                 row.finish();
                 if (found->isEmpty()) {
-                    if (insertReading(incoming, false) == 0)
+                    bool wasDeleted = false;
+                    if (insertReading(incoming, false, &wasDeleted) == 0)
                         return false;
-                    ++done.added;
+                    ++(wasDeleted ? done.broughtBack : done.added);
                     continue;
                 }
                 const std::optional<Reading> result = merge(found->first(), incoming);

@@ -92,6 +92,8 @@ public:
     // sharing the home folder) wrote them meanwhile. Then nothing is written and
     // *stored gets the notes as they are now.
     NotesSaved setNotes(qint64 id, const QString &notes, const QString &expected, QString *stored);
+    // Deleting a reading keeps its key, with the time, among those deleted here,
+    // until it is put back or saved (or imported) again.
     bool remove(qint64 id);
     // Deletes these readings, their notes and their index rows in one step, all
     // or none; *removed gets them as they were, notes included, so that
@@ -105,21 +107,24 @@ public:
     // What importBatch() did with each reading.
     struct ImportCounts {
         qint64 added = 0;
+        qint64 broughtBack = 0; // deleted here before, added again
         qint64 merged = 0;
         qint64 skipped = 0;
     };
     // Brings readings from elsewhere into the journal in one step, all or none:
     // each is matched by its key; one not in the journal is added (under a new
-    // id); for one that is, `merge` gets the stored and the incoming reading and
-    // returns the reading to store, or nothing to leave it as it is. The
-    // readings are saved as they come: the caller checks and bounds them.
+    // id), and counted as brought back when it was deleted here; for one that is, `merge` gets the stored and the
+    // incoming reading and returns the reading to store, or nothing to leave it as it is. The readings are saved as
+    // they come: the caller checks and bounds them.
     bool importBatch(const QList<Reading> &readings,
                      const std::function<std::optional<Reading>(const Reading &stored, const Reading &incoming)> &merge,
                      ImportCounts *counts);
 
 private:
     class Writer;
-    qint64 insertReading(const Reading &reading, bool keepId);
+    qint64 insertReading(const Reading &reading, bool keepId, bool *wasDeleted = nullptr);
+    // The time a delete is recorded with, as the readings' times are written.
+    QString deletedNow() const;
     bool writeIndexRow(qint64 id, const Reading &reading);
     bool indexNotes(qint64 id, const QString &notes);
     bool rebuildIndex();

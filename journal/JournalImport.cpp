@@ -168,11 +168,12 @@ ImportSummary importFile(Journal &journal, const QString &path, const ImportOpti
             return false;
         }
         summary.added += counts.added;
+        summary.broughtBack += counts.broughtBack;
         summary.merged += counts.merged;
         summary.skipped += counts.skipped;
         batch.clear();
         if (options.afterBatch)
-            options.afterBatch(summary.added + summary.merged + summary.skipped);
+            options.afterBatch(summary.added + summary.broughtBack + summary.merged + summary.skipped);
         return true;
     };
     const auto take = [&](const Reading &reading) {
@@ -237,9 +238,9 @@ ImportSummary importFile(Journal &journal, const QString &path, const ImportOpti
             stopped = failed;
     }
 
-    const QString counts =
-        QStringLiteral("%1 added, %2 skipped (already in the journal), %3 merged")
-            .arg(groupedNumber(summary.added), groupedNumber(summary.skipped), groupedNumber(summary.merged));
+    const QString counts = QStringLiteral("%1 added, %2 brought back, %3 skipped (already in the journal), %4 merged")
+                               .arg(groupedNumber(summary.added), groupedNumber(summary.broughtBack),
+                                    groupedNumber(summary.skipped), groupedNumber(summary.merged));
     if (!read) {
         summary.message = QStringLiteral("The import from \"%1\" stopped: %2. Before it: %3. Importing the file "
                                          "again finishes it.")

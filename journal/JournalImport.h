@@ -12,15 +12,17 @@ namespace hexaloom::journal {
 // What an import did.
 struct ImportSummary {
     bool ok = false;
-    qint64 added = 0;   // not in the journal (among them any deleted here since)
-    qint64 skipped = 0; // in the journal already, nothing to bring over
-    qint64 merged = 0;  // in the journal, their notes or fields brought together
-    qint64 line = 0;    // the line of a JSON export that was refused; 0 for none
-    QString message;    // the summary, or why the import stopped
+    qint64 added = 0;       // not in the journal, nor deleted here
+    qint64 broughtBack = 0; // deleted here, added again
+    qint64 skipped = 0;     // in the journal already, nothing to bring over
+    qint64 merged = 0;      // in the journal, their notes or fields brought together
+    qint64 line = 0;        // the line of a JSON export that was refused; 0 for none
+    QString message;        // the summary, or why the import stopped
 };
 
 // Brings the readings of a JSON export (docs/journal-json.md), a journal file or
-// a backup into the journal, matched by their keys: a new one is added, an equal
+// a backup into the journal, matched by their keys: a new one is added (brought
+// back, when it was deleted here), an equal
 // one skipped, and where both hold the reading its notes are brought together
 // (mergeNotes: the file's are theirs, the journal's yours) and the fields only
 // the file has are added. A JSON export is read through once to check every

@@ -144,11 +144,25 @@ QStringList version3()
     };
 }
 
+// Version 4: the keys of the readings deleted here and when (in UTC, as the
+// readings' times are written), so that an import can tell a reading brought
+// back from one that is new. A key leaves the table when its reading is put
+// back, saved or imported again.
+QStringList version4()
+{
+    return {
+        QStringLiteral(R"(CREATE TABLE deleted_readings (
+    reading_key  TEXT PRIMARY KEY,
+    deleted_at   TEXT NOT NULL
+) WITHOUT ROWID)"),
+    };
+}
+
 } // namespace
 
 const QList<QStringList> &schemaSteps()
 {
-    static const QList<QStringList> steps{version1(), version2(), version3()};
+    static const QList<QStringList> steps{version1(), version2(), version3(), version4()};
     return steps;
 }
 

@@ -736,6 +736,33 @@ private slots:
         QCOMPARE(keys(m_journal->list(filter)), QStringList{samples::iching().key});
     }
 
+    // A delete keeps the keys of what it took, with its time, in the same step;
+    // Undo Delete, and a save of the same reading, take them off again.
+    void aDeleteIsKeptUntilTheReadingIsBack()
+    {
+        m_journal->file().setClock([] { return QDateTime(QDate(2026, 12, 16), QTime(14, 30), Qt::UTC); });
+        const auto deletedAt = [this](const Reading &reading) {
+            RawFile raw(path());
+            return raw.value(QStringLiteral("SELECT deleted_at FROM deleted_readings WHERE reading_key = ?"),
+                             {reading.key});
+        };
+        QList<Reading> removed;
+        QVERIFY(m_journal->remove(QList<qint64>{m_ids.value(samples::iching().key), m_ids.value(samples::tarot().key)},
+                                  &removed));
+        QVERIFY(m_journal->remove(m_ids.value(samples::astrology().key)));
+        for (const Reading &r : {samples::iching(), samples::tarot(), samples::astrology()})
+            QCOMPARE(deletedAt(r).toString(), QStringLiteral("2026-12-16T14:30:00.000Z"));
+        QVERIFY(deletedAt(samples::numerology()).isNull());
+
+        QVERIFY(m_journal->restore(removed));
+        QVERIFY(m_journal->save(samples::astrology()));
+        for (const Reading &r : {samples::iching(), samples::tarot(), samples::astrology()})
+            QVERIFY2(deletedAt(r).isNull(), qPrintable(r.key));
+        QCOMPARE(m_journal->count(), std::optional<qint64>(4));
+        RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM deleted_readings")).toInt(), 0);
+    }
+
     void theSameReadingSavedTwiceIsStoredOnce()
     {
         const qint64 id = m_ids.value(samples::iching().key);
@@ -811,6 +838,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::newRow("the first version: a column a field") << QStringLiteral("schema1.sqlite") << 1;
         QTest::newRow("the second: a program's fields as JSON") << QStringLiteral("schema2.sqlite") << 2;
+        QTest::newRow("the third: the journal's notes about itself") << QStringLiteral("schema3.sqlite") << 3;
     }
 
     void anEarlierJournalKeepsEveryReadingAndNote()
@@ -869,8 +897,11 @@ private slots:
         QCOMPARE(found(QStringLiteral("move")), QList<qint64>{7});
         QVERIFY(m_journal->save(samples::iching()));
         QCOMPARE(m_journal->count(), std::optional<qint64>(9));
+        QVERIFY(m_journal->remove(QList<qint64>{5}, nullptr));
         m_journal->close();
         RawFile raw(path());
+        QCOMPARE(raw.value(QStringLiteral("SELECT reading_key FROM deleted_readings")).toString(),
+                 samples::numbered(5).key);
         QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), schemaVersion());
         QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }

@@ -500,8 +500,11 @@ private slots:
         }
         SuiteFixture suite;
         keep(suite);
+        // One of them deleted here since: the import brings it back.
+        const std::optional<qint64> tarot = store(suite)->save(samples::tarot()); // stored already: its id
+        QVERIFY(tarot && store(suite)->remove(QList<qint64>{*tarot}, nullptr));
         QVERIFY(withJournal(suite, [&](frmJournal &window) {
-            QCOMPARE(window.model()->total(), 4);
+            QCOMPARE(window.model()->total(), 3);
             suite.fakes.dialogs.chooseFile(file);
             suite.fakes.dialogs.answer(MsgAnswer::Ok);
             QVERIFY(choose(window, Qt::Key_I));
@@ -516,9 +519,10 @@ private slots:
         QCOMPARE(suite.fakes.dialogs.boxes.size(), 2);
         const MessageBoxRecord &first = suite.fakes.dialogs.boxes.at(0);
         QCOMPARE(first.icon, MsgIcon::Information);
-        QVERIFY2(first.text.contains(QStringLiteral("3 added, 3 skipped (already in the journal), 1 merged")),
+        QVERIFY2(first.text.contains(
+                     QStringLiteral("3 added, 1 brought back, 2 skipped (already in the journal), 1 merged")),
                  qPrintable(first.text));
-        QVERIFY2(suite.fakes.dialogs.boxes.at(1).text.contains(QStringLiteral("0 added")),
+        QVERIFY2(suite.fakes.dialogs.boxes.at(1).text.contains(QStringLiteral("0 added, 0 brought back")),
                  qPrintable(suite.fakes.dialogs.boxes.at(1).text));
         QCOMPARE(count(suite), 7);
     }

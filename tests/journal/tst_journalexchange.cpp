@@ -459,7 +459,8 @@ private slots:
         QCOMPARE(second.merged, 0);
         QCOMPARE(second.skipped, readings.size());
         QCOMPARE(into.count(), std::optional<qint64>(readings.size()));
-        QVERIFY2(second.message.contains(QStringLiteral("0 added, 16 skipped (already in the journal), 0 merged")),
+        QVERIFY2(second.message.contains(
+                     QStringLiteral("0 added, 0 brought back, 16 skipped (already in the journal), 0 merged")),
                  qPrintable(second.message));
 
         // A journal file imports the same way, and so does a backup of an earlier version.
@@ -475,7 +476,8 @@ private slots:
     }
 
     // Readings in both places: their notes are brought together by the rule, a
-    // reading deleted here comes back, and one only here stays.
+    // reading deleted here comes back (one deleted and put back by Undo was
+    // never gone), and one only here stays.
     void importMergesNotesAndBringsBackDeleted()
     {
         QList<Reading> there = numbered(1, 5);
@@ -499,14 +501,20 @@ private slots:
         Journal journal(newJournal(here));
         journal.open();
         QList<Reading> deleted;
+        QVERIFY(journal.remove({2, 3}, &deleted));
+        QVERIFY(journal.restore(deleted));
         QVERIFY(journal.remove({5}, &deleted));
         QCOMPARE(deleted.size(), 1);
 
         const ImportSummary summary = importFile(journal, file);
         QVERIFY2(summary.ok, qPrintable(summary.message));
-        QCOMPARE(summary.added, 1);   // reading 5, deleted here
-        QCOMPARE(summary.merged, 3);  // 1, 3 and 4
-        QCOMPARE(summary.skipped, 1); // 2
+        QCOMPARE(summary.added, 0);
+        QCOMPARE(summary.broughtBack, 1); // reading 5, deleted here
+        QCOMPARE(summary.merged, 3);      // 1, 3 and 4
+        QCOMPARE(summary.skipped, 1);     // 2
+        QVERIFY2(summary.message.contains(
+                     QStringLiteral("0 added, 1 brought back, 1 skipped (already in the journal), 3 merged")),
+                 qPrintable(summary.message));
         const auto notesOf = [&](int i) {
             ReadingFilter filter;
             const QList<Reading> all = journal.list(filter).value_or(QList<Reading>());
@@ -529,7 +537,7 @@ private slots:
         // Again: all there already.
         const ImportSummary again = importFile(journal, file);
         QCOMPARE(again.skipped, 5);
-        QCOMPARE(again.added + again.merged, 0);
+        QCOMPARE(again.added + again.broughtBack + again.merged, 0);
     }
 
     void importRefusesAnUnsoundLine_data()

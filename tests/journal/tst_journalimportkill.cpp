@@ -120,7 +120,7 @@ private slots:
         const ImportSummary next = importFile(journal, m_export);
         QVERIFY2(next.ok, qPrintable(next.message));
         QCOMPARE(journal.count(), std::optional<qint64>(kReadings + 1));
-        QCOMPARE(next.added + next.merged + next.skipped, kReadings);
+        QCOMPARE(next.added + next.broughtBack + next.merged + next.skipped, kReadings);
 
         // Every reading once, as the file has it, ours with both notes.
         const QList<Reading> all = journal.list().value_or(QList<Reading>());

@@ -235,8 +235,9 @@ private slots:
     }
 
     // The check of a sound journal passes, a table with its indexes a step (the
-    // readings, the word index's five, the journal's notes), so that no step reads
-    // the whole file; it is not due again on the next opening.
+    // readings, the word index's five, the journal's notes, the keys of deleted
+    // readings), so that no step reads the whole file; it is not due again on the
+    // next opening.
     void aSoundJournalPassesItsCheck()
     {
         QTemporaryDir dir;
@@ -250,7 +251,7 @@ private slots:
             int steps = 1;
             while (journal.checkStep())
                 ++steps;
-            QCOMPARE(steps, 7);
+            QCOMPARE(steps, 8);
             QCOMPARE(journal.status().status, JournalStatus::Opened);
             QCOMPARE(journal.count(), std::optional<qint64>(50));
         }
