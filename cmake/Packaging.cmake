@@ -20,11 +20,12 @@ set(CPACK_PACKAGE_CONTACT ${HEXALOOM_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "I Ching divination suite with tarot, astrology and numerology")
 set(CPACK_PACKAGE_DESCRIPTION
     "TW Hexaloom is a divination suite built around the I Ching, the ancient
-Chinese Book of Wisdom. One main window offers four programs: an I Ching
-reading cast with three coins, with the hexagram's judgement, image and
-changing lines; the I Ching Tarot, in which the hexagram picks one to three
-tarot cards; a nine-year astrology cycle charted from the year of birth; and
-a numerology reading of the lengths of a name.")
+Chinese Book of Wisdom. One main window offers five programs: an I Ching
+reading cast with three coins, yarrow stalks or line values entered by hand,
+with the hexagram's judgement, image and changing lines; the I Ching Tarot,
+in which the hexagram picks one to three tarot cards; a nine-year astrology
+cycle charted from the year of birth; a numerology reading of the lengths of
+a name; and Tarot Spreads, the classic spreads with the suite's own deck.")
 # A Debian package installs under /usr, whatever prefix the build folder was
 # configured with (the package preset configures /usr too).
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
