@@ -68,6 +68,28 @@ QLabel *textLabel(QWidget *parent, const QString &name, bool bold = false)
     return label;
 }
 
+// The texts beside a card shown large, one under another in a column of the
+// texts' width that scrolls when they are longer than the window.
+QScrollArea *textColumn(QWidget *parent, const QString &name, std::initializer_list<QLabel *> labels)
+{
+    auto *texts = new QVBoxLayout;
+    for (QLabel *label : labels) {
+        label->setFixedWidth(kTextWidth);
+        texts->addWidget(label);
+    }
+    texts->addStretch(1);
+    auto *textsBox = new QWidget;
+    textsBox->setLayout(texts);
+    auto *textsScroll = new QScrollArea(parent);
+    textsScroll->setObjectName(name);
+    textsScroll->setWidget(textsBox);
+    textsScroll->setWidgetResizable(true);
+    textsScroll->setFrameShape(QFrame::NoFrame);
+    textsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textsScroll->setFixedWidth(kTextWidth + 24);
+    return textsScroll;
+}
+
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *made = new QPushButton(caption, parent);
@@ -281,26 +303,12 @@ QWidget *frmTarotSpreads::buildSpreadPage()
     m_lblLargeCard->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_lblLargeCard->setFixedSize(qRound(kLargeCardHeight / kCardHeightInWidths), kLargeCardHeight);
     top->addWidget(m_lblLargeCard, 0, Qt::AlignTop);
-    auto *texts = new QVBoxLayout;
     m_lblPositionName = textLabel(panel, QStringLiteral("lblPositionName"), true);
     m_lblPositionMeaning = textLabel(panel, QStringLiteral("lblPositionMeaning"));
     m_lblCardName = textLabel(panel, QStringLiteral("lblCardName"), true);
     m_lblCardText = textLabel(panel, QStringLiteral("lblCardText"));
-    for (QLabel *label : {m_lblPositionName, m_lblPositionMeaning, m_lblCardName, m_lblCardText}) {
-        label->setFixedWidth(kTextWidth);
-        texts->addWidget(label);
-    }
-    texts->addStretch(1);
-    auto *textsBox = new QWidget;
-    textsBox->setLayout(texts);
-    auto *textsScroll = new QScrollArea(panel);
-    textsScroll->setObjectName(QStringLiteral("scrCardText"));
-    textsScroll->setWidget(textsBox);
-    textsScroll->setWidgetResizable(true);
-    textsScroll->setFrameShape(QFrame::NoFrame);
-    textsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textsScroll->setFixedWidth(kTextWidth + 24);
-    top->addWidget(textsScroll);
+    top->addWidget(textColumn(panel, QStringLiteral("scrCardText"),
+                              {m_lblPositionName, m_lblPositionMeaning, m_lblCardName, m_lblCardText}));
     side->addLayout(top, 1);
     auto *buttons = new QHBoxLayout;
     QPushButton *again = button(panel, QStringLiteral("cmdNewReading"), QStringLiteral("&New Reading"));
@@ -372,25 +380,11 @@ QWidget *frmTarotSpreads::buildDeckPage()
     m_lblDeckPicture->setObjectName(QStringLiteral("lblDeckPicture"));
     m_lblDeckPicture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     side->addWidget(m_lblDeckPicture, 0, Qt::AlignTop);
-    auto *texts = new QVBoxLayout;
     m_lblDeckName = textLabel(panel, QStringLiteral("lblDeckName"), true);
     m_lblDeckUpright = textLabel(panel, QStringLiteral("lblDeckUpright"));
     m_lblDeckReversed = textLabel(panel, QStringLiteral("lblDeckReversed"));
-    for (QLabel *label : {m_lblDeckName, m_lblDeckUpright, m_lblDeckReversed}) {
-        label->setFixedWidth(kTextWidth);
-        texts->addWidget(label);
-    }
-    texts->addStretch(1);
-    auto *textsBox = new QWidget;
-    textsBox->setLayout(texts);
-    auto *textsScroll = new QScrollArea(panel);
-    textsScroll->setObjectName(QStringLiteral("scrDeckText"));
-    textsScroll->setWidget(textsBox);
-    textsScroll->setWidgetResizable(true);
-    textsScroll->setFrameShape(QFrame::NoFrame);
-    textsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textsScroll->setFixedWidth(kTextWidth + 24);
-    side->addWidget(textsScroll);
+    side->addWidget(
+        textColumn(panel, QStringLiteral("scrDeckText"), {m_lblDeckName, m_lblDeckUpright, m_lblDeckReversed}));
     body->addWidget(panel);
     outer->addLayout(body, 1);
     return page;
